@@ -1,0 +1,81 @@
+#include "platform/SerialPort.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace plat {
+
+SerialPort::~SerialPort() { Close(); }
+
+bool SerialPort::Open(const std::string& devicePath) {
+    if (m_fd >= 0) return false;
+    const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (!::isatty(fd)) {
+        ::close(fd);
+        return false;
+    }
+    termios tio{};
+    if (::tcgetattr(fd, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        tio.c_cflag &= ~(PARENB | CSTOPB | CSIZE | CRTSCTS);
+        tio.c_cflag |= CS8 | CLOCAL | CREAD;
+        tio.c_cc[VMIN] = 0;
+        tio.c_cc[VTIME] = 0;
+        ::cfsetispeed(&tio, B115200);
+        ::cfsetospeed(&tio, B115200);
+        ::tcsetattr(fd, TCSANOW, &tio);
+    }
+    ::tcflush(fd, TCIOFLUSH);
+    m_fd = fd;
+    return true;
+}
+
+long SerialPort::Read(std::uint8_t* buffer, std::size_t capacity) {
+    if (m_fd < 0) return -1;
+    if (capacity == 0) return 0;
+    for (;;) {
+        const ssize_t n = ::read(m_fd, buffer, capacity);
+        if (n >= 0) return static_cast<long>(n);
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+        return -1;
+    }
+}
+
+long SerialPort::Write(const std::uint8_t* bytes, std::size_t length) {
+    if (m_fd < 0) return -1;
+    std::size_t done = 0;
+    int waits = 0;
+    while (done < length) {
+        const ssize_t n = ::write(m_fd, bytes + done, length - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return done ? long(done) : -1;
+        // Driver queue full: wait for room, at most about one second in all.
+        if (++waits > 10) break;
+        pollfd pfd{m_fd, POLLOUT, 0};
+        ::poll(&pfd, 1, 100);
+    }
+    return static_cast<long>(done);
+}
+
+void SerialPort::Purge() {
+    if (m_fd >= 0) ::tcflush(m_fd, TCIOFLUSH);
+}
+
+void SerialPort::Close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+}  // namespace plat

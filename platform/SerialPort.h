@@ -1,0 +1,49 @@
+// A serial device opened raw at 115200 baud 8N1, with non-blocking reads.
+//
+// This is the only code that knows how the operating system reaches a serial
+// port; everything above it sees Open/Read/Write/Purge/Close. The POSIX
+// implementation uses termios; another system gets its own .cpp behind the
+// same class.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+class SerialPort {
+public:
+    SerialPort() = default;
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    // Opens `devicePath` for reading and writing without making it the
+    // process's controlling terminal, then sets 115200 baud, 8 data bits, no
+    // parity, 1 stop bit, raw bytes in both directions (other settings stay
+    // as the driver had them), and discards both driver queues.
+    // Returns false, with nothing open, when the path cannot be opened or is
+    // not a terminal device. Returns false at once when already open.
+    bool Open(const std::string& devicePath);
+    bool IsOpen() const { return m_fd >= 0; }
+
+    // Returns at once with the bytes that have arrived, at most `capacity`:
+    // the count (0 when nothing is waiting), or -1 on an error or when closed.
+    long Read(std::uint8_t* buffer, std::size_t capacity);
+
+    // Hands the bytes to the driver (not: sent on the wire). Returns the
+    // number of bytes the driver took, or -1 on an error or when closed.
+    // Waits at most about one second for room in the driver's queue.
+    long Write(const std::uint8_t* bytes, std::size_t length);
+
+    // Discards what the driver holds in both directions.
+    void Purge();
+    // Safe when nothing is open.
+    void Close();
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace plat

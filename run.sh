@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the device simulator on a
+# pseudo-terminal and opens the tool with COM1 mapped to it.
+#   ./run.sh                 tool + simulator
+#   ./run.sh --port PATH     tool with COM1 mapped to PATH (a real serial device)
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+karaoke_install_deps
+
+port=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --port) port="${2:?--port needs a device path}"; shift 2 ;;
+    *) echo "usage: $0 [--port PATH]" >&2; exit 2 ;;
+  esac
+done
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  echo "No display: start it under a virtual one, for example:" >&2
+  echo "  xvfb-run -a -s '-screen 0 1600x1000x24' $0 $*" >&2
+  exit 1
+fi
+
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build -j "$(nproc)"
+
+workdir="$PWD/build/run"
+mkdir -p "$workdir"
+sim_pid=""
+cleanup() { [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+
+if [ -z "$port" ]; then
+  link="$workdir/simulator-tty"
+  rm -f "$link"
+  if [ -x build/tools/sim/karaoke_sim ]; then
+    build/tools/sim/karaoke_sim --link "$link" &
+    sim_pid=$!
+    for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+  fi
+  port="$link"
+fi
+
+cd "$workdir"
+KARAOKE_COM_PORTS="$port" "$OLDPWD/build/app/karaoke_tuner"
