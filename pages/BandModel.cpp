@@ -1,0 +1,181 @@
+#include "pages/BandModel.h"
+
+#include <algorithm>
+
+#include "controls/GraphBandData.h"
+#include "pages/EqBandFrame.h"
+
+namespace {
+
+constexpr int kLowestFreq = 20;
+constexpr int kHighestFreq = 20000;
+constexpr float kEndSlotQ = 0.7f;
+
+}  // namespace
+
+BandModel::BandModel(int nBands) : m_nBands(std::clamp(nBands, 2, EQ_SLOTS)) {
+    m_bEnabled.fill(1);
+}
+
+void BandModel::ResetBandDefaults() {
+    for (int i = 0; i < EQ_SLOTS; ++i) {
+        if (i < m_nBands) {
+            m_nFreq[i] = m_nDefaultFreq[i];
+            m_bEnabled[i] = 1;
+        } else {
+            m_nFreq[i] = kLowestFreq;
+        }
+        m_fGain[i] = 0.0f;
+        m_fQ[i] = 1.0f;
+        m_fAuxQ[i] = 1.0f;
+        m_fRevQ[i] = 1.0f;
+    }
+    const int closing = m_nBands - 1;
+    for (const int slot : {0, closing}) {
+        m_nFreq[slot] = slot == 0 ? kLowestFreq : kHighestFreq;
+        m_fGain[slot] = 0.0f;
+        m_fQ[slot] = kEndSlotQ;
+        m_nType[slot] = EQ_TYPE_NONE;
+        m_bEnabled[slot] = 0;
+    }
+}
+
+void BandModel::ResetEqFlatBands() {
+    for (int b = 1; b <= m_nBands - 2; ++b) {
+        m_nFreq[b] = m_nDefaultFreq[b];
+        m_bEnabled[b] = m_bBypass ? 0 : 1;
+        m_fGain[b] = 0.0f;
+        m_fQ[b] = 1.0f;
+        m_nType[b] = EQ_TYPE_PEAK;
+    }
+}
+
+bool BandModel::StoreDraggedBand(int band, int freqHz, float gainDb) {
+    if (!IsMiddleBand(band)) return false;
+    m_nFreq[band] = freqHz;
+    m_fGain[band] = gainDb;
+    return true;
+}
+
+bool BandModel::StoreBandQ(int band, float q) {
+    if (!IsMiddleBand(band)) return false;
+    m_fQ[band] = q;
+    return true;
+}
+
+bool BandModel::StoreBandType(int band, int type) {
+    if (!IsMiddleBand(band)) return false;
+    m_nType[band] = type;
+    return true;
+}
+
+void BandModel::SetBypassFlags(bool bypass) {
+    m_bBypass = bypass ? 1 : 0;
+    ApplyBypassToMiddleBands();
+}
+
+bool BandModel::RecomputeBypass() {
+    bool anyEnabled = false;
+    for (int b = 1; b <= m_nBands - 2; ++b) anyEnabled = anyEnabled || m_bEnabled[b] != 0;
+    m_bBypass = anyEnabled ? 0 : 1;
+    return m_bBypass != 0;
+}
+
+void BandModel::ApplyBypassToMiddleBands() {
+    for (int b = 1; b <= m_nBands - 2; ++b) m_bEnabled[b] = m_bBypass ? 0 : 1;
+}
+
+void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const {
+    enum class Kind { Effect, Output, Other };
+    Kind kind = Kind::Other;
+    if (m_strEqName == "[effect eq]") {
+        kind = Kind::Effect;
+    } else if (m_strEqName == "[main eq]" || m_strEqName == "[main2 eq]" ||
+               m_strEqName == "[bass eq]") {
+        kind = Kind::Output;
+    }
+
+    auto spare = [&out](int i) {
+        out.freq[i] = kHighestFreq;
+        out.gain[i] = 0.0f;
+        out.q[i] = 1.0f;
+        out.type[i] = EQ_TYPE_PEAK;
+        out.on[i] = 1;
+        out.enabled[i] = 0;
+    };
+    auto filter = [&](int i, int freq, int type) {
+        out.freq[i] = freq;
+        out.type[i] = type;
+        out.on[i] = 1;
+        if (kind == Kind::Effect) {
+            out.gain[i] = m_fGain[i];
+            out.q[i] = 1.0f;
+            out.enabled[i] = m_bEnabled[i];
+        } else {
+            out.gain[i] = 0.0f;
+            out.q[i] = kEndSlotQ;
+            out.enabled[i] = 1;
+        }
+    };
+
+    const int closing = m_nBands - 1;
+    for (int i = 0; i < EQ_SLOTS; ++i) {
+        if (IsMiddleBand(i)) {
+            out.freq[i] = m_nFreq[i];
+            out.gain[i] = m_fGain[i];
+            out.q[i] = m_fQ[i];
+            out.type[i] = m_nType[i];
+            out.on[i] = 1;
+            out.enabled[i] = m_bEnabled[i];
+        } else if (kind != Kind::Other && i == 0) {
+            filter(i, hpFreq, EQ_TYPE_HIGH_PASS);
+        } else if (kind != Kind::Other && i == closing) {
+            filter(i, lpFreq, EQ_TYPE_LOW_PASS);
+        } else {
+            spare(i);
+        }
+    }
+}
+
+EqBandCmd* BandModel::BuildBaseBandCmd(EqBandCmd& out, int band) const {
+    if (!IsSlot(band)) return nullptr;
+    out[0] = FRAME_HEAD;
+    out[1] = LEN_EQ_BAND;
+    out[2] = FRAME_WRITE;
+    out[3] = CMD_EQ_BAND;
+    out[4] = 1;
+    out[5] = 1;
+    out[6] = static_cast<BYTE>(m_bEnabled[band] & 0xFF);
+    out[7] = static_cast<BYTE>(band);
+    out[15] = 0;
+    const std::uint16_t gain = EqGainWord(m_fGain[band]);
+    out[8] = static_cast<BYTE>(gain & 0xFF);
+    out[9] = static_cast<BYTE>(gain >> 8);
+    const int freq = m_nFreq[band];
+    out[10] = static_cast<BYTE>(freq & 0xFF);
+    out[11] = static_cast<BYTE>((freq >> 8) & 0xFF);
+    if ((band == 0 && freq == kLowestFreq) || (band == m_nBands - 1 && freq == kHighestFreq)) {
+        out[5] = 0;
+    }
+    const std::uint16_t q = EqQWord(m_fQ[band]);
+    out[12] = static_cast<BYTE>(q & 0xFF);
+    out[13] = static_cast<BYTE>(q >> 8);
+    out[14] = static_cast<BYTE>(FilterCodeOfType(m_nType[band]));
+    return &out;
+}
+
+EqBandCmd* BandModel::BuildPageBandCmd(EqBandCmd& out, int band, BYTE channel,
+                                       int highestBand) const {
+    InitEqBandFrame(out);
+    if (band < 0 || band > std::min(highestBand, EQ_SLOTS - 1)) return nullptr;
+    BuildBaseBandCmd(out, band);
+    out[4] = channel;
+    SealFrame(out.data());
+    return &out;
+}
+
+int BandModel::StoreRxFrequency(const EqBandCmd& frame) {
+    const int slot = frame[7];
+    if (IsSlot(slot)) m_nFreq[slot] = EqFrameWord(frame, 10);
+    return 0;
+}

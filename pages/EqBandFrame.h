@@ -1,0 +1,64 @@
+// The EQ band frame (CMD_EQ_BAND, 16 bytes) and the encodings it carries.
+//
+//   byte 0-3   A5 10 F1 0A
+//   byte 4     DeviceChannel of the page
+//   byte 5     on: 0 when the slot is switched off by its frequency (slot 0
+//              at exactly 20 Hz, the closing slot at exactly 20000 Hz), else 1
+//   byte 6     low byte of the slot's enabled flag
+//   byte 7     slot number
+//   byte 8-9   gain word (EqGainWord), little-endian
+//   byte 10-11 frequency in Hz, little-endian
+//   byte 12-13 Q word (EqQWord), little-endian
+//   byte 14    device filter code (FilterCodeTable)
+//   byte 15    checksum over bytes 1..14
+//
+// The device answers a read of the command with the same layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "link/DeviceFrame.h"
+
+// The user-interface band type.
+enum EqFilterType : int {
+    EQ_TYPE_NONE = 0,
+    EQ_TYPE_PEAK = 1,
+    EQ_TYPE_LOW_SHELF = 2,
+    EQ_TYPE_HIGH_SHELF = 3,
+    EQ_TYPE_HIGH_PASS = 4,
+    EQ_TYPE_LOW_PASS = 5,
+};
+
+// EqFilterType -> device filter code. Device codes: 0 peaking, 4 low-pass,
+// 5 high-pass, 6 low shelf, 7 high shelf; a type 0 band goes out as peaking.
+inline constexpr std::array<int, 6> FilterCodeTable{0, 0, 6, 7, 5, 4};
+
+// Device filter code -> EqFilterType (codes 1..3 come back as type 0).
+inline constexpr std::array<int, 8> EffectEqTypeTable{1, 0, 0, 0, 5, 4, 2, 3};
+
+// FilterCodeTable[type]; a type outside the table gives code 0, the code a
+// type 0 band is sent with.
+int FilterCodeOfType(int type);
+
+// EffectEqTypeTable[code]; a code outside 0..7 gives type 0 (none), as the
+// unused codes 1..3 do.
+int EqTypeOfFilterCode(int code);
+
+// Gain word: hundredths of a dB (single precision, truncated), rounded away
+// from zero to whole tenths, plus the 256 dB offset, times 10 on the tenths:
+// 0 dB 25600, +0.01 dB 25610, -0.05 dB 25590, +12 dB 26800, -24 dB 23200.
+// The value is not range-limited beyond what the 16-bit word holds; a
+// non-finite gain is sent as 0 dB.
+std::uint16_t EqGainWord(float gainDb);
+
+// Q word: hundredths of Q (single precision, truncated) rounded up to the
+// next multiple of 10: 0.4 40, 0.45 50, 0.7 70, 1.41 150, 128 12800.
+// Q at or below 0 gives 0; values past what the word holds are capped; a
+// non-finite Q is sent as 1.0.
+std::uint16_t EqQWord(float q);
+
+// Reads the little-endian 16-bit value at byte `ofs` of a band frame.
+inline int EqFrameWord(const EqBandCmd& cmd, std::size_t ofs) {
+    return cmd[ofs] | (cmd[ofs + 1] << 8);
+}
