@@ -1,0 +1,25 @@
+// Control ids of the run-time band controls of middle band b
+// (b = 1 .. m_nBands-2, at most 31), declared once for the page, its
+// message map and the tests.
+#pragma once
+
+inline constexpr int kBandFreqEditBase = 1800;  // frequency edit 1800 + b
+inline constexpr int kBandQEditBase = 1900;     // Q edit 1900 + b
+inline constexpr int kBandQButtonBase = 2000;   // Q down 2000 + 2b, Q up 2001 + 2b
+inline constexpr int kBandTypeButtonBase = 2100;  // type k+1: 2100 + 3b + k
+inline constexpr int kBandGainEditBase = 2300;  // gain edit 2300 + b
+inline constexpr int kBandSliderBase = 2400;    // gain slider 2400 + b
+
+constexpr int BandGainEditId(int b) { return kBandGainEditBase + b; }
+constexpr int BandFreqEditId(int b) { return kBandFreqEditBase + b; }
+constexpr int BandQEditId(int b) { return kBandQEditBase + b; }
+constexpr int BandSliderId(int b) { return kBandSliderBase + b; }
+constexpr int BandQDownId(int b) { return kBandQButtonBase + 2 * b; }
+constexpr int BandQUpId(int b) { return kBandQButtonBase + 2 * b + 1; }
+// k = 0, 1, 2 for peaking, low shelf, high shelf.
+constexpr int BandTypeButtonId(int b, int k) { return kBandTypeButtonBase + 3 * b + k; }
+
+// Ranges of the message map.
+inline constexpr int kBandEditIdRanges[3][2] = {{2300, 2399}, {1800, 1899}, {1900, 1999}};
+inline constexpr int kBandQButtonIdRange[2] = {2000, 2099};
+inline constexpr int kBandTypeButtonIdRange[2] = {2100, 2199};

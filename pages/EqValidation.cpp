@@ -1,0 +1,207 @@
+#include "pages/EqValidation.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "pages/BandControlIds.h"
+#include "pages/BandModel.h"
+#include "pages/EqBoxTexts.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+// Truncates toward zero into an int without leaving the int range.
+int TruncToInt(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+
+std::string Substitute(std::string_view pattern, std::string_view insert) {
+    std::string out(pattern);
+    const std::size_t at = out.find("%s");
+    if (at != std::string::npos) out.replace(at, 2, insert);
+    return out;
+}
+
+}  // namespace
+
+std::optional<EqEditTarget> EqEditOfId(int id, int nBands) {
+    const EqEditKind kinds[3] = {EqEditKind::Gain, EqEditKind::Freq, EqEditKind::Q};
+    for (int k = 0; k < 3; ++k) {
+        const int band = id - kBandEditIdRanges[k][0];
+        if (band >= 1 && band <= nBands - 2 && id <= kBandEditIdRanges[k][1]) {
+            return EqEditTarget{kinds[k], band};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ParseEqNumber(std::string_view text, std::string_view unit) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const std::size_t start = i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    const std::size_t end = i;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (!unit.empty() && text.size() - i >= unit.size() &&
+        EqualsNoCase(text.substr(i, unit.size()), unit)) {
+        i += unit.size();
+        while (i < text.size() && IsBlank(text[i])) ++i;
+    }
+    if (i != text.size()) return std::nullopt;
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value,
+                                           std::chars_format::fixed);
+    if (ptr != text.data() + end) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Too large (far outside every range) or too small to hold (zero).
+        value = text.substr(start, end - start).find_first_of("123456789") <
+                        text.substr(start, end - start).find('.')
+                    ? HUGE_VAL
+                    : 0.0;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    std::array<char, 64> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                   std::chars_format::fixed, decimals);
+    if (res.ec != std::errc()) return "0";
+    return std::string(buf.data(), res.ptr);
+}
+
+std::string FormatGainText(float gainDb) {
+    std::string number = FormatFixed(gainDb, 1);
+    if (number == "-0.0") number = "0.0";
+    if (number.front() != '-') number.insert(0, "+");
+    return number + " dB";
+}
+
+std::string FormatFreqText(int freqHz) { return std::to_string(freqHz) + " Hz"; }
+
+std::string FormatQText(float q) { return FormatFixed(q, 1); }
+
+EqEditBox EqOutOfRangeBox(EqEditKind kind, int language) {
+    const EqBoxTexts& t = EqBoxTextsOf(language);
+    std::string range;
+    switch (kind) {
+    case EqEditKind::Freq:
+        range = "(" + std::to_string(kEqFreqMin) + " - " + std::to_string(kEqFreqMax) + "Hz)";
+        break;
+    case EqEditKind::Gain:
+        range = "(" + std::to_string(kEqGainMin) + " - " + std::to_string(kEqGainMax) + "dB)";
+        break;
+    case EqEditKind::Q:
+        range = "(" + FormatFixed(kEqQMin, 1) + " - " + FormatFixed(kEqQMax, 1) + ")";
+        break;
+    }
+    return {Substitute(t.outOfRange, range), t.caption, t.langId};
+}
+
+EqEditBox EqInvalidInputBox(int language) {
+    const EqBoxTexts& t = EqBoxTextsOf(language);
+    return {t.invalidInput, t.invalidInput, t.langId};
+}
+
+EqEditDecision DecideEqEdit(const BandModel& model, EqEditTarget target, std::string_view text) {
+    EqEditDecision d;
+    const int b = target.band;
+    const int lang = model.m_nLanguage;
+    switch (target.kind) {
+    case EqEditKind::Freq: {
+        const std::optional<double> n = ParseEqNumber(text, "Hz");
+        const int hz = n ? TruncToInt(*n) : 0;
+        if (!n || hz < kEqFreqMin || hz > kEqFreqMax) {
+            d.box = EqOutOfRangeBox(EqEditKind::Freq, lang);
+            d.shown = FormatFreqText(model.m_nFreq[b]);
+            return d;
+        }
+        d.accepted = true;
+        d.freq = hz;
+        d.lParam = hz;
+        d.shown = FormatFreqText(hz);
+        return d;
+    }
+    case EqEditKind::Gain: {
+        const std::optional<double> n = ParseEqNumber(text, "dB");
+        const float g = n ? static_cast<float>(*n) : 0.0f;
+        if (g < kEqGainMin || g > kEqGainMax) {
+            d.box = EqOutOfRangeBox(EqEditKind::Gain, lang);
+        } else if (g == 0.0f && text != "0" && text != "0 dB" && text != "+0 dB" &&
+                   text != "+0.0 dB" && text != "0.0 dB") {
+            d.box = EqInvalidInputBox(lang);
+        }
+        if (d.box) {
+            d.shown = FormatGainText(model.m_fGain[b]);
+            return d;
+        }
+        // Kept to what the edit shows, so the shown text always reads back as
+        // the stored gain (a -0.04 becomes 0 and shows "+0.0 dB").
+        float kept = static_cast<float>(std::round(static_cast<double>(g) * 10.0) / 10.0);
+        if (kept == 0.0f) kept = 0.0f;  // no negative zero
+        d.accepted = true;
+        d.value = kept;
+        d.lParam = TenthsOf(kept);
+        d.shown = FormatGainText(kept);
+        return d;
+    }
+    case EqEditKind::Q: {
+        const std::optional<double> n = ParseEqNumber(text, "");
+        const float q = n ? static_cast<float>(*n) : 0.0f;
+        if (q < kEqQMin || q > kEqQMax) {
+            d.box = EqOutOfRangeBox(EqEditKind::Q, lang);
+            d.shown = FormatQText(model.m_fQ[b]);
+            return d;
+        }
+        d.accepted = true;
+        d.value = q;
+        d.lParam = TenthsOf(q);
+        d.shown = FormatQText(q);
+        return d;
+    }
+    }
+    return d;
+}
+
+float StepBandQ(float q, bool up) {
+    if (up) {
+        q += 0.1f;
+        if (q > kEqQMax) q = kEqQMax;
+    } else {
+        q -= 0.1f;
+        if (q < kEqQMin) q = kEqQMin;
+    }
+    return q;
+}
+
+float SliderPosToGain(int pos) { return static_cast<float>(pos) * -1.0f / 10.0f; }
+
+int GainToSliderPos(float gainDb) { return TruncToInt(gainDb * -10.0f); }
+
+long TenthsOf(float value) { return TruncToInt(value * 10.0f); }
