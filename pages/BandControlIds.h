@@ -23,3 +23,34 @@ constexpr int BandTypeButtonId(int b, int k) { return kBandTypeButtonBase + 3 * 
 inline constexpr int kBandEditIdRanges[3][2] = {{2300, 2399}, {1800, 1899}, {1900, 1999}};
 inline constexpr int kBandQButtonIdRange[2] = {2000, 2099};
 inline constexpr int kBandTypeButtonIdRange[2] = {2100, 2199};
+
+// The middle band (1 .. nBands-2) a control id belongs to, or 0 for an id of
+// no middle band's control of that kind.
+constexpr int BandOfSliderId(int id, int nBands) {
+    const int b = id - kBandSliderBase;
+    return (b >= 1 && b <= nBands - 2) ? b : 0;
+}
+
+struct BandQStep {
+    int band = 0;  // 0: no middle band's Q button
+    bool up = false;
+};
+constexpr BandQStep BandOfQButtonId(int id, int nBands) {
+    const int ofs = id - kBandQButtonBase;
+    if (ofs < 0 || ofs > kBandQButtonIdRange[1] - kBandQButtonBase) return {};
+    const int b = ofs / 2;
+    if (b < 1 || b > nBands - 2) return {};
+    return {b, (ofs % 2) == 1};
+}
+
+struct BandTypeClick {
+    int band = 0;  // 0: no middle band's type button
+    int type = 0;  // 1 peaking, 2 low shelf, 3 high shelf
+};
+constexpr BandTypeClick BandOfTypeButtonId(int id, int nBands) {
+    const int ofs = id - kBandTypeButtonBase;
+    if (ofs < 0 || ofs > kBandTypeButtonIdRange[1] - kBandTypeButtonBase) return {};
+    const int b = ofs / 3;
+    if (b < 1 || b > nBands - 2) return {};
+    return {b, ofs % 3 + 1};
+}

@@ -162,6 +162,18 @@ TEST(EqValidation, EditIdsOfMiddleBandsOnly) {
     for (int id : {2300, 2308, 1800, 1808, 1900, 1932, 2400, 0, -5}) {
         EXPECT_FALSE(EqEditOfId(id, 9).has_value()) << id;
     }
+    // Buttons and sliders decode to middle bands only.
+    EXPECT_EQ(BandOfSliderId(2407, 9), 7);
+    EXPECT_EQ(BandOfSliderId(2408, 9), 0);
+    EXPECT_EQ(BandOfQButtonId(BandQDownId(3), 9).band, 3);
+    EXPECT_FALSE(BandOfQButtonId(BandQDownId(3), 9).up);
+    EXPECT_TRUE(BandOfQButtonId(BandQUpId(31), 33).up);
+    EXPECT_EQ(BandOfQButtonId(2001, 33).band, 0);
+    EXPECT_EQ(BandOfQButtonId(2064, 33).band, 0);
+    EXPECT_EQ(BandOfTypeButtonId(BandTypeButtonId(5, 2), 9).band, 5);
+    EXPECT_EQ(BandOfTypeButtonId(BandTypeButtonId(5, 2), 9).type, 3);
+    EXPECT_EQ(BandOfTypeButtonId(2102, 33).band, 0);
+    EXPECT_EQ(BandOfTypeButtonId(BandTypeButtonId(8, 0), 9).band, 0);
 }
 
 TEST(EqValidation, QStepsAndSliderValues) {
