@@ -103,13 +103,14 @@ void Uart::Log(std::string_view text) {
 
 void Uart::ProcessReceived(std::span<const BYTE> bytes) {
     if (bytes.empty()) return;
+    // The mode is read once per read, so one read is handled in one mode.
+    const int krm = m_bKrm.load(std::memory_order_acquire);
+    const bool textMode = krm == 0;
     char line[96];
     std::snprintf(line, sizeof line, "[recv]len = %d, hex=%d, krm=%d\n", int(bytes.size()),
-                  int(m_bHex.load()), m_bKrm.load());
+                  int(m_bHex.load()), krm);
     TracePrint(line);
 
-    // The mode is read once per read, so one read is handled in one mode.
-    const bool textMode = m_bKrm.load(std::memory_order_acquire) == 0;
     if (textMode) {
         std::lock_guard lock(m_csFrame);
         const std::size_t n = std::min(bytes.size(), kRawViewBytes);

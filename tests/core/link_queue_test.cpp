@@ -98,14 +98,21 @@ TEST(PageSetUpTrace, HelloThenHexLines) {
     EXPECT_EQ(page.m_uart.m_pLog.load(), page.DebugLog());
 }
 
-TEST(PageSetUpSender, WritesInQueueOrderThroughThePort) {
+// A set-up page whose port is COM1 on a pseudo-terminal.
+class SenderOverPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.Ok());
+        pty.MapAsCom1();
+        g_nCmdSincePoll = 0;
+        ASSERT_EQ(page.m_uart.Open("COM1"), 1);
+    }
     PtyPair pty;
-    ASSERT_TRUE(pty.Ok());
-    pty.MapAsCom1();
     ScopedTraceCapture capture;
-    g_nCmdSincePoll = 0;
-    PageSetUp page;
-    ASSERT_EQ(page.m_uart.Open("COM1"), 1);
+    PageSetUp page;  // destroyed first: its threads print and use the port
+};
+
+TEST_F(SenderOverPty, WritesInQueueOrderThroughThePort) {
     const std::vector<Bytes> frames = {Param(1, 23), Param(2, 5), Param(3, 16), Param(4, 11)};
     Bytes expected;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -143,15 +150,8 @@ TEST(PageSetUpSender, ShutdownWritesNoneOfTheQueuedFrames) {
 
 // The GUI thread closes and reopens the port while the sender writes: no
 // write overlaps a close, nothing hangs, and the link works afterwards.
-TEST(PageSetUpSender, ReopeningThePortWhileSending) {
-    PtyPair pty;
-    ASSERT_TRUE(pty.Ok());
-    pty.MapAsCom1();
-    ScopedTraceCapture capture;
-    g_nCmdSincePoll = 0;
-    PageSetUp page;
+TEST_F(SenderOverPty, ReopeningThePortWhileSending) {
     page.OnInitDialog();
-    ASSERT_EQ(page.m_uart.Open("COM1"), 1);
     page.m_uart.Start();
     for (int i = 0; i < 30; ++i) page.AddCmd(std::span<const BYTE>(Param(BYTE(i), 23)));
     for (int round = 0; round < 10; ++round) {
