@@ -10,7 +10,7 @@ karaoke_install_deps
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=n limits parallel builds and tests
 
 cmake -S . -B build -G Ninja -DKARAOKE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
