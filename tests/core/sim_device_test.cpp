@@ -121,6 +121,9 @@ TEST_F(Simulator, HandlerAnswersItemReadFromStoredWrite) {
     });
     const Bytes write = sim::MakeFrame(FRAME_WRITE, CMD_DELAY, {CH_BASS, 0x34, 0x12, 0});
     Send(write);
+    // A channel the state has no slot for makes the handler throw: no answer,
+    // and the simulator goes on.
+    Send(sim::MakeFrame(FRAME_READ, CMD_DELAY, {200}));
     Send(sim::MakeFrame(FRAME_READ, CMD_DELAY, {CH_BASS}));
     Bytes expected = write;
     expected[FRAME_OFS_KIND] = FRAME_READ_ACK;

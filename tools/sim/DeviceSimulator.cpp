@@ -264,7 +264,11 @@ std::vector<Frame> DeviceSimulator::Answer(const Frame& frame) {
         const bool allowed = !m_allowed || m_allowed->count({kind, command}) != 0;
         if (!m_silent.load() && allowed) {
             if (auto it = m_handlers.find({kind, command}); it != m_handlers.end()) {
-                replies = it->second(frame, m_state);
+                try {
+                    replies = it->second(frame, m_state);
+                } catch (...) {
+                    replies.clear();  // a handler's fault must not end the reader
+                }
             } else if (kind == FRAME_SYS && command == SYS_POLL) {
                 replies.push_back(MakeFrame(FRAME_SYS_ACK, SYS_MUSIC_INPUT, {m_state.musicInput}));
             } else if (kind == FRAME_SYS && command == SYS_USAGE) {

@@ -16,9 +16,11 @@
 // its (kind, command) is installed. Item reads (kind FRAME_READ) are meant to
 // be answered by such handlers from DeviceState.
 //
-// Threads: every public function may be called from any thread. Handlers and
-// the frame observer run on the simulator's reader thread; handlers run with
-// the state lock held and must not call back into the simulator.
+// Threads: Start, Stop and SlavePath belong to the owner; every other public
+// function may be called from any thread. Handlers and the frame observer run
+// on the simulator's reader thread; handlers run with the state lock held and
+// must not call back into the simulator. A handler that throws answers
+// nothing (the request stays recorded).
 #pragma once
 
 #include <array>
