@@ -144,11 +144,12 @@ void GroupBox::paintEvent(QPaintEvent*) {
     const CtlColor cc = QueryColors();
     const QFontMetrics fm(font());
     const int top = m_text.isEmpty() ? 0 : fm.height() / 2;
-    const QRect frame(0, top, width() - 1, height() - top - 1);
+    // Etched frame: a shadow line with a highlight line one pixel inside.
+    const QRect frame(0, top, width() - 2, height() - top - 2);
     p.setPen(ToQColor(GetSysColor(COLOR_3DSHADOW)));
-    p.drawRect(frame.translated(0, 0).adjusted(0, 0, -1, -1));
+    p.drawRect(frame);
     p.setPen(ToQColor(GetSysColor(COLOR_3DHILIGHT)));
-    p.drawRect(frame.adjusted(1, 1, 0, 0));
+    p.drawRect(frame.translated(1, 1));
     if (m_text.isEmpty()) return;
     const QRect textRect(8, 0, fm.horizontalAdvance(m_text) + 4, fm.height());
     const QColor back = cc.hasTextBk ? ToQColor(cc.textBk)

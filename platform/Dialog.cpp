@@ -253,8 +253,13 @@ Msg KeyMsg(const QKeyEvent& e, Control* ctl) {
 }  // namespace
 
 bool Dialog::RunPreTranslate(const Msg& msg) {
-    for (Dialog* d = this; d; d = d->GetParentDialog())
+    // From this dialog up through the dialogs it is a child of, ending with
+    // the first window of its own (a modal box owned by the main window does
+    // not ask the main window).
+    for (Dialog* d = this; d; d = d->GetParentDialog()) {
         if (d->PreTranslateMessage(msg)) return true;
+        if (d->isWindow()) break;
+    }
     return false;
 }
 
@@ -276,6 +281,8 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event) {
         g_preTranslated = event;
         QCoreApplication::sendEvent(watched, event);
         g_preTranslated = outer;
+        // That delivery propagated it as far as it goes: stop the outer one.
+        event->accept();
         return true;
     }
     return QDialog::eventFilter(watched, event);

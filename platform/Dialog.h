@@ -45,8 +45,11 @@
 //
 // Timers and private messages use the event service (platform/EventService.h):
 // SetTimer(id, ms) repeats until KillTimer (the program kills one-shot
-// timers in OnTimer); SendMessage(target, ...) calls OnMessage. A dialog
-// kills its timers and forgets its posted messages when it is destroyed.
+// timers in OnTimer); a page tells its owner with
+// `plat::Events().SendMessage(GetParentDialog(), WM_USER + n, w, l)`, which
+// calls the owner's OnMessage (and answers 0 when there is no owner). A
+// dialog kills its timers and forgets its posted messages when it is
+// destroyed. Message boxes: platform/MessageBox.h.
 #pragma once
 
 #include <QDialog>

@@ -12,6 +12,8 @@ using Style = std::uint32_t;
 // Dialog results and the standard button ids.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 // Id of a template control that nothing refers to (captions, frames).
 inline constexpr int IDC_STATIC = -1;
 
@@ -21,6 +23,13 @@ inline constexpr unsigned WM_USER = 0x0400;
 inline constexpr unsigned WM_KEYDOWN = 0x0100;
 inline constexpr int VK_RETURN = 13;
 inline constexpr int VK_ESCAPE = 27;
+
+// Message box types (platform/MessageBox.h).
+inline constexpr unsigned MB_OK = 0x0;
+inline constexpr unsigned MB_OKCANCEL = 0x1;
+inline constexpr unsigned MB_YESNO = 0x4;
+inline constexpr unsigned MB_TYPEMASK = 0xF;
+inline constexpr unsigned MB_ICONWARNING = 0x30;
 
 // --- styles (bit flags; a control reads only those of its own kind) ---
 inline constexpr Style WS_DISABLED = 1u << 0;

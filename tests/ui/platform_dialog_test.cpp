@@ -5,13 +5,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/Slider.h"
 #include "platform/Dialog.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -258,6 +262,13 @@ TEST(Dialog, KeysGoThroughEveryDialogUpTheChainBeforeTheDefaults) {
     EXPECT_EQ(top.events.front(), (Event{"key", 2001, plat::VK_ESCAPE, 0}));
     EXPECT_EQ(top.events.size(), 1u);
 
+    // A key nobody handles is pre-translated once by each dialog.
+    top.events.clear();
+    child.events.clear();
+    QTest::keyClick(edit, Qt::Key_F5);
+    EXPECT_EQ(child.events.size(), 1u);
+    EXPECT_EQ(top.events.size(), 1u);
+
     // Not consumed: Enter ends the top-level dialog through its default button.
     top.events.clear();
     QTest::keyClick(edit, Qt::Key_Return);
@@ -284,6 +295,27 @@ TEST(Dialog, ModalDialogEndedDuringInitReturnsAtOnceAndTimersFire) {
     }
     EXPECT_EQ(events.PendingTimers(), 0u);  // a destroyed dialog leaves no timer behind
     plat::SetEvents(nullptr);
+}
+
+TEST(MessageBox, ButtonsFollowTheLanguageIdAndEscapeAnswersNo) {
+    QStringList buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(plat::MessageBoxEx(nullptr, "Load group 3?", "Yes/No", plat::MB_YESNO, 0x041E), plat::IDNO);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("ใช่"), QStringLiteral("ไม่ใช่")}));
+
+    plat::MessageBoxRequest seen;
+    plat::SetMessageBoxHook([&](const plat::MessageBoxRequest& r) { seen = r; return plat::IDOK; });
+    EXPECT_EQ(plat::MessageBoxEx(nullptr, "Out of range(20 - 20000Hz).", "Invalid Value", plat::MB_OK, 0x0409),
+              plat::IDOK);
+    EXPECT_EQ(seen.caption, "Invalid Value");
+    EXPECT_EQ(seen.langId, 0x0409);
+    plat::SetMessageBoxHook({});
 }
 
 }  // namespace
