@@ -1,0 +1,140 @@
+// Page: the base of every tabbed channel page (Music, Mic, Mic2, Effect,
+// MainL, MainR, Bass). A child dialog built from the page's template id that
+// implements IWave and holds the band model (BandModel: 33 slots in the main,
+// aux and reverb band sets), and owns the run-time EQ band controls.
+//
+// Derived pages pass their slot count and template, then set m_strEqName and
+// m_nDefaultFreq in their constructor. Their OnInitDialog begins with
+// Page::OnInitDialog, which builds the band controls and brings the band
+// model to its defaults. Every derived page overrides BuildBandCmd with its
+// channel and highest band:
+//
+//   EqBandCmd* PageMainOut::BuildBandCmd(EqBandCmd* out, int band) {
+//       return BuildChannelBandCmd(out, band, CH_MAIN_LEFT, 32);
+//   }
+//
+// Band controls of middle band b (ids in pages/BandControlIds.h): gain edit,
+// three type buttons, gain slider (position = -gain x 10), frequency edit,
+// Q edit between Q-down and Q-up, and an "EQ%d" caption; bands b, b+6, b+12
+// share one column and one group of six is shown at a time. Every change is
+// reported to the parent window (the main window) with the messages of
+// app/Messages.h, synchronously; nothing here sends a device frame.
+#pragma once
+
+#include <QFont>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/BandGrid.h"
+#include "pages/BandModel.h"
+#include "pages/IWave.h"
+#include "platform/Dialog.h"
+
+class Slider;
+
+class Page : public plat::Dialog, public IWave, public BandModel {
+public:
+    // nBands: slot count (2..33) with slot 0 and the closing slot;
+    // nIDTemplate: the page's child dialog template. The parent window is
+    // given to Create.
+    Page(int nBands, int nIDTemplate);
+    ~Page() override;
+
+    // --- IWave ---------------------------------------------------------------
+    void GetCurveBands(GraphBandData* out) override;
+    void GetCurveBands2(GraphBandData* out) override;
+    void OnGraphDragBand(int band, int freqHz, float gainDb) override;
+    int GetBandCount() override;
+    void ResetBandDefaults(int full) override;
+    void ResetEqFlat(int unused) override;
+    void RefreshEqControls() override;
+    // The base frame: channel byte 1, checksum 0; never sent as it is.
+    EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override;
+    void SetLanguage(int lang) override;
+    void RefreshLpFilterLabels() override;
+    void RefreshLpFilterCaptions() override;
+    void RefreshLpFilterAndDelayLabels() override;
+    std::string GetEqText() override;
+    std::string GetReverbEqText() override;
+    std::string GetPresetEqText() override;
+    void LoadPresetEq(std::vector<std::string>& lines) override;
+    void LoadReverbEq(std::vector<std::string>& lines) override;
+    bool UpdateBypassState() override;
+    void SetBypass(bool bypass) override;
+    void SetBandQ(int band, float q) override;
+    int ApplyRxFrequency(EqBandCmd* frame) override;
+    int GetEqAreaBottom() override;
+
+    // --- band model operations ----------------------------------------------
+    // Stores a middle band's type (1 peaking, 2 low shelf, 3 high shelf) and
+    // shows it on its type buttons (a type outside 1..3 selects none).
+    // False, with nothing changed, for any other slot.
+    bool SetBandType(int band, int type);
+
+    // --- band controls ------------------------------------------------------
+    // Creates the grid once (OnInitDialog does); sets m_nEqAreaBottom and
+    // m_nEqAreaRight.
+    void CreateBandControls();
+    // Hides every control of the grid.
+    void HideBandControls();
+    // Row captions and the first sixteen middle bands.
+    void ShowDefaultBands(int unused = 0);
+    // Row captions and group g (bands 6g+1 .. 6g+6 that exist), g = 0..5.
+    void ShowBandGroup(int g);
+    // Row captions and bands 1..6 (h = 0) or bands 7 on (h = 1).
+    void ShowBandHalf(int h);
+    // Checks and applies the text of band edit `id` (gain 2300+b, frequency
+    // 1800+b, Q 1900+b): true when a value was accepted, stored and reported.
+    // A refused text shows its box in the page language and the stored value
+    // again, selected. False, with nothing shown, for an id of no band edit
+    // and while another validation is running.
+    bool ValidateEqEdit(int id);
+
+    // --- handlers -------------------------------------------------------------
+    void OnEnKillfocusEq(int id);
+    void OnEnSetfocusEq(int id);
+    void OnBnClickedEqQStep(int id);
+    void OnBnClickedEqType(int id);
+    void OnVScroll(int code, int pos, plat::TrackBar* bar) override;
+
+    // --- dialog ---------------------------------------------------------------
+    bool OnInitDialog() override;
+    // Enter validates the band edit that has the focus (the focus moves to
+    // the parent window when it accepts) and is eaten; Escape is eaten.
+    bool PreTranslateMessage(const plat::Msg& msg) override;
+    // The page's message map; derived pages chain to it.
+    bool OnCommand(int id, int code) override;
+
+    // --- fields -----------------------------------------------------------------
+    QFont m_font;  // page font of the band controls
+    // The controls own what they point to; destroyed in this order.
+    std::vector<std::unique_ptr<plat::Static>> m_arrCaptions;      // gain, type, freq, Q
+    std::vector<std::unique_ptr<plat::Edit>> m_arrEdits;           // 3(b-1) + 0 gain, 1 freq, 2 Q
+    std::vector<std::unique_ptr<Slider>> m_arrSliders;             // b-1
+    std::vector<std::unique_ptr<plat::BitmapButton>> m_arrTypeButtons;  // 3(b-1)+k
+    std::vector<std::unique_ptr<plat::BitmapButton>> m_arrQButtons;     // 2(b-1) down, +1 up
+    std::vector<std::unique_ptr<plat::Static>> m_arrBandCaptions;  // b-1
+
+protected:
+    // The frame of `band` for a page on `channel` whose highest band is
+    // `highestBand`, sealed and ready to queue; nullptr (with `out` in the
+    // initial band-frame state) for a band the page does not have.
+    EqBandCmd* BuildChannelBandCmd(EqBandCmd* out, int band, BYTE channel, int highestBand);
+    // Sends `msg` to the parent window and returns its answer (0 without one).
+    plat::LResult SendToParent(unsigned msg, plat::WParam wParam, plat::LParam lParam);
+
+private:
+    plat::Edit* BandEdit(int band, int which) const;  // 0 gain, 1 freq, 2 Q; nullptr if none
+    Slider* BandSlider(int band) const;
+    void ApplyBandView(BandView view, int arg);
+    void ShowBandValues(int band);  // the band's three edits and slider from the main set
+    bool Validate(int id, bool interactive);
+    void DestroyBandControls();
+
+    BandView m_view = BandView::Hidden;
+    int m_viewArg = 0;
+    bool m_bGroupChosen = false;  // a group or half has been shown
+    bool m_bValidating = false;   // one validation at a time
+    bool m_bClosing = false;      // the page is being destroyed
+};
