@@ -60,8 +60,10 @@ bool IsBandShown(BandView view, int arg, int index) {
         return false;
     case BandView::Default:
         return index < 16;
-    case BandView::Group:
-        return index >= 6 * arg && index < 6 * arg + 6;
+    case BandView::Group: {
+        const long long first = 6LL * arg;  // any group number, no overflow
+        return index >= first && index < first + 6;
+    }
     case BandView::Half:
         return arg == 0 ? index < 6 : index >= 6;
     }

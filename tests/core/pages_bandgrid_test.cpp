@@ -64,6 +64,8 @@ TEST(BandGrid, ViewsShowOneGroup) {
     EXPECT_EQ(shown(BandView::Half, 0, 12), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(shown(BandView::Default, 0, 31).size(), 16u);
     EXPECT_TRUE(shown(BandView::Hidden, 0, 31).empty());
+    EXPECT_TRUE(shown(BandView::Group, 2147483647, 31).empty());
+    EXPECT_TRUE(shown(BandView::Group, -1, 31).empty());
 }
 
 }  // namespace

@@ -324,6 +324,15 @@ TEST_F(PageTest, RealFocusLossValidatesOnce) {
     QApplication::processEvents();
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(gain->hasFocus());
+    // Hiding the group of the edit that has the focus shows no box either.
+    gain->SetWindowText("99");
+    p.ShowBandHalf(1);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(gain->GetWindowText(), "+0.0 dB");
+    p.ShowBandHalf(0);
+    gain->SetFocus();
+    QApplication::processEvents();
     // Closing the page with a refused text shows nothing.
     gain->SetWindowText("abc");
     page.reset();
