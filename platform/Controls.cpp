@@ -171,6 +171,32 @@ Button::Button(QWidget* parent, CtlKind kind) : QPushButton(parent), Control(kin
 
 void Button::SetWindowText(std::string_view utf8) { setText(ToQt(utf8)); }
 
+void Button::SetFaceColor(COLORREF face) {
+    m_bFace = true;
+    m_face = face;
+    ApplyColors();
+}
+
+void Button::SetTextColor(COLORREF text) {
+    m_bText = true;
+    m_text = text;
+    ApplyColors();
+}
+
+void Button::ClearColors() {
+    m_bFace = m_bText = false;
+    ApplyColors();
+}
+
+void Button::ApplyColors() {
+    QString sheet;
+    if (m_bFace)
+        sheet += QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
+                     .arg(ToQColor(m_face).name());
+    if (m_bText) sheet += QStringLiteral("QPushButton { color: %1; }").arg(ToQColor(m_text).name());
+    setStyleSheet(sheet);
+}
+
 BitmapButton::BitmapButton(QWidget* parent) : Button(parent, CtlKind::BitmapButton) {}
 
 void BitmapButton::SetBitmap(const QPixmap& pixmap) {

@@ -153,6 +153,18 @@ public:
     void SetWindowText(std::string_view utf8) override;
     std::string GetWindowText() const override { return FromQt(text()); }
     bool IsDefault() const { return (GetStyle() & BS_DEFPUSHBUTTON) != 0; }
+    // Face (and text) colour of the button; ClearColors returns to the
+    // platform's look.
+    void SetFaceColor(COLORREF face);
+    void SetTextColor(COLORREF text);
+    void ClearColors();
+
+private:
+    void ApplyColors();
+    bool m_bFace = false;
+    bool m_bText = false;
+    COLORREF m_face = 0;
+    COLORREF m_text = 0;
 };
 
 // Push button showing a picture at its own size; a disabled one keeps the
