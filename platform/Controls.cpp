@@ -52,12 +52,12 @@ void Control::Create(Dialog* owner, int id, Style style, const Rect& rect, std::
         w->setParent(owner);
         w->setFont(owner->GetDialogFont());
     }
-    w->setGeometry(ToQRect(rect));
     w->setEnabled((style & WS_DISABLED) == 0);
     if (style & WS_TABSTOP) w->setFocusPolicy(Qt::StrongFocus);
     ApplyStyle();
+    w->setGeometry(ToQRect(AdjustRect(rect)));
     SetWindowText(text);
-    w->setVisible(visible);
+    w->setVisible(visible && owner != nullptr);
     if (owner) owner->AddControl(*this);
 }
 
@@ -76,7 +76,7 @@ void Control::EnableWindow(bool enable) {
 
 bool Control::IsWindowEnabled() const { return Widget()->isEnabled(); }
 
-void Control::MoveWindow(const Rect& rect) { Widget()->setGeometry(ToQRect(rect)); }
+void Control::MoveWindow(const Rect& rect) { Widget()->setGeometry(ToQRect(AdjustRect(rect))); }
 
 Rect Control::GetWindowRect() const {
     const QRect g = Widget()->geometry();
@@ -359,6 +359,11 @@ std::string ComboBox::GetLBText(int index) const {
 }
 
 std::string ComboBox::GetWindowText() const { return GetLBText(currentIndex()); }
+
+Rect ComboBox::AdjustRect(const Rect& rect) const {
+    const int closed = QFontMetrics(font()).height() + 8;
+    return {rect.left, rect.top, rect.right, rect.top + std::min(rect.Height(), closed)};
+}
 
 // ---------------------------------------------------------------- ProgressBar
 
