@@ -5,12 +5,14 @@
 // flicker) and passes the owner's calls on to the model. The owner (the main
 // window) fills the band block, sets the band count, the bypass flag and the
 // selection, and receives the graph's messages (GraphMessages.h) through
-// SetOwner.
+// SetOwner. Mouse, wheel and keys go to GraphInput; a click gives the graph
+// the keyboard focus, and while a band is selected every key stays in it.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 
+#include "controls/GraphInput.h"
 #include "controls/GraphPainter.h"
 #include "controls/GraphWaveModel.h"
 
@@ -47,8 +49,14 @@ public:
     void InvalidateRect(const GraphRect& rect) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Gives the model the current size and, once, the margin: the width of
@@ -56,6 +64,7 @@ private:
     void SyncGeometry();
 
     GraphWaveModel m_model;
+    GraphInput m_input{m_model};
     GraphPainter m_painter;
     QImage m_image;
 };

@@ -104,3 +104,139 @@ TEST_F(GraphPaint, OddSizesAndHostileBandsPaintSafely) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include "controls/GraphMessages.h"
+
+namespace {
+
+struct Owner : plat::MessageTarget {
+    std::vector<std::tuple<unsigned, plat::WParam, plat::LParam>> got;
+    plat::LResult OnMessage(unsigned msg, plat::WParam w, plat::LParam l) override {
+        got.emplace_back(msg, w, l);
+        return 1;
+    }
+};
+
+class GraphMouse : public ::testing::Test {
+protected:
+    plat::ManualEventService events;
+    QWidget window;
+    CGraphWave* graph = nullptr;
+    QLineEdit* edit = nullptr;
+    Owner owner;
+
+    void SetUp() override {
+        plat::SetEvents(&events);
+        auto* layout = new QVBoxLayout(&window);
+        edit = new QLineEdit(&window);
+        graph = new CGraphWave(&window);
+        graph->setFixedSize(1250, 290);
+        layout->addWidget(edit);
+        layout->addWidget(graph);
+        graph->SetOwner(&owner);
+        GraphBandData& b = *graph->GetBandData();
+        for (int i = 1; i <= 4; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            b.freq[k] = 100 * i * i;
+            b.q[k] = 1.0f;
+            b.type[k] = EQ_TYPE_PEAK;
+            b.on[k] = 1;
+        }
+        graph->SetBandCount(4);
+        window.show();
+        graph->Render();  // measures the margin
+    }
+    void TearDown() override {
+        window.hide();
+        plat::SetEvents(nullptr);
+    }
+    QPoint PointOf(int band) {
+        const GraphRect box = graph->Model().BandBox(band);
+        return {box.left + 12, graph->Model().Geometry().ZeroY()};
+    }
+    void Mouse(QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(pos), graph->mapToGlobal(QPointF(pos)), Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+        QApplication::sendEvent(graph, &e);
+    }
+    void Wheel(int delta) {
+        const QPointF pos(600, 100);
+        QWheelEvent e(pos, graph->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(graph, &e);
+    }
+    void Key(QWidget* to, int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    }
+};
+
+TEST_F(GraphMouse, PressDragReleaseThroughRealEvents) {
+    const QPoint start = PointOf(2);  // 400 Hz, 0 dB
+    Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    ASSERT_EQ(owner.got.size(), 1u);
+    EXPECT_EQ(std::get<1>(owner.got[0]) >> 16, 0x102u);
+    EXPECT_EQ(graph->Model().SelBand(), 2);
+    EXPECT_EQ(graph->GetBandData()->freq[2], 400);
+
+    Mouse(QEvent::MouseMove, start + QPoint(60, -29), Qt::LeftButton);
+    ASSERT_EQ(owner.got.size(), 2u);
+    EXPECT_EQ(std::get<0>(owner.got[1]), WM_GRAPHWAVE_BANDCHANGE);
+    EXPECT_EQ(std::get<2>(owner.got[1]), 40) << "29 px up on a 290 px graph is +4.0 dB";
+    EXPECT_GT(graph->GetBandData()->freq[2], 400);
+
+    Mouse(QEvent::MouseButtonRelease, start + QPoint(60, -29), Qt::NoButton);
+    Mouse(QEvent::MouseMove, start, Qt::NoButton);
+    EXPECT_EQ(owner.got.size(), 2u) << "released: moves do nothing";
+
+    // The second click of a double-click starts no drag of its own.
+    Mouse(QEvent::MouseButtonDblClick, start + QPoint(60, -29), Qt::LeftButton);
+    Mouse(QEvent::MouseMove, start, Qt::LeftButton);
+    EXPECT_EQ(owner.got.size(), 2u);
+}
+
+TEST_F(GraphMouse, WheelChangesQOfTheSelectedBand) {
+    Mouse(QEvent::MouseButtonPress, PointOf(3), Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, PointOf(3), Qt::NoButton);
+    owner.got.clear();
+    Wheel(120);
+    Wheel(0);
+    ASSERT_EQ(owner.got.size(), 1u);
+    EXPECT_EQ(owner.got[0], std::make_tuple(WM_GRAPHWAVE_QCHANGE, plat::WParam{3}, plat::LParam{11}));
+    EXPECT_EQ(graph->GetBandData()->q[3], 1.1f);
+}
+
+TEST_F(GraphMouse, KeysStayInTheGraphWhileABandIsSelected) {
+    window.activateWindow();
+    QApplication::processEvents();
+    graph->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), graph);
+    graph->SelectBand(1);
+    Key(graph, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), graph) << "Tab does not move the focus";
+    EXPECT_TRUE(owner.got.empty());
+    Key(graph, Qt::Key_Up);
+    ASSERT_EQ(owner.got.size(), 1u);
+    EXPECT_EQ(std::get<2>(owner.got[0]), 1);
+    EXPECT_EQ(graph->GetBandData()->gain[1], 0.1f);
+
+    QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(graph, &shortcut);
+    EXPECT_TRUE(shortcut.isAccepted());
+
+    graph->ClearSelection();
+    QKeyEvent free(QEvent::ShortcutOverride, Qt::Key_Tab, Qt::NoModifier);
+    free.ignore();
+    QApplication::sendEvent(graph, &free);
+    EXPECT_FALSE(free.isAccepted()) << "no selection: keys are not the graph's";
+    Key(graph, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), edit) << "without a selection Tab moves on";
+}
+
+}  // namespace
