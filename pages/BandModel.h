@@ -25,11 +25,11 @@
 #include <cstdint>
 #include <string>
 
+#include "controls/GraphBandData.h"
 #include "link/DeviceFrame.h"
 
-struct GraphBandData;
-
-inline constexpr int EQ_SLOTS = 33;
+// Band slots of every page: the graph's block has one entry per slot.
+inline constexpr int EQ_SLOTS = GRAPH_BAND_SLOTS;
 
 class BandModel {
 public:

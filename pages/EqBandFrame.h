@@ -18,17 +18,8 @@
 #include <array>
 #include <cstdint>
 
+#include "controls/GraphBandData.h"  // EqFilterType
 #include "link/DeviceFrame.h"
-
-// The user-interface band type.
-enum EqFilterType : int {
-    EQ_TYPE_NONE = 0,
-    EQ_TYPE_PEAK = 1,
-    EQ_TYPE_LOW_SHELF = 2,
-    EQ_TYPE_HIGH_SHELF = 3,
-    EQ_TYPE_HIGH_PASS = 4,
-    EQ_TYPE_LOW_PASS = 5,
-};
 
 // EqFilterType -> device filter code. Device codes: 0 peaking, 4 low-pass,
 // 5 high-pass, 6 low shelf, 7 high shelf; a type 0 band goes out as peaking.

@@ -52,12 +52,12 @@ void Control::Create(Dialog* owner, int id, Style style, const Rect& rect, std::
         w->setParent(owner);
         w->setFont(owner->GetDialogFont());
     }
-    w->setGeometry(ToQRect(rect));
     w->setEnabled((style & WS_DISABLED) == 0);
     if (style & WS_TABSTOP) w->setFocusPolicy(Qt::StrongFocus);
     ApplyStyle();
+    w->setGeometry(ToQRect(AdjustRect(rect)));
     SetWindowText(text);
-    w->setVisible(visible);
+    w->setVisible(visible && owner != nullptr);
     if (owner) owner->AddControl(*this);
 }
 
@@ -76,7 +76,7 @@ void Control::EnableWindow(bool enable) {
 
 bool Control::IsWindowEnabled() const { return Widget()->isEnabled(); }
 
-void Control::MoveWindow(const Rect& rect) { Widget()->setGeometry(ToQRect(rect)); }
+void Control::MoveWindow(const Rect& rect) { Widget()->setGeometry(ToQRect(AdjustRect(rect))); }
 
 Rect Control::GetWindowRect() const {
     const QRect g = Widget()->geometry();
@@ -170,6 +170,32 @@ Button::Button(QWidget* parent, CtlKind kind) : QPushButton(parent), Control(kin
 }
 
 void Button::SetWindowText(std::string_view utf8) { setText(ToQt(utf8)); }
+
+void Button::SetFaceColor(COLORREF face) {
+    m_bFace = true;
+    m_face = face;
+    ApplyColors();
+}
+
+void Button::SetTextColor(COLORREF text) {
+    m_bText = true;
+    m_text = text;
+    ApplyColors();
+}
+
+void Button::ClearColors() {
+    m_bFace = m_bText = false;
+    ApplyColors();
+}
+
+void Button::ApplyColors() {
+    QString sheet;
+    if (m_bFace)
+        sheet += QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }")
+                     .arg(ToQColor(m_face).name());
+    if (m_bText) sheet += QStringLiteral("QPushButton { color: %1; }").arg(ToQColor(m_text).name());
+    setStyleSheet(sheet);
+}
 
 BitmapButton::BitmapButton(QWidget* parent) : Button(parent, CtlKind::BitmapButton) {}
 
@@ -333,6 +359,11 @@ std::string ComboBox::GetLBText(int index) const {
 }
 
 std::string ComboBox::GetWindowText() const { return GetLBText(currentIndex()); }
+
+Rect ComboBox::AdjustRect(const Rect& rect) const {
+    const int closed = QFontMetrics(font()).height() + 8;
+    return {rect.left, rect.top, rect.right, rect.top + std::min(rect.Height(), closed)};
+}
 
 // ---------------------------------------------------------------- ProgressBar
 

@@ -72,9 +72,9 @@ public:
     const QWidget* Widget() const { return const_cast<Control*>(this)->Widget(); }
 
     // Makes this control a child of `owner` with the given id, style,
-    // rectangle (pixels) and text; it is shown when `visible` and disabled
-    // when the style has WS_DISABLED. The owner takes it into its id lookup.
-    // A control is created once.
+    // rectangle (pixels) and text; it is shown when `visible` (and it has an
+    // owner) and disabled when the style has WS_DISABLED. The owner takes it
+    // into its id lookup. A control is created once.
     void Create(Dialog* owner, int id, Style style, const Rect& rect, std::string_view text,
                 bool visible = true);
 
@@ -86,7 +86,9 @@ public:
     virtual void SetWindowText(std::string_view utf8);
     virtual std::string GetWindowText() const;
     void ShowWindow(bool show);
-    bool IsWindowVisible() const;  // the control's own visibility flag
+    // The control's own visibility flag: a control of a hidden dialog that
+    // was shown itself answers true.
+    bool IsWindowVisible() const;
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;
     void MoveWindow(const Rect& rect);
@@ -99,6 +101,9 @@ public:
 protected:
     // Applies the kind's style bits after Create (alignment, orientation...).
     virtual void ApplyStyle() {}
+    // The rectangle the control really takes for a requested one (a
+    // drop-down list is as high as its closed box, whatever it is given).
+    virtual Rect AdjustRect(const Rect& rect) const { return rect; }
     // Text and background colours the owner asks for (its OnCtlColor).
     CtlColor QueryColors();
 
@@ -153,6 +158,18 @@ public:
     void SetWindowText(std::string_view utf8) override;
     std::string GetWindowText() const override { return FromQt(text()); }
     bool IsDefault() const { return (GetStyle() & BS_DEFPUSHBUTTON) != 0; }
+    // Face (and text) colour of the button; ClearColors returns to the
+    // platform's look.
+    void SetFaceColor(COLORREF face);
+    void SetTextColor(COLORREF text);
+    void ClearColors();
+
+private:
+    void ApplyColors();
+    bool m_bFace = false;
+    bool m_bText = false;
+    COLORREF m_face = 0;
+    COLORREF m_text = 0;
 };
 
 // Push button showing a picture at its own size; a disabled one keeps the
@@ -242,6 +259,11 @@ public:
     int GetCurSel() const { return currentIndex(); }
     std::string GetLBText(int index) const;  // "" for a bad index
     std::string GetWindowText() const override;  // text of the selected item
+
+protected:
+    // The template height of a drop-down list is that of its open list; the
+    // box itself keeps the height of one line.
+    Rect AdjustRect(const Rect& rect) const override;
 
 private:
     template <class F>

@@ -116,6 +116,8 @@ public:
     void SetWindowText(std::string_view utf8);  // caption
     std::string GetWindowText() const;
     void ShowWindow(bool show);
+    // Its own visibility flag (a shown page of a hidden window answers true).
+    bool IsWindowVisible() const { return !isHidden(); }
     void MoveWindow(const Rect& rect);  // in the parent's client coordinates
     Rect GetWindowRect() const;         // in the parent's client coordinates
     Rect GetClientRect() const;         // {0, 0, width, height}

@@ -98,7 +98,11 @@ TEST(Dialog, BuildsControlsFromTheTemplateWithFixedBaseUnits) {
     EXPECT_EQ(dlg.GetDlgItem(4711), nullptr);
     EXPECT_EQ(dlg.GetDlgItem(plat::IDC_STATIC), nullptr);
     EXPECT_EQ(dlg.GetDlgItemAs<plat::ComboBox>(1004), nullptr);
-    EXPECT_NE(dlg.GetDlgItemAs<plat::ComboBox>(1003), nullptr);
+    auto* combo = dlg.GetDlgItemAs<plat::ComboBox>(1003);
+    ASSERT_NE(combo, nullptr);
+    // A drop-down list's template height is its open list's: the box stays one line high.
+    EXPECT_EQ(combo->GetWindowRect().top, 65);
+    EXPECT_LT(combo->GetWindowRect().Height(), 30);
     EXPECT_EQ(dlg.GetDlgItemText(4711), "");
     EXPECT_FALSE(dlg.SetDlgItemText(4711, "x"));
     Recorder unknown(-5);
