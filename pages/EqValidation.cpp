@@ -3,10 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 #include "pages/BandControlIds.h"
 #include "pages/BandModel.h"
-#include "pages/EqBoxTexts.h"
+#include "pages/PageTexts.h"
 
 namespace {
 
@@ -31,10 +32,31 @@ int TruncToInt(double v) {
     return static_cast<int>(v);
 }
 
-std::string Substitute(std::string_view pattern, std::string_view insert) {
-    std::string out(pattern);
-    const std::size_t at = out.find("%s");
-    if (at != std::string::npos) out.replace(at, 2, insert);
+unsigned LanguageId(int language) { return texts::kLanguageIds[static_cast<std::size_t>(texts::Lang(language))]; }
+
+// The printf-style `pattern` with its conversions (%s, %d, %1.1f ...) replaced
+// by `args` in order, so numbers keep the C-locale form they were given in.
+std::string FillPattern(std::string_view pattern, std::initializer_list<std::string> args) {
+    std::string out;
+    auto arg = args.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 >= pattern.size()) {
+            out += pattern[i];
+            continue;
+        }
+        if (pattern[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < pattern.size() && !((pattern[end] >= 'a' && pattern[end] <= 'z') ||
+                                         (pattern[end] >= 'A' && pattern[end] <= 'Z'))) {
+            ++end;
+        }
+        if (arg != args.end()) out += *arg++;
+        i = end;
+    }
     return out;
 }
 
@@ -108,25 +130,27 @@ std::string FormatFreqText(int freqHz) { return std::to_string(freqHz) + " Hz"; 
 std::string FormatQText(float q) { return FormatFixed(q, 1); }
 
 EqEditBox EqOutOfRangeBox(EqEditKind kind, int language) {
-    const EqBoxTexts& t = EqBoxTextsOf(language);
     std::string range;
     switch (kind) {
     case EqEditKind::Freq:
-        range = "(" + std::to_string(kEqFreqMin) + " - " + std::to_string(kEqFreqMax) + "Hz)";
+        range = FillPattern(texts::kFreqRangeFormat,
+                            {std::to_string(kEqFreqMin), std::to_string(kEqFreqMax)});
         break;
     case EqEditKind::Gain:
-        range = "(" + std::to_string(kEqGainMin) + " - " + std::to_string(kEqGainMax) + "dB)";
+        range = FillPattern(texts::kGainRangeFormat,
+                            {std::to_string(kEqGainMin), std::to_string(kEqGainMax)});
         break;
     case EqEditKind::Q:
-        range = "(" + FormatFixed(kEqQMin, 1) + " - " + FormatFixed(kEqQMax, 1) + ")";
+        range = FillPattern(texts::kQRangeFormat, {FormatFixed(kEqQMin, 1), FormatFixed(kEqQMax, 1)});
         break;
     }
-    return {Substitute(t.outOfRange, range), t.caption, t.langId};
+    return {FillPattern(texts::Text(texts::kOutOfRangePattern, language), {range}),
+            texts::Text(texts::kInvalidValueCaption, language), LanguageId(language)};
 }
 
 EqEditBox EqInvalidInputBox(int language) {
-    const EqBoxTexts& t = EqBoxTextsOf(language);
-    return {t.invalidInput, t.invalidInput, t.langId};
+    const char* text = texts::Text(texts::kInvalidInputText, language);
+    return {text, text, LanguageId(language)};
 }
 
 EqEditDecision DecideEqEdit(const BandModel& model, EqEditTarget target, std::string_view text) {

@@ -1,0 +1,58 @@
+// LabelHost: a channel page as the value-label formatters, the slider
+// dispatch and the language labels see it.
+//
+// The page (Page in the window layer) implements it over its real controls;
+// tests implement it over plain maps. Every control is named by its dialog
+// control id. A page that lacks a control answers "none" (nullopt / false)
+// for it, and every setter on a missing control does nothing, so the callers
+// can act "only where the page has the control" without knowing the page.
+//
+// All texts are UTF-8. Nothing here sends a device frame.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+class LabelHost {
+public:
+    virtual ~LabelHost() = default;
+
+    // Position of trackbar `id`, or nullopt when the page has no such slider.
+    virtual std::optional<int> SliderPos(int id) const = 0;
+    // Moves trackbar `id` to `pos` (clamped to its range by the control),
+    // redrawn, without a scroll notification.
+    virtual void SetSliderPos(int id, int pos) = 0;
+
+    // True when the page has a two-part value label of id `id`.
+    virtual bool HasValueLabel(int id) const = 0;
+    // Left (caption) and right (value) text of value label `id`.
+    virtual void SetLabelCaption(int id, std::string_view caption) = 0;
+    virtual void SetLabelValue(int id, std::string_view value) = 0;
+
+    // Window text of control `id` of any kind (static, edit, button, value
+    // label).
+    virtual void SetControlText(int id, std::string_view text) = 0;
+
+    // Empties combo box `id`, adds `items` in order and selects again the
+    // index it had before (none stays none). The page is not notified.
+    virtual void RefillCombo(int id, std::span<const std::string_view> items) = 0;
+
+    // Row caption `row` (0 gain, 1 type, 2 frequency, 3 Q) of the band grid;
+    // nothing while the grid does not exist.
+    virtual void SetGridCaption(int row, std::string_view text) = 0;
+
+    // Band model: frequency and type (EqFilterType) of slot 0, the high-pass
+    // slot, and of the page's last slot (m_nBands - 1), the low-pass slot.
+    virtual int HighPassFreq() const = 0;
+    virtual void StoreHighPassSlot(int freqHz, int type) = 0;
+    virtual void StoreLowPassSlot(int freqHz, int type) = 0;
+    // The page's own high-pass caption in language `lang` (0..4), empty on
+    // pages without one.
+    virtual std::string_view HighPassCaption(int lang) const = 0;
+
+    // Sends private message `msg` synchronously to the page's owner (the main
+    // window); returns when the owner has handled it.
+    virtual void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+};

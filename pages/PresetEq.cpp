@@ -1,0 +1,372 @@
+#include "pages/PresetEq.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Device filter code of each EqFilterType (none, peaking, low shelf, high
+// shelf, high-pass, low-pass).
+constexpr std::array<int, 6> kFilterCodeOfType = {0, 0, 6, 7, 5, 4};
+
+int FilterCodeOfType(int type) {
+    return (type >= 0 && type < static_cast<int>(kFilterCodeOfType.size()))
+               ? kFilterCodeOfType[static_cast<std::size_t>(type)]
+               : 0;
+}
+
+// Frequency, gain code and Q code of the three hidden bands written while
+// no device is connected.
+struct HiddenBand {
+    int freq, gainCode, qCode;
+};
+struct HiddenBandRow {
+    std::string_view eqName;
+    std::array<HiddenBand, 3> bands;
+};
+constexpr std::array<HiddenBandRow, 3> HiddenBandPresetTable = {{
+    {"[music eq]", {{{300, 140, 100}, {1000, 0, 100}, {3000, 220, 100}}}},
+    {"[mic eq]", {{{300, 240, 100}, {1000, 240, 100}, {3000, 240, 100}}}},
+    {"[mic2 eq]", {{{300, 240, 100}, {1000, 240, 100}, {3000, 180, 100}}}},
+}};
+
+const HiddenBandRow* HiddenRowOf(std::string_view eqName) {
+    for (const HiddenBandRow& row : HiddenBandPresetTable)
+        if (row.eqName == eqName) return &row;
+    return nullptr;
+}
+
+// Section header, the page it belongs to, and where its EQ block starts.
+struct SectionRow {
+    std::string_view header;
+    std::string_view eqName;
+    int firstLine;   // offset of the block's first line after the header
+    int extraLines;  // block lines beyond m_nBands
+};
+constexpr std::array<SectionRow, 7> kSections = {{
+    {"[MUSIC_DATA]", "[music eq]", 1, 3},
+    {"[MIC1_DATA]", "[mic eq]", 1, 3},
+    {"[MIC2_DATA]", "[mic2 eq]", 1, 3},
+    {"[EFF_DATA]", "[effect eq]", 2, 0},  // line h+1 is "///echo"
+    {"[OUTL_DATA]", "[main eq]", 1, 0},
+    {"[OUTR_DATA]", "[main2 eq]", 1, 0},
+    {"[SUB_DATA]", "[bass eq]", 1, 0},
+}};
+
+constexpr std::string_view kEffectEqName = "[effect eq]";
+
+std::string_view SkipBlanks(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    return s.substr(i);
+}
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A block of `bands` slots (plus the hidden ones of its page) fits the
+// band sets.
+bool ValidBands(int bands, int extraLines) {
+    return bands >= 2 && bands + extraLines <= kPresetSlots;
+}
+
+}  // namespace
+
+int PresetGainCode(float gainDb) {
+    if (std::isnan(gainDb)) return kPresetZeroGainCode;
+    const double v = (static_cast<double>(gainDb) + 0.005 + 24.0) * 10.0;
+    if (v <= 0.0) return 0;
+    if (v >= kPresetMaxGainCode) return kPresetMaxGainCode;
+    return static_cast<int>(v);
+}
+
+int PresetQCode(float q) {
+    if (std::isnan(q)) return 100;
+    const double v = (static_cast<double>(q) + 0.005) * 100.0;
+    if (v <= kPresetMinQCode) return kPresetMinQCode;
+    if (v >= kPresetMaxQCode) return kPresetMaxQCode;
+    return std::max(kPresetMinQCode, static_cast<int>(v));
+}
+
+int ClampPresetFreq(int hz) { return std::clamp(hz, kPresetMinFreq, kPresetMaxFreq); }
+int ClampFilterCode(int code) { return std::clamp(code, 0, kPresetMaxFilterCode); }
+
+float PresetGainFromCode(double code) {
+    if (std::isnan(code)) code = kPresetZeroGainCode;
+    code = std::clamp(code, 0.0, static_cast<double>(kPresetMaxGainCode));
+    return static_cast<float>(code / 10.0 - 24.0);
+}
+
+float PresetQFromCode(int code) {
+    return static_cast<float>(std::clamp(code, kPresetMinQCode, kPresetMaxQCode)) / 100.0f;
+}
+
+std::optional<int> PresetCodeToType(int code, bool effectPage) {
+    switch (code) {
+    case 0: return 1;
+    case 6: return 2;
+    case 7: return 3;
+    // The device's high-pass (5) and low-pass (4), as the Effect page's
+    // echo filters are exported.
+    case 5: return effectPage ? std::optional<int>(4) : std::nullopt;
+    case 4: return effectPage ? std::optional<int>(5) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void SplitString(std::vector<std::string>& out, std::string_view text,
+                 std::string_view separator) {
+    if (separator.empty()) {
+        if (!text.empty()) out.emplace_back(text);
+        return;
+    }
+    const char sep = separator.front();
+    while (true) {
+        const std::size_t at = text.find(sep);
+        const std::string_view piece = text.substr(0, at);
+        if (!piece.empty()) out.emplace_back(piece);
+        if (at == std::string_view::npos) return;
+        text.remove_prefix(at + 1);
+    }
+}
+
+int PresetFieldInt(std::string_view field) {
+    field = SkipBlanks(field);
+    bool negative = false;
+    if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
+        negative = field[0] == '-';
+        field.remove_prefix(1);
+    }
+    long long v = 0;
+    for (char c : field) {
+        if (c < '0' || c > '9') break;
+        if (v <= static_cast<long long>(INT_MAX) + 1) v = v * 10 + (c - '0');
+    }
+    if (negative) v = -v;
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+double PresetFieldDecimal(std::string_view field) {
+    constexpr double kLimit = 1e18;
+    field = SkipBlanks(field);
+    bool negative = false;
+    if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
+        negative = field[0] == '-';
+        field.remove_prefix(1);
+    }
+    double v = 0.0;
+    std::size_t i = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        v = std::min(kLimit, v * 10.0 + (field[i] - '0'));
+    if (i < field.size() && field[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+            v += (field[i] - '0') * scale;
+            scale /= 10.0;
+        }
+    }
+    return negative ? -v : v;
+}
+
+bool MatchesHeader(std::string_view line, std::string_view header) {
+    if (line.size() != header.size()) return false;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (AsciiLower(line[i]) != AsciiLower(header[i])) return false;
+    return true;
+}
+
+std::string FormatEqLine(EqLineForm form, int freqHz, int gainCode, int qCode, int filterCode,
+                         int index) {
+    std::string s;
+    for (int v : {ClampPresetFreq(freqHz), std::clamp(gainCode, 0, kPresetMaxGainCode),
+                  std::clamp(qCode, kPresetMinQCode, kPresetMaxQCode),
+                  ClampFilterCode(filterCode)}) {
+        s += std::to_string(v);
+        s += ',';
+    }
+    switch (form) {
+    case EqLineForm::Plain: break;
+    case EqLineForm::End: s += "///eq" + std::to_string(index) + ":freq;gain,q,type"; break;
+    case EqLineForm::Fixed: s += " ///fixed gain 240"; break;
+    }
+    s += '\n';
+    return s;
+}
+
+std::optional<PresetEqLine> ParseEqLine(std::string_view line) {
+    std::vector<std::string> fields;
+    SplitString(fields, line, ",");
+    if (fields.size() < 4) return std::nullopt;
+    PresetEqLine out;
+    out.freq = ClampPresetFreq(PresetFieldInt(fields[0]));
+    out.gain = PresetGainFromCode(PresetFieldDecimal(fields[1]));
+    out.q = PresetQFromCode(PresetFieldInt(fields[2]));
+    out.code = ClampFilterCode(PresetFieldInt(fields[3]));
+    return out;
+}
+
+bool HasHiddenPresetBands(std::string_view eqName) { return HiddenRowOf(eqName) != nullptr; }
+
+namespace {
+
+// "%.1f" in the C locale.
+std::string OneDecimal(double v) {
+    std::array<char, 64> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v,
+                                   std::chars_format::fixed, 1);
+    (void)ec;
+    return std::string(buf.data(), end);
+}
+
+}  // namespace
+
+PresetBandView PresetBandControls(const PresetSlot& slot) {
+    PresetBandView view;
+    std::string gain = OneDecimal(slot.gain);
+    if (gain == "-0.0") gain = "0.0";
+    view.gainText = (gain.front() == '-' ? "" : "+") + gain + " dB";
+    view.freqText = std::to_string(slot.freq) + " Hz";
+    view.qText = OneDecimal(slot.q);
+    view.sliderPos = -10 * static_cast<int>(slot.gain);  // gain is clamped to -24..12
+    return view;
+}
+
+namespace {
+
+std::string MainLine(const PresetBandSet& set, int slot, EqLineForm form, int index = 0) {
+    const auto i = static_cast<std::size_t>(slot);
+    return FormatEqLine(form, set.freq[i], PresetGainCode(set.gain[i]), PresetQCode(set.q[i]),
+                        FilterCodeOfType(set.type[i]), index);
+}
+
+// A line wholly from a set that holds device codes (aux or reverb).
+std::string CodeLine(const PresetBandSet& set, int slot, EqLineForm form, int index = 0) {
+    const auto i = static_cast<std::size_t>(slot);
+    return FormatEqLine(form, set.freq[i], PresetGainCode(set.gain[i]), PresetQCode(set.q[i]),
+                        set.type[i], index);
+}
+
+std::string FixedEndLine(int freq, int index) {
+    return FormatEqLine(EqLineForm::End, freq, kPresetZeroGainCode, 100, 0, index);
+}
+
+}  // namespace
+
+std::string PresetEqText(const PresetPage& page, bool connected) {
+    const int n = page.bands;
+    const HiddenBandRow* hidden = HiddenRowOf(page.eqName);
+    if (!ValidBands(n, hidden ? 3 : 0)) return {};
+    std::string text;
+    if (!hidden) {
+        for (int i = 0; i < n; ++i) {
+            if (i == 0)
+                text += connected ? MainLine(page.main, 0, EqLineForm::End, 0) : FixedEndLine(20, 0);
+            else if (i == n - 1)
+                text += connected ? CodeLine(page.aux, i, EqLineForm::End, i)
+                                  : FixedEndLine(20000, i);
+            else
+                text += MainLine(page.main, i, EqLineForm::Plain);
+        }
+        return text;
+    }
+    const int last = n + 2;
+    for (int i = 0; i <= last; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        if (i == 0 || i == last) {
+            text += connected ? MainLine(page.main, i, EqLineForm::End, i)
+                              : FixedEndLine(i == 0 ? 20 : 20000, i);
+        } else if (i >= n - 1) {  // the three hidden bands
+            if (connected) {
+                text += FormatEqLine(EqLineForm::Fixed, page.aux.freq[s], kPresetZeroGainCode,
+                                     PresetQCode(page.aux.q[s]), page.aux.type[s]);
+            } else {
+                const HiddenBand& b = hidden->bands[static_cast<std::size_t>(i - (n - 1))];
+                text += FormatEqLine(EqLineForm::Plain, b.freq, b.gainCode, b.qCode,
+                                     FilterCodeOfType(page.main.type[s]));
+            }
+        } else {
+            text += MainLine(page.main, i, EqLineForm::Plain);
+        }
+    }
+    return text;
+}
+
+std::string EchoEqText(const PresetPage& page) {
+    const int n = page.bands;
+    if (!ValidBands(n, 0)) return {};
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        const auto s = static_cast<std::size_t>(i);
+        if (i == 0 || i == n - 1)
+            text += FormatEqLine(EqLineForm::End, page.main.freq[s], PresetGainCode(page.aux.gain[s]),
+                                 PresetQCode(page.aux.q[s]), page.aux.type[s], i);
+        else
+            text += MainLine(page.main, i, EqLineForm::Plain);
+    }
+    return text;
+}
+
+std::string ReverbEqText(const PresetPage& page) {
+    const int n = page.bands;
+    if (!ValidBands(n, 0)) return {};
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += CodeLine(page.reverb, i, (i == 0 || i == n - 1) ? EqLineForm::End : EqLineForm::Plain,
+                         i);
+    return text;
+}
+
+namespace {
+
+// Reads `count` lines from `first` into slots 0..count-1 of `slots`.
+void ReadBlock(std::span<const std::string> lines, std::size_t first, int count, bool effectPage,
+               bool keepCode, PresetSlots& slots) {
+    for (int k = 0; k < count; ++k) {
+        const std::optional<PresetEqLine> line = ParseEqLine(lines[first + static_cast<std::size_t>(k)]);
+        if (!line) continue;
+        std::optional<PresetSlot>& slot = slots[static_cast<std::size_t>(k)];
+        const std::optional<int> earlierType = slot ? slot->type : std::nullopt;
+        slot = PresetSlot{line->freq, line->gain, line->q, line->code, std::nullopt};
+        if (!keepCode) {
+            slot->type = PresetCodeToType(line->code, effectPage);
+            if (!slot->type) slot->type = earlierType;  // an unmapped code keeps the type
+        }
+    }
+}
+
+}  // namespace
+
+PresetSlots ReadPresetEq(std::span<const std::string> lines, std::string_view eqName, int bands) {
+    PresetSlots slots{};
+    const int n = bands;
+    if (!ValidBands(n, HasHiddenPresetBands(eqName) ? 3 : 0) ||
+        lines.size() <= static_cast<std::size_t>(n + 2))
+        return slots;
+    const bool effectPage = eqName == kEffectEqName;
+    for (std::size_t h = 0; h < lines.size(); ++h) {
+        const SectionRow* section = nullptr;
+        for (const SectionRow& row : kSections)
+            if (MatchesHeader(lines[h], row.header)) { section = &row; break; }
+        if (!section || section->eqName != eqName) continue;
+        const int count = n + section->extraLines;
+        const std::size_t first = h + static_cast<std::size_t>(section->firstLine);
+        if (first + static_cast<std::size_t>(count) > lines.size()) continue;  // does not fit
+        ReadBlock(lines, first, count, effectPage, false, slots);
+    }
+    return slots;
+}
+
+PresetSlots ReadReverbEq(std::span<const std::string> lines, std::string_view eqName, int bands) {
+    PresetSlots slots{};
+    const int n = bands;
+    if (eqName != kEffectEqName || !ValidBands(n, 0) ||
+        lines.size() <= static_cast<std::size_t>(n + 2))
+        return slots;
+    for (std::size_t h = 0; h < lines.size(); ++h) {
+        if (!MatchesHeader(lines[h], "///reverb")) continue;
+        if (h + static_cast<std::size_t>(n) >= lines.size()) continue;
+        ReadBlock(lines, h + 1, n, true, true, slots);
+    }
+    return slots;
+}

@@ -1,0 +1,90 @@
+// A channel page made of plain maps, for the label, dispatch and language
+// tests: only the controls added to it exist. Every write and message is
+// also appended to `log`, so tests can check the order of effects.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pages/LabelHost.h"
+
+struct FakeLabelPage : LabelHost {
+    struct Label {
+        std::string caption, value;
+    };
+    struct Combo {
+        std::vector<std::string> items;
+        int sel = -1;
+    };
+    struct Message {
+        unsigned msg;
+        std::uintptr_t w;
+        std::intptr_t l;
+    };
+
+    std::map<int, int> sliders;
+    std::map<int, Label> labels;
+    std::map<int, std::string> controls;  // window texts of other controls
+    std::map<int, Combo> combos;
+    std::array<std::string, 4> grid;
+    std::array<std::string, 5> hpCaption{"HP0", "HP1", "HP2", "HP3", "HP4"};
+    int freq0 = 20, type0 = 0, lastFreq = 20000, lastType = 0;
+    std::vector<Message> sent;
+    std::vector<std::string> log;
+
+    FakeLabelPage& Slider(int id, int pos) { sliders[id] = pos; return *this; }
+    FakeLabelPage& WithLabel(int id) { labels[id]; return *this; }
+    FakeLabelPage& Control(int id) { controls[id]; return *this; }
+    FakeLabelPage& WithCombo(int id, std::vector<std::string> items, int sel) {
+        combos[id] = {std::move(items), sel};
+        return *this;
+    }
+
+    std::optional<int> SliderPos(int id) const override {
+        auto it = sliders.find(id);
+        return it == sliders.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    void SetSliderPos(int id, int pos) override {
+        if (auto it = sliders.find(id); it != sliders.end()) {
+            it->second = pos;
+            log.push_back("pos " + std::to_string(id) + "=" + std::to_string(pos));
+        }
+    }
+    bool HasValueLabel(int id) const override { return labels.count(id) != 0; }
+    void SetLabelCaption(int id, std::string_view caption) override {
+        if (auto it = labels.find(id); it != labels.end()) it->second.caption = caption;
+    }
+    void SetLabelValue(int id, std::string_view value) override {
+        if (auto it = labels.find(id); it != labels.end()) {
+            it->second.value = value;
+            log.push_back("value " + std::to_string(id) + "=" + std::string(value));
+        }
+    }
+    void SetControlText(int id, std::string_view text) override {
+        if (auto it = controls.find(id); it != controls.end()) it->second = text;
+        else if (auto lt = labels.find(id); lt != labels.end()) lt->second.caption = "text:" + std::string(text);
+    }
+    void RefillCombo(int id, std::span<const std::string_view> items) override {
+        auto it = combos.find(id);
+        if (it == combos.end()) return;
+        const int sel = it->second.sel;
+        it->second.items.assign(items.begin(), items.end());
+        it->second.sel = sel < static_cast<int>(items.size()) ? sel : -1;
+    }
+    void SetGridCaption(int row, std::string_view text) override {
+        grid.at(static_cast<std::size_t>(row)) = text;
+    }
+    int HighPassFreq() const override { return freq0; }
+    void StoreHighPassSlot(int f, int t) override { freq0 = f; type0 = t; }
+    void StoreLowPassSlot(int f, int t) override { lastFreq = f; lastType = t; }
+    std::string_view HighPassCaption(int lang) const override {
+        return hpCaption.at(static_cast<std::size_t>(lang));
+    }
+    void SendToParent(unsigned msg, std::uintptr_t w, std::intptr_t l) override {
+        sent.push_back({msg, w, l});
+        log.push_back("send " + std::to_string(msg));
+    }
+};
