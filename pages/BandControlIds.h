@@ -54,3 +54,10 @@ constexpr BandTypeClick BandOfTypeButtonId(int id, int nBands) {
     if (b < 1 || b > nBands - 2) return {};
     return {b, ofs % 3 + 1};
 }
+
+// Pictures of the band buttons: type k+1 selected / not selected (13 x 13),
+// Q down and Q up (10 x 20).
+inline constexpr int kBandTypeSelectedBitmap[3] = {179, 183, 185};
+inline constexpr int kBandTypeUnselectedBitmap[3] = {182, 180, 181};
+inline constexpr int kBandQDownBitmap = 177;
+inline constexpr int kBandQUpBitmap = 178;

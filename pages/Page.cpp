@@ -19,10 +19,6 @@ constexpr int kEchoLowPassSlider = 1422;
 constexpr int kOutHighPassSlider = 1602;
 constexpr int kOutLowPassSlider = 1610;
 
-// Type-button pictures for peaking, low shelf, high shelf.
-constexpr int kTypeSelectedBitmap[3] = {179, 183, 185};
-constexpr int kTypeUnselectedBitmap[3] = {182, 180, 181};
-
 }  // namespace
 
 Page::Page(int nBands, int nIDTemplate) : plat::Dialog(nIDTemplate), BandModel(nBands) {}
@@ -125,7 +121,7 @@ bool Page::SetBandType(int band, int type) {
     const std::size_t first = static_cast<std::size_t>(3 * (band - 1));
     for (int k = 0; k < 3; ++k) {
         if (first + k >= m_arrTypeButtons.size()) break;
-        const int bitmap = type == k + 1 ? kTypeSelectedBitmap[k] : kTypeUnselectedBitmap[k];
+        const int bitmap = type == k + 1 ? kBandTypeSelectedBitmap[k] : kBandTypeUnselectedBitmap[k];
         m_arrTypeButtons[first + k]->SetBitmap(bitmap);
     }
     return true;

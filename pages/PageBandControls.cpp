@@ -18,10 +18,9 @@ namespace {
 constexpr const char* kRowCaptionInitialText[4] = {"增益：", "类型：", "频率：", " Q值："};
 constexpr const char* kNumberExtentText = "200000";
 
-constexpr int kTypeBitmapMeasured = 179;
-constexpr int kQDownBitmap = 177;
-constexpr int kQUpBitmap = 178;
-constexpr int kTypeInitialBitmap[3] = {179, 180, 181};  // peaking shown selected
+// A new band shows peaking selected.
+constexpr int kTypeInitialBitmap[3] = {kBandTypeSelectedBitmap[0], kBandTypeUnselectedBitmap[1],
+                                       kBandTypeUnselectedBitmap[2]};
 
 constexpr plat::Style kEditStyle = plat::WS_TABSTOP | plat::ES_AUTOHSCROLL | plat::ES_CENTER;
 constexpr plat::Style kSliderStyle = plat::TBS_VERT | plat::TBS_BOTH | plat::TBS_AUTOTICKS;
@@ -74,8 +73,8 @@ void Page::CreateBandControls() {
         metrics.captions[r] = SizeOf(plat::GetTextExtent(dcFont, kRowCaptionInitialText[r]));
     }
     metrics.number = SizeOf(plat::GetTextExtent(dcFont, kNumberExtentText));
-    metrics.typeBitmap = BitmapSize(kTypeBitmapMeasured, {13, 13});
-    metrics.qBitmap = BitmapSize(kQDownBitmap, {10, 20});
+    metrics.typeBitmap = BitmapSize(kBandTypeSelectedBitmap[0], {13, 13});
+    metrics.qBitmap = BitmapSize(kBandQDownBitmap, {10, 20});
     const int middleBands = m_nBands - 2;
     const BandGridLayout layout = LayoutBandGrid(metrics, middleBands);
 
@@ -118,9 +117,9 @@ void Page::CreateBandControls() {
         slider->SetFont(m_font);
         m_arrSliders.push_back(std::move(slider));
         makeEdit(BandFreqEditId(b), rc.freqEdit, "0");
-        makeButton(m_arrQButtons, BandQDownId(b), rc.qDown, kQDownBitmap);
+        makeButton(m_arrQButtons, BandQDownId(b), rc.qDown, kBandQDownBitmap);
         makeEdit(BandQEditId(b), rc.qEdit, "2.0");
-        makeButton(m_arrQButtons, BandQUpId(b), rc.qUp, kQUpBitmap);
+        makeButton(m_arrQButtons, BandQUpId(b), rc.qUp, kBandQUpBitmap);
 
         auto caption = std::make_unique<plat::Static>();
         caption->Create(this, plat::IDC_STATIC, plat::SS_CENTER, ToRect(rc.caption),

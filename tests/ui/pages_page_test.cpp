@@ -232,8 +232,8 @@ TEST_F(PageTest, TypeButtonsReportEveryClick) {
     EXPECT_EQ(p.m_nType[4], EQ_TYPE_LOW_SHELF);
     EXPECT_EQ(owner.sent, (std::vector<Sent>{{WM_BAND_TYPE_CHANGED, 4, 2}, {WM_BAND_TYPE_CHANGED, 4, 2}}));
     // The selected picture follows the type.
-    EXPECT_EQ(lowShelf->GetBitmap().cacheKey(), res::LoadBitmap(183).cacheKey());
-    EXPECT_EQ(p.m_arrTypeButtons[9]->GetBitmap().cacheKey(), res::LoadBitmap(182).cacheKey());
+    EXPECT_EQ(lowShelf->GetBitmap().cacheKey(), res::LoadBitmap(kBandTypeSelectedBitmap[1]).cacheKey());
+    EXPECT_EQ(p.m_arrTypeButtons[9]->GetBitmap().cacheKey(), res::LoadBitmap(kBandTypeUnselectedBitmap[0]).cacheKey());
     EXPECT_FALSE(p.SetBandType(0, 2));
     EXPECT_FALSE(p.SetBandType(8, 2));
     EXPECT_EQ(p.m_nType[8], EQ_TYPE_NONE);
