@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "controls/EqFilterType.h"
+
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;

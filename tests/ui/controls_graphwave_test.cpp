@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "controls/EqFilterType.h"
 #include "controls/GraphWave.h"
 #include "platform/EventService.h"
 
