@@ -231,6 +231,11 @@ TEST_F(GraphMouse, KeysStayInTheGraphWhileABandIsSelected) {
     QApplication::sendEvent(graph, &shortcut);
     EXPECT_TRUE(shortcut.isAccepted());
 
+    QKeyEvent menu(QEvent::ShortcutOverride, Qt::Key_F, Qt::AltModifier);
+    menu.ignore();
+    QApplication::sendEvent(graph, &menu);
+    EXPECT_FALSE(menu.isAccepted()) << "Alt keys still reach the menus";
+
     graph->ClearSelection();
     QKeyEvent free(QEvent::ShortcutOverride, Qt::Key_Tab, Qt::NoModifier);
     free.ignore();
