@@ -38,10 +38,12 @@ public:
 
     // Frame handover (Uart::m_bFrameReady): while FrameReady() is true one
     // complete checked frame waits and the reader consumes no further bytes.
-    // CopyFrame copies the waiting frame's storage; ClearFrameReady drops the
-    // frame and releases the reader (harmless when nothing waits).
+    // TakeFrame copies the waiting frame into `out` (words 0..L-1; the
+    // others keep what they held), releases the reader and returns true;
+    // with nothing waiting it returns false and leaves `out` alone.
+    // ClearFrameReady drops a waiting frame unread (harmless when none).
     virtual bool FrameReady() const = 0;
-    virtual void CopyFrame(FrameWords& out) const = 0;
+    virtual bool TakeFrame(FrameWords& out) = 0;
     virtual void ClearFrameReady() = 0;
 
     // Queues a copy of the frame (PageSetUp::AddCmd); L = frame[1] bytes.

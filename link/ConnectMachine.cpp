@@ -123,12 +123,11 @@ void ConnectMachine::StepOpenPort() {
 }
 
 void ConnectMachine::StepHandshakePoll() {
-    if (m_link.FrameReady()) {
+    if (m_link.TakeFrame(m_frame)) {
         // Any checked frame will do; its content is not looked at.
         m_nStep = StepRequest;
         m_view.SetStatusText("Start to read...");
         m_link.AppendTrace("Start Resv Data\n");
-        m_link.ClearFrameReady();
         m_readtype = 0;
         m_nRetry = 0;
         m_owner.m_nReplyChannel = 0;
@@ -170,7 +169,7 @@ void ConnectMachine::StepRequestItem() {
 }
 
 void ConnectMachine::StepAwaitReply() {
-    if (!m_link.FrameReady()) {
+    if (!m_link.TakeFrame(m_frame)) {
         // A silent tick: every second one moves on to the next item.
         if (m_nRetry < kSilentTicksLimit) {
             if (m_nRetry % 2 == 1) m_nStep = StepRequest;
@@ -180,16 +179,12 @@ void ConnectMachine::StepAwaitReply() {
         }
         return;
     }
-    m_link.CopyFrame(m_frame);
-    if (!IsItemReply(m_frame)) {
-        // A status report or other foreign frame: dropped, nothing counted.
-        m_link.ClearFrameReady();
-        return;
-    }
+    // The frame was taken and the reader released: every path below ends
+    // with the frame consumed, as the handover requires.
+    if (!IsItemReply(m_frame)) return;  // a status report or other foreign frame
     const int result = m_owner.DispatchDeviceFrame(m_frame);
     if (result != 1 && result != 2) {
-        m_nStep = StepRequest;
-        m_link.ClearFrameReady();
+        m_nStep = StepRequest;  // nothing handled: next item, nothing counted
         return;
     }
     ++m_readtype;
@@ -204,5 +199,4 @@ void ConnectMachine::StepAwaitReply() {
         const float percent = static_cast<float>(m_readtype) * 100.0f / 181.0f;
         m_view.SetProgress(static_cast<int>(percent));
     }
-    m_link.ClearFrameReady();
 }

@@ -32,7 +32,12 @@ public:
     bool IsOpen() const override { return m_open; }
     void SetFrameMode(bool on) override { m_bKrm = on; }
     bool FrameReady() const override { return !m_incoming.empty(); }
-    void CopyFrame(FrameWords& out) const override { out = m_incoming.front(); }
+    bool TakeFrame(FrameWords& out) override {
+        if (m_incoming.empty()) return false;
+        out = m_incoming.front();
+        m_incoming.pop_front();
+        return true;
+    }
     void ClearFrameReady() override {
         if (!m_incoming.empty()) m_incoming.pop_front();
     }
