@@ -49,6 +49,7 @@ void ConnectMachine::Begin() {
     m_nRetry = 0;
     m_nDelay = 0;
     m_readtype = 0;
+    m_nTicks = 0;
     m_link.ClearFrameReady();
     m_view.SetProgress(0);
     m_bRunning = true;
@@ -62,6 +63,7 @@ void ConnectMachine::Stop() {
 
 void ConnectMachine::OnTimer(plat::TimerId id) {
     if (id != IDT_CONNECT || !m_bRunning) return;
+    ++m_nTicks;
     if (m_nDelay > 0) {
         --m_nDelay;
         return;

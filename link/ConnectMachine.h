@@ -31,6 +31,15 @@
 inline constexpr plat::TimerId IDT_CONNECT = 103;
 inline constexpr unsigned kConnectTickMs = 50;
 
+// The fewest ticks a complete read-back can take: `absentPorts` ports that
+// do not open (one tick each), then a device that answers the first poll
+// (29 ticks to the first request) and every request at the next tick (one
+// tick per request and per reply: 51 items and the four repeated ones with
+// kReadBackReplies replies), and the closing tick.
+constexpr int MinReadBackTicks(int absentPorts) {
+    return absentPorts + 29 + (51 + 4) + 181 + 1;
+}
+
 class ConnectMachine final : public plat::TimerTarget {
 public:
     enum Step : int { StepOpen = 0, StepHandshake = 1, StepRequest = 2, StepAwait = 3,
@@ -51,6 +60,8 @@ public:
     // Kills the timer; the machine does nothing more (the dialog went away).
     void Stop();
     bool Running() const { return m_bRunning; }
+    // Ticks of IDT_CONNECT handled since Begin, skipped ones included.
+    int TickCount() const { return m_nTicks; }
 
     void OnTimer(plat::TimerId id) override;
     // One step of the state machine (what a tick does once m_nDelay is 0).
@@ -74,5 +85,6 @@ private:
     ConnectOwner& m_owner;
     IConnectView& m_view;
     bool m_bRunning = false;
+    int m_nTicks = 0;
     FrameWords m_frame{};
 };

@@ -137,7 +137,7 @@ TEST_F(ConnectMachineTest, FullAnswerEndsOkAtTheLastReply) {
     machine.Begin();
     // 29 ticks to the first request, then one tick per request and per reply
     // (55 requests, 181 replies), then the closing tick.
-    EXPECT_EQ(RunToEnd(), 29 + 55 + 181 + 1);
+    EXPECT_EQ(RunToEnd(), MinReadBackTicks(0));
     EXPECT_EQ(view.m_results, (std::vector<int>{ConnectMachine::kIdOk}));
     EXPECT_EQ(link.RequestedItems(), FullRequestOrder());
     EXPECT_EQ(owner.m_dispatched.size(), 181u);
