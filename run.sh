@@ -28,19 +28,25 @@ cmake --build build -j "$(nproc)"
 workdir="$PWD/build/run"
 mkdir -p "$workdir"
 sim_pid=""
-cleanup() { [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true; }
+cleanup() { if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi; }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 if [ -z "$port" ]; then
   link="$workdir/simulator-tty"
   rm -f "$link"
-  if [ -x build/tools/sim/karaoke_sim ]; then
-    build/tools/sim/karaoke_sim --link "$link" &
-    sim_pid=$!
-    for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+  build/tools/sim/karaoke_sim --link "$link" >"$workdir/simulator.txt" &
+  sim_pid=$!
+  for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
+  if [ ! -e "$link" ]; then
+    echo "The device simulator did not start (see $workdir/simulator.txt)." >&2
+    exit 1
   fi
+  echo "Device simulator on $(readlink "$link"), reached as COM1."
   port="$link"
 fi
 
+# The tool keeps config.ini and log.txt in its working directory.
 cd "$workdir"
 KARAOKE_COM_PORTS="$port" "$OLDPWD/build/app/karaoke_tuner"

@@ -10,7 +10,7 @@ karaoke_install_deps
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=n limits parallel builds and tests
 
 cmake -S . -B build -G Ninja -DKARAOKE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
@@ -19,10 +19,10 @@ export QT_QPA_PLATFORM=offscreen
 
 if [ "$quick" -eq 0 ]; then
   # The device link shares flags and buffers between three threads: run its
-  # tests once more under ThreadSanitizer.
+  # tests and the simulator's once more under ThreadSanitizer.
   cmake -S . -B build-tsan -G Ninja -DKARAOKE_TSAN=ON -DKARAOKE_UI=OFF -DKARAOKE_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build build-tsan -j "$jobs"
   (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-     ctest --output-on-failure -j "$jobs" -L link --timeout 300 --no-tests=ignore)
+     ctest --output-on-failure -j "$jobs" -L "link|sim" --timeout 300 --no-tests=ignore)
 fi

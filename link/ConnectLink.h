@@ -9,12 +9,7 @@
 #include <string_view>
 
 #include "link/DeviceFrame.h"
-
-// A received frame as the link holds it: one byte per 32-bit word, byte i of
-// the frame in word i, words past the frame's length as the storage left
-// them.
-inline constexpr std::size_t kFrameWords = 100;
-using FrameWords = std::array<std::uint32_t, kFrameWords>;
+#include "link/FrameParser.h"  // FrameWords: a received frame, one byte per 32-bit word
 
 // The serial link and its frame queue, as the connect uses them. All calls
 // come from the GUI thread.

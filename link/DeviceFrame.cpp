@@ -3,7 +3,7 @@
 BYTE CalcCheckSum(const BYTE* frame) {
     if (frame[0] != FRAME_HEAD) return 0;
     const unsigned len = frame[1];
-    if (len < 2 || len > 50) return 0;
+    if (len < CHECKSUM_MIN_LEN || len > CHECKSUM_MAX_LEN) return 0;
     unsigned sum = 0;
     for (unsigned i = 1; i + 1 < len; ++i) sum += frame[i];
     return static_cast<BYTE>(sum & 0xFF);
@@ -11,7 +11,8 @@ BYTE CalcCheckSum(const BYTE* frame) {
 
 void SealFrame(BYTE* frame) {
     const unsigned len = frame[1];
-    if (frame[0] != FRAME_HEAD || len < 2 || len > 50) return;
+    // Below 3 bytes the checksum place would be the length byte itself.
+    if (frame[0] != FRAME_HEAD || len < 3 || len > CHECKSUM_MAX_LEN) return;
     frame[len - 1] = CalcCheckSum(frame);
 }
 

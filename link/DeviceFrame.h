@@ -80,6 +80,26 @@ inline constexpr BYTE SYS_MUSIC_INPUT = 0x55;    // L 6; FA report: the status r
 inline constexpr BYTE SYS_CURRENT_GROUP = 0xAA;  // L 6
 inline constexpr BYTE SYS_DELAY_FLAG = 0xAB;     // L 6
 
+inline constexpr BYTE LEN_SYS_POLL = 6;
+inline constexpr BYTE LEN_SYS_GROUP = 6;          // SYS_SAVE_GROUP, SYS_LOAD_GROUP
+inline constexpr BYTE LEN_SYS_FACTORY_RESET = 5;
+inline constexpr BYTE LEN_SYS_USAGE = 5;
+inline constexpr BYTE LEN_SYS_VOLUME_LIMITS = 13;
+inline constexpr BYTE LEN_SYS_MUSIC_INPUT = 6;
+inline constexpr BYTE LEN_SYS_READ = 6;           // SYS_CURRENT_GROUP, SYS_DELAY_FLAG requests
+
+// The status poll, complete with its checksum.
+inline constexpr std::array<BYTE, LEN_SYS_POLL> SYS_POLL_FRAME = {0xA5, 0x06, 0xF9, 0x03, 0x06, 0x08};
+
+// Length limits: frames the program builds, lengths CalcCheckSum accepts,
+// lengths the receiver accepts.
+inline constexpr unsigned FRAME_BUILD_MIN_LEN = 5;
+inline constexpr unsigned FRAME_BUILD_MAX_LEN = 23;
+inline constexpr unsigned CHECKSUM_MIN_LEN = 2;
+inline constexpr unsigned CHECKSUM_MAX_LEN = 50;
+inline constexpr unsigned FRAME_RECV_MIN_LEN = 4;
+inline constexpr unsigned FRAME_RECV_MAX_LEN = 100;
+
 // DeviceChannel: byte 4 of parameter frames and replies.
 enum DeviceChannel : BYTE {
     CH_MIC1 = 0,
@@ -101,7 +121,8 @@ enum DeviceChannel : BYTE {
 // Note that a valid frame whose sum is a multiple of 256 also gives 0.
 BYTE CalcCheckSum(const BYTE* frame);
 
-// Writes CalcCheckSum into byte L-1 of a frame of length L (2..50).
+// Writes CalcCheckSum into byte L-1 of a frame of length L (3..50) that
+// starts with FRAME_HEAD; leaves any other frame untouched.
 void SealFrame(BYTE* frame);
 
 // The 16-byte CMD_EQ_BAND frame.

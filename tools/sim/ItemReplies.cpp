@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "link/ReadItems.h"
+#include "tools/sim/DeviceSimulator.h"
 
 namespace {
 
@@ -315,4 +316,28 @@ void ItemReplies::SetCurrentGroup(BYTE group) {
 void ItemReplies::SetDelayFlag(BYTE flag) {
     std::lock_guard lock(m_lock);
     m_delayFlag = flag;
+}
+
+std::shared_ptr<ItemReplies> AnswerItemReads(
+    sim::DeviceSimulator& device, std::function<void(const std::vector<std::uint8_t>&)> alsoObserve) {
+    auto replies = std::make_shared<ItemReplies>();
+    const auto answer = [replies](const sim::Frame& request, sim::DeviceState&) {
+        return replies->Answer(request);
+    };
+    std::set<BYTE> readCommands;
+    for (const ReadItem& item : ReadItemSequence) {
+        const BYTE command = ReadItemCommand(item.code);
+        if (command == SYS_CURRENT_GROUP || command == SYS_DELAY_FLAG ||
+            command == SYS_VOLUME_LIMITS)
+            device.SetHandler(FRAME_SYS, command, answer);
+        else
+            readCommands.insert(command);
+    }
+    for (BYTE command : readCommands) device.SetHandler(FRAME_READ, command, answer);
+    device.SetFrameObserver([replies, &device, alsoObserve](const sim::Frame& frame) {
+        if (frame[FRAME_OFS_KIND] == FRAME_WRITE) replies->ApplyWrite(frame);
+        if (replies->Silent()) device.SetSilent(true);
+        if (alsoObserve) alsoObserve(frame);
+    });
+    return replies;
 }

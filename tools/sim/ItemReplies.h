@@ -16,7 +16,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <span>
@@ -75,3 +77,16 @@ private:
     BYTE m_delayFlag = 0;
     std::array<BYTE, 8> m_limits{0, 160, 0, 160, 0, 160, 0, 160};
 };
+
+namespace sim {
+class DeviceSimulator;
+}
+
+// Makes `device` answer the item reads of a connect from a new ItemReplies
+// state, which also follows the parameter writes the device receives. When
+// the state's reply budget (ItemReplies::SilentAfter) runs out the device
+// goes silent altogether (DeviceSimulator::SetSilent). Call before
+// DeviceSimulator::Start; it installs the device's frame observer, which
+// passes every frame on to `alsoObserve` when one is given.
+std::shared_ptr<ItemReplies> AnswerItemReads(
+    sim::DeviceSimulator& device, std::function<void(const std::vector<std::uint8_t>&)> alsoObserve = {});

@@ -1,0 +1,112 @@
+#include "link/PageSetUp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+std::atomic<int> g_nCmdSincePoll{0};
+
+namespace {
+
+// The debugger output of the platform: standard error here.
+void DebugOutput(const char* text) {
+    std::fputs(text, stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+PageSetUp::~PageSetUp() {
+    m_bRunning.store(0, std::memory_order_release);
+    if (m_hSenderThread.joinable()) m_hSenderThread.join();
+    std::lock_guard lock(m_csQueue);
+    m_cmdQueue.clear();
+    // m_uart goes next, as the first member destroyed.
+}
+
+bool PageSetUp::OnInitDialog() {
+    if (m_hSenderThread.joinable()) return true;
+    m_pDebugDlg = std::make_unique<TraceLog>();
+    m_pDebugDlg->Append("Hello!\n");
+    m_uart.m_pLog.store(m_pDebugDlg.get(), std::memory_order_release);
+    m_uart.m_bHex.store(0);
+    m_uart.m_bKrm.store(0);
+    m_hSenderThread = std::thread(&PageSetUp::SenderThreadProc, this);
+    return true;
+}
+
+void PageSetUp::AddCmd(const BYTE* frame) {
+    if (!frame) return;
+    AddCmd(std::span<const BYTE>(frame, std::max<std::size_t>(frame[FRAME_OFS_LEN], 2)));
+}
+
+void PageSetUp::AddCmd(std::span<const BYTE> frame) {
+    if (frame.size() < 2) return;
+    const std::size_t len = frame[FRAME_OFS_LEN];
+    if (len <= FRAME_OFS_KIND || len > frame.size()) return;
+    std::lock_guard lock(m_csQueue);
+    AddCmdLocked(frame.first(len));
+}
+
+void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
+    const bool duplicate = std::any_of(m_cmdQueue.begin(), m_cmdQueue.end(), [&](const KrmCmd::Cmd& c) {
+        return std::equal(c.bytes.begin(), c.bytes.end(), frame.begin(), frame.end());
+    });
+    if (duplicate) return;
+    m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}});
+
+    if (m_uart.m_bKrm.load() == 1 || frame[FRAME_OFS_KIND] == FRAME_SYS) {
+        g_nCmdSincePoll.store(0);
+        return;
+    }
+    if (g_nCmdSincePoll.fetch_add(1) + 1 >= kFramesPerPoll) {
+        g_nCmdSincePoll.store(0);
+        m_cmdQueue.push_back(KrmCmd::Cmd{{SYS_POLL_FRAME.begin(), SYS_POLL_FRAME.end()}});
+    }
+}
+
+void PageSetUp::SenderThreadProc(PageSetUp* page) {
+    while (page->m_bRunning.load(std::memory_order_acquire) == 1) {
+        {
+            std::lock_guard lock(page->m_csQueue);
+            if (!page->m_cmdQueue.empty()) {
+                try {
+                    KrmCmd::Cmd cmd = std::move(page->m_cmdQueue.front());
+                    page->m_cmdQueue.pop_front();
+                    page->m_uart.Send(cmd.bytes.data(), cmd.Len());
+                } catch (...) {
+                    DebugOutput("Exception...");
+                }
+            }
+        }
+        std::this_thread::sleep_for(kSenderPause);
+    }
+}
+
+void PageSetUp::LogHex(std::string_view label, const std::uint32_t* values, int count) {
+    if (!values || count <= 0) {
+        LogHex(label, std::span<const std::uint32_t>());
+        return;
+    }
+    LogHex(label, std::span<const std::uint32_t>(values, std::size_t(count)));
+}
+
+void PageSetUp::LogHex(std::string_view label, std::span<const std::uint32_t> values) {
+    if (!m_pDebugDlg) return;
+    std::string line(label);
+    line += "=";
+    char cell[16];
+    for (const std::uint32_t v : values) {
+        std::snprintf(cell, sizeof cell, "%x ", static_cast<unsigned>(v));
+        line += cell;
+    }
+    line += "\n";
+    m_pDebugDlg->Append(line);
+}
+
+std::vector<std::vector<BYTE>> PageSetUp::QueuedFrames() const {
+    std::lock_guard lock(m_csQueue);
+    std::vector<std::vector<BYTE>> frames;
+    for (const auto& c : m_cmdQueue) frames.push_back(c.bytes);
+    return frames;
+}

@@ -1,0 +1,114 @@
+// PageSetUp: the hidden set-up page that owns the link machinery: the
+// outgoing frame queue with its lock and sender thread, the port object
+// m_uart, and the trace window's text.
+//
+// No part of the program writes to the port directly: every outgoing frame
+// goes through AddCmd, which copies it into the queue; the sender thread
+// takes the oldest frame, writes it with Uart::Send while holding the queue
+// lock, and frees it, one frame per 6 ms pass. Frames leave in exactly the
+// order AddCmd queued them.
+//
+// The page's own controls are never shown; this class is the whole page.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "link/DeviceFrame.h"
+#include "link/TraceLog.h"
+#include "link/Uart.h"
+
+namespace KrmCmd {
+
+// One queued outgoing frame: a copy of exactly L bytes (L = byte 1) whose
+// first four bytes are head, length, kind and command.
+struct Cmd {
+    std::vector<BYTE> bytes;
+
+    BYTE Head() const { return bytes[FRAME_OFS_HEAD]; }
+    BYTE Len() const { return bytes[FRAME_OFS_LEN]; }
+    BYTE Kind() const { return bytes[FRAME_OFS_KIND]; }
+    BYTE Command() const { return bytes.size() > FRAME_OFS_CMD ? bytes[FRAME_OFS_CMD] : 0; }
+};
+
+}  // namespace KrmCmd
+
+// Ordinary frames queued since the last automatic poll or reset. Changed
+// only by PageSetUp::AddCmd, under the queue lock.
+extern std::atomic<int> g_nCmdSincePoll;
+
+inline constexpr std::chrono::milliseconds kSenderPause{6};
+// Every this many counted frames an automatic SYS_POLL follows.
+inline constexpr int kFramesPerPoll = 3;
+
+class PageSetUp {
+public:
+    PageSetUp() = default;
+    // Stops the sender thread and waits for it, frees the frames still
+    // queued (none of them is written), then m_uart stops its reader and
+    // closes the port.
+    ~PageSetUp();
+    PageSetUp(const PageSetUp&) = delete;
+    PageSetUp& operator=(const PageSetUp&) = delete;
+
+    // Creates the trace window's text (it begins with "Hello!\n"), points
+    // the port object's log at it, puts the port object in text mode and
+    // starts the sender thread. Returns true. A second call changes nothing.
+    bool OnInitDialog();
+
+    // Queues a copy of the frame's L bytes (L = byte 1) unless a queued
+    // frame is identical in its first L bytes (checksum included); then,
+    // outside a connect (m_uart.m_bKrm 0) and for kinds other than
+    // FRAME_SYS, counts it and appends SYS_POLL_FRAME after every third
+    // counted frame, without the duplicate test. A FRAME_SYS frame, or any
+    // frame queued during a connect, sets the count to 0. A dropped
+    // duplicate neither counts nor resets. GUI thread; waits while the
+    // sender writes (about 6 ms at most for a 23-byte frame).
+    // A frame whose L is below 3 (no kind byte) is ignored.
+    void AddCmd(const BYTE* frame);
+    // As above, and ignores a frame whose L exceeds the bytes given.
+    void AddCmd(std::span<const BYTE> frame);
+
+    // Appends `label` + "=" + "%x " per value + "\n" to the trace window;
+    // nothing before OnInitDialog.
+    void LogHex(std::string_view label, const std::uint32_t* values, int count);
+    void LogHex(std::string_view label, std::span<const std::uint32_t> values);
+
+    // The interface language (0..4); nothing visible depends on it.
+    void SetLanguage(int nLanguage) { m_nLanguage.store(nLanguage); }
+    int Language() const { return m_nLanguage.load(); }
+
+    // The trace window's text; null before OnInitDialog.
+    TraceLog* DebugLog() const { return m_pDebugDlg.get(); }
+    // Copies of the frames waiting, oldest first.
+    std::vector<std::vector<BYTE>> QueuedFrames() const;
+
+    // 1 from construction; the destructor clears it to stop the sender.
+    std::atomic<BYTE> m_bRunning{1};
+
+private:
+    static void SenderThreadProc(PageSetUp* page);
+    void AddCmdLocked(std::span<const BYTE> frame);
+
+    mutable std::mutex m_csQueue;
+    std::deque<KrmCmd::Cmd> m_cmdQueue;  // guarded by m_csQueue
+    std::unique_ptr<TraceLog> m_pDebugDlg;
+
+public:
+    // Declared after the trace text so that it is destroyed first: its
+    // reader thread appends to that text until it ends.
+    Uart m_uart;
+
+private:
+    std::thread m_hSenderThread;
+    std::atomic<int> m_nLanguage{0};
+};

@@ -1,0 +1,169 @@
+#include "link/Uart.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "link/TraceLog.h"
+#include "link/TraceOut.h"
+#include "platform/PortMap.h"
+
+void WritePaced(std::span<const BYTE> bytes,
+                const std::function<void(std::span<const BYTE>)>& writePiece,
+                const std::function<void()>& pause) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const std::size_t n = std::min(kWritePiece, bytes.size() - done);
+        writePiece(bytes.subspan(done, n));
+        pause();
+        done += n;
+    }
+}
+
+Uart::~Uart() { Close(); }
+
+int Uart::Open(const std::string& name) {
+    std::unique_lock lock(m_csPort);
+    if (m_hComm.IsOpen()) return 0;
+    const auto path = plat::ComPortPath(name);
+    if (!path) return 0;
+    return m_hComm.Open(*path) ? 1 : 0;
+}
+
+void Uart::Start() {
+    if (m_hReadThread.joinable()) return;
+    {
+        std::lock_guard lock(m_csFrame);
+        m_parser.Reset();
+    }
+    m_bStopReader.store(false, std::memory_order_release);
+    m_hReadThread = std::thread(&Uart::ReaderThreadProc, this);
+}
+
+void Uart::Close() {
+    if (m_hReadThread.joinable()) {
+        // The reader never waits for this thread: its trace appends take a
+        // short lock only, and its wait for a consumed frame watches the stop
+        // flag, so the join always ends.
+        m_bStopReader.store(true, std::memory_order_release);
+        m_hReadThread.join();
+        m_bStopReader.store(false, std::memory_order_release);
+    }
+    std::unique_lock lock(m_csPort);
+    m_hComm.Close();
+}
+
+bool Uart::IsOpen() const {
+    std::shared_lock lock(m_csPort);
+    return m_hComm.IsOpen();
+}
+
+int Uart::Send(const BYTE* bytes, int length) {
+    const int result = Write(bytes, length);
+    std::string line = "[send]";
+    if (bytes && length > 0) line += TraceHexBytes(std::span<const BYTE>(bytes, std::size_t(length)));
+    line += "\n";
+    TracePrint(line);
+    return result;
+}
+
+int Uart::Write(const BYTE* bytes, int length) {
+    if (!bytes || length <= 0) return 0;
+    std::shared_lock lock(m_csPort);
+    if (!m_hComm.IsOpen()) return 0;
+    WritePaced(
+        std::span<const BYTE>(bytes, std::size_t(length)),
+        [this](std::span<const BYTE> piece) { m_hComm.Write(piece.data(), piece.size()); },
+        [] { std::this_thread::sleep_for(kWritePause); });
+    return length;
+}
+
+int Uart::TakeFrame(FrameWords& out) {
+    if (m_bFrameReady.load(std::memory_order_acquire) != 1) return 0;
+    int len = 0;
+    {
+        std::lock_guard lock(m_csFrame);
+        len = static_cast<int>(std::clamp<std::uint32_t>(m_frame[1], FRAME_RECV_MIN_LEN,
+                                                         FRAME_RECV_MAX_LEN));
+        std::copy_n(m_frame.begin(), len, out.begin());
+    }
+    m_bFrameReady.store(0, std::memory_order_release);
+    return len;
+}
+
+std::array<BYTE, kRawViewBytes> Uart::RawView() const {
+    std::array<BYTE, kRawViewBytes> view{};
+    std::lock_guard lock(m_csFrame);
+    for (std::size_t i = 0; i < kRawViewBytes; ++i)
+        view[i] = static_cast<BYTE>(m_frame[i / 4] >> (8 * (i % 4)));
+    return view;
+}
+
+void Uart::Log(std::string_view text) {
+    if (TraceLog* log = m_pLog.load(std::memory_order_acquire)) log->Append(text);
+}
+
+void Uart::ProcessReceived(std::span<const BYTE> bytes) {
+    if (bytes.empty()) return;
+    // The mode is read once per read, so one read is handled in one mode.
+    const int krm = m_bKrm.load(std::memory_order_acquire);
+    const bool textMode = krm == 0;
+    char line[96];
+    std::snprintf(line, sizeof line, "[recv]len = %d, hex=%d, krm=%d\n", int(bytes.size()),
+                  int(m_bHex.load()), krm);
+    TracePrint(line);
+
+    if (textMode) {
+        std::lock_guard lock(m_csFrame);
+        const std::size_t n = std::min(bytes.size(), kRawViewBytes);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint32_t& word = m_frame[i / 4];
+            const unsigned shift = 8 * (i % 4);
+            word = (word & ~(0xFFu << shift)) | (std::uint32_t(bytes[i]) << shift);
+        }
+    }
+    m_bRecv.store(1, std::memory_order_release);
+
+    if (textMode) {
+        if (bytes.size() >= kLongReadMarker) Log("999999999999");
+        const auto zero = std::find(bytes.begin(), bytes.end(), BYTE{0});
+        if (TraceLog* log = m_pLog.load(std::memory_order_acquire))
+            log->AppendAnsi(std::span<const BYTE>(bytes.begin(), zero));
+        return;
+    }
+
+    for (const BYTE b : bytes) {
+        while (m_bFrameReady.load(std::memory_order_acquire) == 1) {
+            if (StopRequested()) return;
+            std::this_thread::sleep_for(kFrameWaitPause);
+        }
+        FrameParser::Result result;
+        std::string frameLine;
+        {
+            std::lock_guard lock(m_csFrame);
+            result = m_parser.Feed(b, m_frame);
+            if (result == FrameParser::Result::Frame) {
+                frameLine = "[recv]" +
+                            TraceHexBytes(std::span<const std::uint32_t>(m_frame.data(), m_parser.FrameLength())) +
+                            "\n";
+            }
+        }
+        if (result == FrameParser::Result::CheckSumError) {
+            Log("CheckSum Error\n");
+        } else if (result == FrameParser::Result::Frame) {
+            TracePrint(frameLine);
+            m_bFrameReady.store(1, std::memory_order_release);
+        }
+    }
+}
+
+void Uart::ReaderThreadProc() {
+    std::array<BYTE, kReadChunk> buffer{};
+    while (!StopRequested()) {
+        long n = -1;
+        {
+            std::shared_lock lock(m_csPort);
+            if (m_hComm.IsOpen()) n = m_hComm.Read(buffer.data(), buffer.size());
+        }
+        if (n > 0) ProcessReceived(std::span<const BYTE>(buffer.data(), std::size_t(n)));
+        std::this_thread::sleep_for(kReadPause);
+    }
+}

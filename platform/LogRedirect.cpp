@@ -1,0 +1,23 @@
+#include "platform/LogRedirect.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace plat {
+
+bool RedirectStdoutToLog(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::fflush(stdout);
+    const bool ok = ::dup2(fd, STDOUT_FILENO) >= 0;
+    ::close(fd);
+    // A buffer of our own: switching an already used stream to line
+    // buffering takes effect only when the stream gets a new buffer.
+    static char buffer[BUFSIZ];
+    if (ok) std::setvbuf(stdout, buffer, _IOLBF, sizeof buffer);
+    return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,18 @@
+// The trace log: standard output of the process goes to a file.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// The log file of the program: "log.txt" in the current working directory.
+inline constexpr const char* kLogFileName = "log.txt";
+
+// Makes standard output (file descriptor 1 and the C `stdout` stream) write
+// to `path`, truncated first (created when missing). `stdout` becomes line
+// buffered, so every complete trace line reaches the file at its "\n" even
+// when its writer forgets to flush. Returns false, with standard output left
+// as it was, when the file cannot be opened.
+bool RedirectStdoutToLog(const std::string& path = kLogFileName);
+
+}  // namespace plat

@@ -1,0 +1,217 @@
+#include "platform/Profile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+std::string_view Trim(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// The file as lines without their line ends; the byte-order mark, if any, is
+// kept apart so that it does not hide a first "[section]".
+struct ProfileText {
+    bool exists = false;
+    bool bom = false;
+    std::string eol = "\n";
+    std::vector<std::string> lines;
+};
+
+std::optional<ProfileText> Load(const std::string& path) {
+    ProfileText text;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) return std::nullopt;  // there but unreadable
+        return text;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    std::string content = all.str();
+    text.exists = true;
+    std::string_view rest(content);
+    if (rest.substr(0, kBom.size()) == kBom) {
+        text.bom = true;
+        rest.remove_prefix(kBom.size());
+    }
+    while (!rest.empty()) {
+        const std::size_t nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        if (text.lines.empty() && nl != std::string_view::npos && !line.empty() && line.back() == '\r')
+            text.eol = "\r\n";
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        text.lines.emplace_back(line);
+        if (nl == std::string_view::npos) break;
+        rest.remove_prefix(nl + 1);
+    }
+    return text;
+}
+
+// The name of a "[name]" line, or nothing.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    const std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+struct Entry {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<Entry> EntryOf(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '[') return std::nullopt;
+    const std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return Entry{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+}
+
+// Where a key lives: the section's header line, its first entry of the key,
+// and the line after its last entry (where a new key goes).
+struct Place {
+    std::optional<std::size_t> header;
+    std::optional<std::size_t> entry;
+    std::size_t insertAt = 0;
+};
+
+Place Find(const ProfileText& text, std::string_view section, std::string_view key) {
+    Place place;
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        if (auto name = SectionOf(text.lines[i])) {
+            if (place.header) break;  // the end of our section
+            if (SameName(*name, section)) {
+                place.header = i;
+                place.insertAt = i + 1;
+            }
+            continue;
+        }
+        if (!place.header) continue;
+        if (!Trim(text.lines[i]).empty()) place.insertAt = i + 1;
+        if (auto e = EntryOf(text.lines[i]); e && !place.entry && SameName(e->key, Trim(key)))
+            place.entry = i;
+    }
+    return place;
+}
+
+std::optional<std::string> Lookup(const std::string& section, const std::string& key,
+                                  const std::string& path) {
+    const auto text = Load(path);
+    if (!text || !text->exists) return std::nullopt;
+    const Place place = Find(*text, Trim(section), key);
+    if (!place.entry) return std::nullopt;
+    std::string_view value = EntryOf(text->lines[*place.entry])->value;
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    if (value.empty()) return std::nullopt;
+    return std::string(value);
+}
+
+bool SafeName(std::string_view name) {
+    return !Trim(name).empty() && name.find_first_of("\r\n=[]") == std::string_view::npos;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& content) {
+    const std::size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::string temp = dir + "/.profile-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    struct stat st {};
+    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            ok = false;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+std::string ConfigIniPath() { return "./config.ini"; }
+
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, const std::string& path) {
+    return Lookup(section, key, path).value_or(defaultValue);
+}
+
+int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
+                         const std::string& path) {
+    const auto value = Lookup(section, key, path);
+    if (!value) return defaultValue;
+    std::size_t i = 0;
+    bool negative = false;
+    if ((*value)[0] == '+' || (*value)[0] == '-') negative = (*value)[i++] == '-';
+    long long n = 0;
+    for (; i < value->size() && (*value)[i] >= '0' && (*value)[i] <= '9'; ++i) {
+        n = n * 10 + ((*value)[i] - '0');
+        if (n > static_cast<long long>(INT_MAX) + 1) n = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) return static_cast<int>(-n);
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path) {
+    if (!SafeName(section) || !SafeName(key) || value.find_first_of("\r\n") != std::string::npos)
+        return false;
+    auto text = Load(path);
+    if (!text) return false;
+    const Place place = Find(*text, Trim(section), key);
+    if (place.entry) {
+        const std::string keyName(EntryOf(text->lines[*place.entry])->key);
+        text->lines[*place.entry] = keyName + "=" + value;
+    } else if (place.header) {
+        text->lines.insert(text->lines.begin() + static_cast<std::ptrdiff_t>(place.insertAt),
+                           std::string(Trim(key)) + "=" + value);
+    } else {
+        text->lines.push_back("[" + std::string(Trim(section)) + "]");
+        text->lines.push_back(std::string(Trim(key)) + "=" + value);
+    }
+    std::string content = text->bom ? std::string(kBom) : std::string();
+    for (const auto& line : text->lines) content += line + text->eol;
+    return ReplaceFile(path, content);
+}
+
+}  // namespace plat

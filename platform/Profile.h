@@ -1,0 +1,48 @@
+// Private-profile settings files ("ini" files): the calls the program uses to
+// keep its settings in ".\config.ini".
+//
+// File format: UTF-8 text; lines end in "\n" or "\r\n". "[name]" starts a
+// section; "key=value" lines belong to the section above them; lines before
+// the first section, lines without '=', and lines starting with ';' are not
+// entries. Section and key names are compared without regard to ASCII letter
+// case and without the blanks around them; the value is the text after the
+// first '=' with the blanks around it removed. When a name occurs more than
+// once, the first occurrence counts.
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// The settings file of the program: "config.ini" in the current working
+// directory at the time of the call (".\config.ini").
+std::string ConfigIniPath();
+
+// The value of `key` in `section` of the file at `path`, with one pair of
+// enclosing double or single quotes removed; `defaultValue` when the file,
+// the section or the key is missing or the value is empty.
+std::string GetPrivateProfileString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, const std::string& path);
+
+// The integer at the start of the value: optional '+' or '-', then decimal
+// digits, read up to the first other character ("12ab" is 12, "abc" and "-"
+// are 0). A value beyond the int range gives INT_MAX or INT_MIN.
+// `defaultValue` when the file, the section or the key is missing or the
+// value is empty.
+int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
+                         const std::string& path);
+
+// Sets `key` in `section` to `value`, keeping every other line of the file as
+// it was: the first entry of the key is replaced (its name keeps its
+// spelling); a missing key is added after the section's last entry; a
+// missing section is appended at the end with the key; a missing file is
+// created. New lines use the file's own line ending ("\r\n" when its first
+// line has one, else "\n"). The file is replaced as a whole (temporary file
+// in the same folder, then rename), so a reader never sees it half written.
+// Returns false, leaving the file untouched, when it cannot be read or
+// written, or when a name is empty or a name or the value contains a line
+// break (or a name contains '=' or brackets), which would damage the file.
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path);
+
+}  // namespace plat

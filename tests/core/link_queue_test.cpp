@@ -1,0 +1,170 @@
+// The outgoing frame queue, its automatic polls, the sender thread and the
+// set-up page's trace text.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/PageSetUp.h"
+#include "link/TraceOut.h"
+#include "tests/core/PtyPair.h"
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+using namespace std::chrono_literals;
+
+const Bytes kPoll(SYS_POLL_FRAME.begin(), SYS_POLL_FRAME.end());
+
+// A sealed parameter frame of length `len` whose payload starts with `tag`.
+Bytes Param(BYTE tag, BYTE len = 9) {
+    Bytes f(len, 0);
+    f[0] = FRAME_HEAD;
+    f[1] = len;
+    f[2] = FRAME_WRITE;
+    f[3] = CMD_ENERGY;
+    f[4] = CH_MIC1;
+    f[5] = tag;
+    SealFrame(f.data());
+    return f;
+}
+
+Bytes GroupLoad(BYTE group) {
+    Bytes f = {FRAME_HEAD, LEN_SYS_GROUP, FRAME_SYS, SYS_LOAD_GROUP, group, 0};
+    SealFrame(f.data());
+    return f;
+}
+
+Bytes WithChecksum(Bytes f, BYTE cs) {
+    f.back() = cs;
+    return f;
+}
+
+struct QueueCase {
+    const char* name;
+    int krm;
+    std::vector<Bytes> added;
+    std::vector<Bytes> queued;
+    int countAfter;
+};
+
+TEST(PageSetUpQueue, DuplicatesAndAutomaticPolls) {
+    const Bytes a = Param(1), b = Param(2), c = Param(3), d = Param(4);
+    const std::vector<QueueCase> cases = {
+        {"three frames then a poll", 0, {a, b, c}, {a, b, c, kPoll}, 0},
+        {"poll after every third", 0, {a, b, c, d}, {a, b, c, kPoll, d}, 1},
+        {"duplicate kept once and counted once", 0, {a, a}, {a}, 1},
+        {"duplicate of an older entry", 0, {a, b, a, c}, {a, b, c, kPoll}, 0},
+        {"checksum alone makes it different", 0, {a, WithChecksum(a, 0x00)}, {a, WithChecksum(a, 0x00)}, 2},
+        {"system frame resets the count", 0, {a, b, GroupLoad(2), c}, {a, b, GroupLoad(2), c}, 1},
+        {"automatic poll skips the duplicate test", 0, {kPoll, a, b, c}, {kPoll, a, b, c, kPoll}, 0},
+        {"no poll during a connect", 1, {a, b, c, d}, {a, b, c, d}, 0},
+        {"too short or empty frames are ignored", 0, {Bytes{0xA5, 0x00}, Bytes{0xA5, 0x02}, Bytes{0xA5, 0x09, 0xF1}}, {}, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        g_nCmdSincePoll = 0;
+        PageSetUp page;
+        page.m_uart.m_bKrm = k.krm;
+        for (const auto& f : k.added) page.AddCmd(std::span<const BYTE>(f));
+        EXPECT_EQ(page.QueuedFrames(), k.queued);
+        EXPECT_EQ(g_nCmdSincePoll.load(), k.countAfter);
+    }
+}
+
+TEST(PageSetUpQueue, PointerFormCopiesExactlyLBytes) {
+    g_nCmdSincePoll = 0;
+    PageSetUp page;
+    Bytes buffer = Param(7);
+    buffer.resize(40, 0xEE);  // builder buffers are larger than the frame
+    page.AddCmd(buffer.data());
+    EXPECT_EQ(page.QueuedFrames(), std::vector<Bytes>{Param(7)});
+    page.AddCmd(static_cast<const BYTE*>(nullptr));
+    EXPECT_EQ(page.QueuedFrames().size(), 1u);
+}
+
+TEST(PageSetUpTrace, HelloThenHexLines) {
+    PageSetUp page;
+    const std::uint32_t delay[] = {0xA5, 0x09, 0xF6, 0x10, 0x09, 0x01, 0x64, 0x00, 0x7D};
+    page.LogHex("resv", delay, 9);  // no trace window yet: nothing, no crash
+    EXPECT_EQ(page.DebugLog(), nullptr);
+    ASSERT_TRUE(page.OnInitDialog());
+    page.LogHex("resv", delay, 9);
+    page.LogHex("resv", nullptr, -1);
+    EXPECT_EQ(page.DebugLog()->Text(), "Hello!\nresv=a5 9 f6 10 9 1 64 0 7d \nresv=\n");
+    EXPECT_EQ(page.m_uart.m_pLog.load(), page.DebugLog());
+}
+
+// A set-up page whose port is COM1 on a pseudo-terminal.
+class SenderOverPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.Ok());
+        pty.MapAsCom1();
+        g_nCmdSincePoll = 0;
+        ASSERT_EQ(page.m_uart.Open("COM1"), 1);
+    }
+    PtyPair pty;
+    ScopedTraceCapture capture;
+    PageSetUp page;  // destroyed first: its threads print and use the port
+};
+
+TEST_F(SenderOverPty, WritesInQueueOrderThroughThePort) {
+    const std::vector<Bytes> frames = {Param(1, 23), Param(2, 5), Param(3, 16), Param(4, 11)};
+    Bytes expected;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        expected.insert(expected.end(), frames[i].begin(), frames[i].end());
+        if (i == 2) expected.insert(expected.end(), kPoll.begin(), kPoll.end());
+    }
+    page.OnInitDialog();
+    for (const auto& f : frames) page.AddCmd(std::span<const BYTE>(f));
+    EXPECT_EQ(pty.Receive(expected.size()), expected);
+    EXPECT_TRUE(WaitFor([&] { return page.QueuedFrames().empty(); }));
+    EXPECT_EQ(capture.LinesStartingWith("[send]").size(), 5u);
+}
+
+TEST(PageSetUpSender, ShutdownWritesNoneOfTheQueuedFrames) {
+    ScopedTraceCapture capture;
+    g_nCmdSincePoll = 0;
+    std::vector<Bytes> frames;
+    std::vector<std::string> sendLines;
+    {
+        PageSetUp page;
+        page.m_uart.m_bKrm = 1;  // no automatic polls in between
+        for (int i = 0; i < 50; ++i) {
+            frames.push_back(Param(BYTE(i)));
+            page.AddCmd(std::span<const BYTE>(frames.back()));
+        }
+        page.OnInitDialog();
+    }
+    sendLines = capture.LinesStartingWith("[send]");
+    ASSERT_LT(sendLines.size(), frames.size());
+    for (std::size_t i = 0; i < sendLines.size(); ++i)
+        EXPECT_EQ(sendLines[i], "[send]" + TraceHexBytes(frames[i]) + "\n");
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(capture.LinesStartingWith("[send]").size(), sendLines.size());
+}
+
+// The GUI thread closes and reopens the port while the sender writes: no
+// write overlaps a close, nothing hangs, and the link works afterwards.
+TEST_F(SenderOverPty, ReopeningThePortWhileSending) {
+    page.OnInitDialog();
+    page.m_uart.Start();
+    for (int i = 0; i < 30; ++i) page.AddCmd(std::span<const BYTE>(Param(BYTE(i), 23)));
+    for (int round = 0; round < 10; ++round) {
+        std::this_thread::sleep_for(7ms);
+        page.m_uart.Close();
+        ASSERT_EQ(page.m_uart.Open("COM1"), 1);
+        page.m_uart.Start();
+    }
+    ASSERT_TRUE(WaitFor([&] { return page.QueuedFrames().empty(); }));
+    (void)pty.Receive(100000, 50ms);  // drop what came so far
+    const Bytes last = Param(0xEE, 23);
+    page.AddCmd(std::span<const BYTE>(last));
+    EXPECT_EQ(pty.Receive(last.size()), last);
+}
+
+}  // namespace

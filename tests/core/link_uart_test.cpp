@@ -1,0 +1,233 @@
+// The serial link: paced writes, the reader's text and frame modes, and the
+// port's life cycle over a real pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/TraceLog.h"
+#include "link/TraceOut.h"
+#include "link/Uart.h"
+#include "tests/core/PtyPair.h"
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+using namespace std::chrono_literals;
+
+const Bytes kPoll(SYS_POLL_FRAME.begin(), SYS_POLL_FRAME.end());
+
+TEST(WritePaced, PiecesOfFifteenWithAPauseAfterEach) {
+    struct Case {
+        std::size_t length;
+        std::vector<std::size_t> pieces;
+    };
+    const std::vector<Case> cases = {
+        {0, {}}, {1, {1}}, {15, {15}}, {16, {15, 1}}, {23, {15, 8}}, {30, {15, 15}}, {31, {15, 15, 1}},
+    };
+    for (const auto& c : cases) {
+        Bytes data(c.length);
+        for (std::size_t i = 0; i < data.size(); ++i) data[i] = BYTE(i);
+        std::string events;  // "w<n>" per piece, "p" per pause
+        Bytes joined;
+        WritePaced(
+            data,
+            [&](std::span<const BYTE> piece) {
+                events += "w" + std::to_string(piece.size());
+                joined.insert(joined.end(), piece.begin(), piece.end());
+            },
+            [&] { events += "p"; });
+        std::string expected;
+        for (const auto n : c.pieces) expected += "w" + std::to_string(n) + "p";
+        EXPECT_EQ(events, expected) << c.length;
+        EXPECT_EQ(joined, data);
+    }
+}
+
+// Text mode, fed directly (no reader thread): the raw view and trace text.
+class UartTextMode : public ::testing::Test {
+protected:
+    void SetUp() override { uart.m_pLog = &log; }
+    TraceLog log;
+    Uart uart;
+};
+
+TEST_F(UartTextMode, RawViewKeepsBytesBeyondTheLatestRead) {
+    Bytes first(300);
+    for (std::size_t i = 0; i < first.size(); ++i) first[i] = BYTE(0x40 + i % 50);
+    const Bytes second = {1, 2, 3, 4, 5, 6};
+    uart.ProcessReceived(first);
+    uart.ProcessReceived(second);
+    const auto view = uart.RawView();
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(view[i], second[i]) << i;
+    for (std::size_t i = 6; i < 300; ++i) ASSERT_EQ(view[i], first[i]) << i;
+    for (std::size_t i = 300; i < view.size(); ++i) ASSERT_EQ(view[i], 0) << i;
+    EXPECT_EQ(uart.m_bRecv.load(), 1);
+    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
+}
+
+TEST_F(UartTextMode, LongReadGetsMarkerAndOnlyFourHundredBytesReachTheView) {
+    ScopedTraceCapture capture;
+    Bytes data(1020, 'a');
+    data[399] = 'b';
+    data[400] = 'c';
+    uart.ProcessReceived(data);
+    const auto view = uart.RawView();
+    EXPECT_EQ(view[399], 'b');
+    EXPECT_EQ(log.Text(), "999999999999" + std::string(399, 'a') + "bc" + std::string(619, 'a'));
+    EXPECT_EQ(capture.Lines(), std::vector<std::string>{"[recv]len = 1020, hex=0, krm=0\n"});
+
+    log.Clear();
+    uart.ProcessReceived(Bytes(999, 'x'));
+    EXPECT_EQ(log.Text(), std::string(999, 'x'));
+}
+
+TEST_F(UartTextMode, TextStopsAtZeroAndIsDecodedFromTheAnsiPage) {
+    uart.ProcessReceived(Bytes{'O', 'K', 0xE9, 0x80, 0x00, 'x', 'y'});
+    EXPECT_EQ(log.Text(), "OK\xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(uart.RawView()[5], 'x');  // the view still takes every byte
+}
+
+TEST_F(UartTextMode, FrameModeHandsOverCheckedFramesOnly) {
+    ScopedTraceCapture capture;
+    uart.m_bKrm = 1;
+    uart.ProcessReceived(Bytes{0xA5, 0x04, 0xF6, 0x10});
+    EXPECT_EQ(log.Text(), "CheckSum Error\n");
+    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
+    uart.ProcessReceived(Bytes{0xA5, 0x06, 0xF9, 0x03, 0x06, 0x09});  // bad checksum: silent
+    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
+    uart.ProcessReceived(kPoll);
+    ASSERT_EQ(uart.m_bFrameReady.load(), 1);
+
+    FrameWords words{};
+    ASSERT_EQ(uart.TakeFrame(words), 6);
+    EXPECT_EQ(Bytes(words.begin(), words.begin() + 6), kPoll);
+    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
+    EXPECT_EQ(uart.TakeFrame(words), 0);
+    EXPECT_EQ(log.Text(), "CheckSum Error\n");
+    EXPECT_EQ(capture.LinesStartingWith("[recv]a5"), std::vector<std::string>{"[recv]a5 06 f9 03 06 08 \n"});
+    EXPECT_EQ(capture.LinesStartingWith("[recv]len").size(), 3u);
+}
+
+TEST(TraceLog, AnsiDecodingAndLimit) {
+    EXPECT_EQ(AnsiToUtf8(Bytes{'A', 0x81, 0x9F, 0xA0, 0xFF}), "A\xC2\x81\xC5\xB8\xC2\xA0\xC3\xBF");
+    TraceLog small(10);
+    small.Append("Hello!\n");
+    small.Append("1234");  // would pass the limit: dropped whole
+    small.Append("abc");
+    EXPECT_EQ(small.Text(), "Hello!\nabc");
+    EXPECT_EQ(small.Dropped(), 1u);
+}
+
+// Over a pseudo-terminal mapped as COM1.
+class UartPty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.Ok());
+        pty.MapAsCom1();
+        uart.m_pLog = &log;
+    }
+    PtyPair pty;
+    TraceLog log;
+    ScopedTraceCapture capture;
+    Uart uart;  // destroyed first: its reader uses the log and the capture
+};
+
+TEST_F(UartPty, OpenNamesAndSecondOpen) {
+    EXPECT_EQ(uart.Open("COM2"), 0);   // not mapped
+    EXPECT_EQ(uart.Open("COM01"), 0);  // malformed
+    EXPECT_EQ(uart.Open("com1"), 0);
+    EXPECT_FALSE(uart.IsOpen());
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    EXPECT_EQ(uart.Open("COM1"), 0);
+    EXPECT_TRUE(uart.IsOpen());  // the first open is untouched
+    EXPECT_EQ(uart.Write(kPoll.data(), int(kPoll.size())), 6);
+    EXPECT_EQ(pty.Receive(6), kPoll);
+    uart.Close();
+    EXPECT_FALSE(uart.IsOpen());
+    uart.Close();  // harmless
+}
+
+TEST_F(UartPty, SendWritesSixteenBytesAndTracesThem) {
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    Bytes data(16);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = BYTE(0xF0 + i);
+    EXPECT_EQ(uart.Send(data.data(), 16), 16);
+    EXPECT_EQ(pty.Receive(16), data);
+    uart.Close();
+    EXPECT_EQ(uart.Send(data.data(), 2), 0);  // no port: dropped, still traced
+    EXPECT_EQ(uart.Write(data.data(), 0), 0);
+    EXPECT_EQ(capture.LinesStartingWith("[send]"),
+              (std::vector<std::string>{
+                  "[send]f0 f1 f2 f3 f4 f5 f6 f7 f8 f9 fa fb fc fd fe ff \n", "[send]f0 f1 \n"}));
+}
+
+TEST_F(UartPty, FrameSplitAcrossTwoReadsIsOneFrame) {
+    uart.m_bKrm = 1;
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    pty.Send({0xA5, 0x06, 0xF9});
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bRecv.load() == 1; }));
+    std::this_thread::sleep_for(10ms);  // the reader has come round again
+    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
+    pty.Send({0x03, 0x06, 0x08});
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    FrameWords words{};
+    ASSERT_EQ(uart.TakeFrame(words), 6);
+    EXPECT_EQ(Bytes(words.begin(), words.begin() + 6), kPoll);
+    EXPECT_GE(capture.LinesStartingWith("[recv]len = ").size(), 2u);
+}
+
+TEST_F(UartPty, BytesWaitWhileAFrameIsReady) {
+    uart.m_bKrm = 1;
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    const Bytes usage = {0xA5, 0x08, 0xFA, 0x08, 0x2A, 0x00, 0x33, 0x67};
+    Bytes both = kPoll;
+    both.insert(both.end(), usage.begin(), usage.end());
+    pty.Send(both);
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(capture.LinesStartingWith("[recv]a5").size(), 1u);  // second frame not parsed yet
+
+    FrameWords words{};
+    ASSERT_EQ(uart.TakeFrame(words), 6);
+    EXPECT_EQ(Bytes(words.begin(), words.begin() + 6), kPoll);
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    ASSERT_EQ(uart.TakeFrame(words), 8);
+    EXPECT_EQ(Bytes(words.begin(), words.begin() + 8), usage);
+}
+
+TEST_F(UartPty, CloseWhileAFrameWaitsDoesNotHangAndRestartsTheParser) {
+    uart.m_bKrm = 1;
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    Bytes data = kPoll;
+    data.insert(data.end(), {0xA5, 0x06, 0xF9});  // held back behind the ready frame
+    pty.Send(data);
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    uart.Close();  // must return although nobody consumes the frame
+    uart.m_bFrameReady = 0;
+
+    // A new start begins in state 0: the half frame of before is gone.
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    pty.Send({0x03, 0x06, 0x08});
+    std::this_thread::sleep_for(30ms);
+    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
+    pty.Send(kPoll);
+    EXPECT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+}
+
+TEST_F(UartPty, TextModeReadSetsReceivedFlagAndView) {
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    pty.Send({'h', 'i'});
+    ASSERT_TRUE(WaitFor([&] { return log.Text() == "hi"; }));
+    EXPECT_EQ(uart.m_bRecv.load(), 1);
+    EXPECT_EQ(uart.RawView()[1], 'i');
+}
+
+}  // namespace

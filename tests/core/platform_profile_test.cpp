@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Profile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Profile : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::string path;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("profile-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        path = (dir / "config.ini").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Put(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    std::string Contents() const {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(Profile, MissingFileSectionOrKeyGivesTheDefault) {
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "Language", 64, path), 64);
+    Put("[Other]\nLanguage=3\n[Config]\nmusicendvol=10\nempty=\n");
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "Language", 64, path), 64);
+    EXPECT_EQ(plat::GetPrivateProfileInt("Missing", "musicendvol", 7, path), 7);
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "empty", 5, path), 5);
+    EXPECT_EQ(plat::GetPrivateProfileString("Config", "nothing", "dflt", path), "dflt");
+    // A directory where the file should be reads as missing.
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "Language", 9, dir.string()), 9);
+}
+
+TEST_F(Profile, NamesMatchWithoutCaseAndBlanksAndFirstEntryWins) {
+    Put("\xEF\xBB\xBF[ config ]\r\n  LANGUAGE = 2 \r\n; language=4\r\nlanguage=3\r\n");
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "language", 0, path), 2);
+    EXPECT_EQ(plat::GetPrivateProfileInt("CONFIG", "Language", 0, path), 2);
+}
+
+TEST_F(Profile, IntegerIsTheLeadingNumberOfTheValue) {
+    struct Case {
+        const char* value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"42", 42},          {"-7", -7},          {"+5", 5},
+        {"12ab", 12},        {"abc", 0},          {"-", 0},
+        {"0x10", 0},         {"\"33\"", 33},      {"2147483647", INT_MAX},
+        {"99999999999999999999", INT_MAX},        {"-99999999999999999999", INT_MIN},
+        {"-2147483648", INT_MIN},
+    };
+    for (const auto& c : cases) {
+        Put(std::string("[Config]\nv=") + c.value + "\n");
+        EXPECT_EQ(plat::GetPrivateProfileInt("Config", "v", 77, path), c.expected) << c.value;
+    }
+}
+
+TEST_F(Profile, WriteKeepsEveryOtherLine) {
+    const std::string before =
+        "; settings\r\n[Config]\r\nmusicstartvol=1\r\nLanguage=0\r\n\r\n[Extra]\r\nx = y\r\n";
+    Put(before);
+    ASSERT_TRUE(plat::WritePrivateProfileString("config", "language", "3", path));
+    ASSERT_TRUE(plat::WritePrivateProfileString("Config", "direndvol", "60", path));
+    ASSERT_TRUE(plat::WritePrivateProfileString("New", "k", "v", path));
+    EXPECT_EQ(Contents(),
+              "; settings\r\n[Config]\r\nmusicstartvol=1\r\nLanguage=3\r\ndirendvol=60\r\n\r\n"
+              "[Extra]\r\nx = y\r\n[New]\r\nk=v\r\n");
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "Language", 0, path), 3);
+    // No temporary file is left next to it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(Profile, WriteCreatesTheFileAndRefusesDamagingText) {
+    ASSERT_TRUE(plat::WritePrivateProfileString("Config", "Language", "1", path));
+    EXPECT_EQ(Contents(), "[Config]\nLanguage=1\n");
+    EXPECT_FALSE(plat::WritePrivateProfileString("Config", "Language", "1\n[Evil]", path));
+    EXPECT_FALSE(plat::WritePrivateProfileString("Config", "a=b", "1", path));
+    EXPECT_FALSE(plat::WritePrivateProfileString("Con]fig", "a", "1", path));
+    EXPECT_FALSE(plat::WritePrivateProfileString("", "a", "1", path));
+    EXPECT_EQ(Contents(), "[Config]\nLanguage=1\n");
+    // A folder that does not exist cannot take the file.
+    EXPECT_FALSE(plat::WritePrivateProfileString("Config", "a", "1", (dir / "no/config.ini").string()));
+}
+
+}  // namespace

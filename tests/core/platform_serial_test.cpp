@@ -1,0 +1,104 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/SerialPort.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A pseudo-terminal pair left in the default (cooked, echoing) mode, so that
+// the port has to set raw mode itself.
+class PtyPair : public ::testing::Test {
+protected:
+    int master = -1;
+    std::string slavePath;
+
+    void SetUp() override {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        slavePath = ::ptsname(master);
+    }
+    void TearDown() override {
+        if (master >= 0) ::close(master);
+    }
+    std::vector<std::uint8_t> ReadMaster(std::size_t count,
+                                         std::chrono::milliseconds timeout = 2s) {
+        std::vector<std::uint8_t> got;
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        std::uint8_t buf[64];
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        while (got.size() < count && std::chrono::steady_clock::now() < end) {
+            const ssize_t n = ::read(master, buf, sizeof buf);
+            if (n > 0)
+                got.insert(got.end(), buf, buf + n);
+            else
+                std::this_thread::sleep_for(1ms);
+        }
+        return got;
+    }
+};
+
+TEST_F(PtyPair, OpenAppliesRaw115200EightNoneOne) {
+    plat::SerialPort port;
+    ASSERT_TRUE(port.Open(slavePath));
+    termios tio{};
+    ASSERT_EQ(::tcgetattr(master, &tio), 0);
+    EXPECT_EQ(::cfgetispeed(&tio), B115200);
+    EXPECT_EQ(::cfgetospeed(&tio), B115200);
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_EQ(tio.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+    EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(tio.c_iflag & (ICRNL | INLCR | IXON | ISTRIP), 0u);
+    EXPECT_EQ(tio.c_oflag & OPOST, 0u);
+    EXPECT_FALSE(port.Open(slavePath));  // already open: refused, still open
+    EXPECT_TRUE(port.IsOpen());
+}
+
+TEST_F(PtyPair, BytesPassUnchangedBothWaysAndEmptyReadReturnsAtOnce) {
+    plat::SerialPort port;
+    ASSERT_TRUE(port.Open(slavePath));
+    std::uint8_t buf[32];
+    EXPECT_EQ(port.Read(buf, sizeof buf), 0);  // nothing waiting: returns, does not block
+
+    // Bytes a terminal would translate or act on: CR, LF, ^C, ^S, DEL, 0xFF.
+    const std::vector<std::uint8_t> frame{0xA5, 0x0D, 0x0A, 0x03, 0x13, 0x7F, 0xFF, 0x00};
+    ASSERT_EQ(port.Write(frame.data(), frame.size()), static_cast<long>(frame.size()));
+    EXPECT_EQ(ReadMaster(frame.size()), frame);
+
+    ASSERT_EQ(::write(master, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+    std::vector<std::uint8_t> got;
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    while (got.size() < frame.size() && std::chrono::steady_clock::now() < end) {
+        const long n = port.Read(buf, sizeof buf);
+        ASSERT_GE(n, 0);
+        got.insert(got.end(), buf, buf + n);
+    }
+    EXPECT_EQ(got, frame);
+    // Nothing was echoed back to the device side (an echo would be waiting
+    // by the time the port has read the bytes).
+    EXPECT_TRUE(ReadMaster(1, 50ms).empty());
+}
+
+TEST(SerialPort, RefusesWhatIsNotATerminalAndReportsClosedState) {
+    plat::SerialPort port;
+    EXPECT_FALSE(port.Open("/nonexistent/tty"));
+    EXPECT_FALSE(port.Open("/dev/null"));
+    EXPECT_FALSE(port.IsOpen());
+    std::uint8_t b = 0;
+    EXPECT_EQ(port.Read(&b, 1), -1);
+    EXPECT_EQ(port.Write(&b, 1), -1);
+    port.Close();  // harmless when closed
+    port.Purge();
+}
+
+}  // namespace
