@@ -1,0 +1,30 @@
+#include "controls/DoubleLabel.h"
+
+#include <QPainter>
+
+DoubleLabel::DoubleLabel(QWidget* parent) : plat::Static(parent) {}
+
+void DoubleLabel::SetLeftText(std::string_view text) {
+    m_strLeft.assign(text);
+    update();
+}
+
+void DoubleLabel::SetRightText(std::string_view text) {
+    m_strRight.assign(text);
+    update();
+}
+
+void DoubleLabel::paintEvent(QPaintEvent* e) {
+    if (m_strLeft.empty() && m_strRight.empty()) {
+        plat::Static::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setFont(parentWidget() ? parentWidget()->font() : font());
+    const QColor back = plat::ToQColor(kBackground);
+    p.fillRect(rect(), back);
+    p.setBackground(back);
+    p.setPen(Qt::black);
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, plat::ToQt(m_strLeft));
+    p.drawText(rect(), Qt::AlignRight | Qt::AlignTop, plat::ToQt(m_strRight));
+}
