@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "core/ConnectScripted.h"
@@ -49,10 +50,11 @@ protected:
         ::unsetenv(plat::kComPortsEnv);
     }
 
-    // Runs the read to its end; returns the dialog's result.
-    int Run() {
+    // Runs the read to its end (or until `stop` is true); returns the
+    // dialog's result, 0 when it has not ended.
+    int Run(const std::function<bool()>& stop = {}) {
         machine.Begin();
-        while (view.m_results.empty() && machine.TickCount() < 5000) {
+        while (view.m_results.empty() && machine.TickCount() < 5000 && !(stop && stop())) {
             const bool looks = machine.m_nDelay == 0 &&
                                (machine.m_nStep == ConnectMachine::StepAwait ||
                                 (machine.m_nStep == ConnectMachine::StepHandshake &&
@@ -125,6 +127,16 @@ TEST_F(ConnectReadBack, DeviceThatNeverAnswersTheVoiceItemStillEndsOk) {
     // The voice item costs two silent ticks instead of one reply tick, and
     // one more item is requested and answered at the end.
     EXPECT_EQ(machine.TickCount(), kFullReadTicks + 1 + 2);
+}
+
+TEST_F(ConnectReadBack, PortsAboveNineAreFoundByTheirComName) {
+    // COM1 to COM11 have no device, COM12 is the simulator.
+    ::setenv(plat::kComPortsEnv, (std::string(11, ':') + device.SlavePath()).c_str(), 1);
+    EXPECT_EQ(Run([&] { return machine.m_nStep == ConnectMachine::StepAwait; }), 0);
+    EXPECT_EQ(owner.m_nComPort, 12);
+    EXPECT_NE(setUp.DebugLog()->Text().find("Open Uart=11\nOpen Fail\nOpen Uart=12\nOpen Ok\n"
+                                            "Start Resv Data\nRead List:0 AE:112\n"),
+              std::string::npos);
 }
 
 TEST_F(ConnectReadBack, DeviceFallingSilentEndsCancelledInTextMode) {
