@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::array<BYTE, 6> kStatusPoll{FRAME_HEAD, 0x06, FRAME_SYS, SYS_POLL, 0x06, 0x08};
 constexpr const char* kExitText = "退出";  // shown in states 200 and 201
 constexpr int kHandshakePolls = 3;
 constexpr int kOpenDelayTicks = 6;
@@ -141,7 +140,7 @@ void ConnectMachine::StepHandshakePoll() {
         return;
     }
     if (m_nRetry < kHandshakePolls) {
-        m_link.AddCmd(kStatusPoll.data());
+        m_link.AddCmd(SYS_POLL_FRAME.data());
         ++m_nRetry;
         m_nDelay = kPollDelayTicks;
         return;
@@ -198,7 +197,7 @@ void ConnectMachine::StepAwaitReply() {
     if (m_readtype >= kReadBackReplies) {
         m_nStep = StepDone;
     } else {
-        const float percent = static_cast<float>(m_readtype) * 100.0f / 181.0f;
+        const float percent = static_cast<float>(m_readtype) * 100.0f / kReadBackReplies;
         m_view.SetProgress(static_cast<int>(percent));
     }
 }

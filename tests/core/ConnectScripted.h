@@ -11,6 +11,24 @@
 #include "link/ConnectLink.h"
 #include "link/ReadItems.h"
 
+// The item code a request frame asks for; 0 for a frame that is no item
+// request (a status poll, a write).
+inline std::uint16_t RequestedItem(const std::vector<BYTE>& f) {
+    if (f.size() < 5) return 0;
+    if (f[2] == FRAME_READ) return static_cast<std::uint16_t>(f[4] << 8 | f[3]);
+    if (f[2] == FRAME_SYS && f[3] != SYS_POLL) return f[3];
+    return 0;
+}
+
+// The items a full read-back requests, in order: the 51 items, then the four
+// repeated ones once.
+inline std::vector<std::uint16_t> FullRequestOrder() {
+    std::vector<std::uint16_t> codes;
+    for (const ReadItem& item : ReadItemSequence) codes.push_back(item.code);
+    for (std::uint16_t c : {0x0B16, 0x00AA, 0x00AB, 0x002C}) codes.push_back(c);
+    return codes;
+}
+
 // A link whose ports and device are a script: ports listed in m_ports open
 // (those marked true answer polls with a status report), every queued frame
 // is recorded, and m_onCmd may push reply frames into m_incoming, which are
@@ -76,10 +94,8 @@ public:
     // The item codes of the read requests queued so far, in order.
     std::vector<std::uint16_t> RequestedItems() const {
         std::vector<std::uint16_t> codes;
-        for (const auto& f : m_sent) {
-            if (f[2] == FRAME_READ) codes.push_back(static_cast<std::uint16_t>(f[4] << 8 | f[3]));
-            if (f[2] == FRAME_SYS && f[3] != SYS_POLL) codes.push_back(f[3]);
-        }
+        for (const auto& f : m_sent)
+            if (const std::uint16_t code = RequestedItem(f)) codes.push_back(code);
         return codes;
     }
 

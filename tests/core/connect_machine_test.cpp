@@ -12,13 +12,6 @@
 
 namespace {
 
-std::vector<std::uint16_t> FullRequestOrder() {
-    std::vector<std::uint16_t> codes;
-    for (const ReadItem& item : ReadItemSequence) codes.push_back(item.code);
-    for (std::uint16_t c : {0x0B16, 0x00AA, 0x00AB, 0x002C}) codes.push_back(c);
-    return codes;
-}
-
 class ConnectMachineTest : public ::testing::Test {
 protected:
     plat::ManualEventService events;

@@ -72,20 +72,11 @@ protected:
     // The item requests the device received, as item codes, in order.
     std::vector<std::uint16_t> RequestsSeen() const {
         std::vector<std::uint16_t> codes;
-        for (const sim::Frame& f : device.Received()) {
-            if (f[2] == FRAME_READ) codes.push_back(static_cast<std::uint16_t>(f[4] << 8 | f[3]));
-            if (f[2] == FRAME_SYS && f[3] != SYS_POLL) codes.push_back(f[3]);
-        }
+        for (const sim::Frame& f : device.Received())
+            if (const std::uint16_t code = RequestedItem(f)) codes.push_back(code);
         return codes;
     }
 };
-
-std::vector<std::uint16_t> FullRequestOrder() {
-    std::vector<std::uint16_t> codes;
-    for (const ReadItem& item : ReadItemSequence) codes.push_back(item.code);
-    for (std::uint16_t c : {0x0B16, 0x00AA, 0x00AB, 0x002C}) codes.push_back(c);
-    return codes;
-}
 
 TEST_F(ConnectReadBack, FullReadEndsOkAtThe181stReply) {
     ScopedTraceCapture out;
