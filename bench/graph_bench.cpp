@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "controls/EqFilterType.h"
 #include "controls/GraphCurve.h"
 #include "controls/GraphWave.h"
 

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "controls/EqFilterType.h"
+
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
@@ -200,6 +202,9 @@ void ResponseGrid::Build(int n, std::int32_t rate) {
     }
 }
 
+// Built twice, for AVX2 and for the baseline, and picked at load time: the
+// same IEEE operations in wider registers, so the results are identical.
+__attribute__((target_clones("avx2", "default")))
 bool EvaluateOnGrid(const BiquadCoef& coef, const ResponseGrid& grid, std::span<float> out) {
     const std::size_t n = std::min(out.size(), grid.cosW.size());
     if (IsFlatResponse(coef) || grid.sampleRate <= 0) {

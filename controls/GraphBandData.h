@@ -15,22 +15,11 @@
 
 inline constexpr int GRAPH_BAND_SLOTS = 33;
 
-// Band types as the pages put them into the block. A type outside 1..5 is
-// drawn flat, like EQ_TYPE_NONE.
-enum EqFilterType : std::int32_t {
-    EQ_TYPE_NONE = 0,
-    EQ_TYPE_PEAK = 1,
-    EQ_TYPE_LOW_SHELF = 2,
-    EQ_TYPE_HIGH_SHELF = 3,
-    EQ_TYPE_HIGH_PASS = 4,
-    EQ_TYPE_LOW_PASS = 5,
-};
-
 struct GraphBandData {
     std::array<std::int32_t, GRAPH_BAND_SLOTS> freq{};     // Hz
     std::array<float, GRAPH_BAND_SLOTS> gain{};            // dB
     std::array<float, GRAPH_BAND_SLOTS> q{};               // quality factor
-    std::array<std::int32_t, GRAPH_BAND_SLOTS> type{};     // EqFilterType
+    std::array<std::int32_t, GRAPH_BAND_SLOTS> type{};     // EqFilterType (EqFilterType.h)
     std::array<std::int32_t, GRAPH_BAND_SLOTS> on{};       // nonzero: summed into the curve
     std::array<std::int32_t, GRAPH_BAND_SLOTS> enabled{};  // page's flag; the graph ignores it
 };

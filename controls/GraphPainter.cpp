@@ -2,8 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <cmath>
 #include <cstring>
+
+#include "platform/Fonts.h"
 
 namespace {
 
@@ -36,19 +37,10 @@ QImage TransparentImage(QSize size) {
 
 }  // namespace
 
-QFont GraphFont(const char* face, double pt) {
-    // The program's faces by the face that stands in for each here.
-    const bool mono = std::strcmp(face, "Consolas") == 0;
-    QFont font(QString::fromLatin1(mono ? "DejaVu Sans Mono" : "WenQuanYi Micro Hei"));
-    font.setPixelSize(static_cast<int>(std::lround(pt * 96.0 / 72.0)));
-    if (mono) font.setStyleHint(QFont::TypeWriter);
-    return font;
-}
-
 GraphPainter::GraphPainter()
-    : m_fontText(GraphFont("Consolas", 8.1)),
-      m_fontNumber(GraphFont("Consolas", 12.1)),
-      m_fontBypass(GraphFont("Consolas", 48.4)) {
+    : m_fontText(plat::MakeFont("Consolas", 8.1)),
+      m_fontNumber(plat::MakeFont("Consolas", 12.1)),
+      m_fontBypass(plat::MakeFont("Consolas", 48.4)) {
     const QFontMetrics text(m_fontText);
     m_labelTextHeight = text.height();
     m_dbLabelWidth = text.horizontalAdvance(QStringLiteral("-12dB"));

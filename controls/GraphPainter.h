@@ -21,9 +21,6 @@
 
 class QPainter;
 
-// The graph's font faces mapped to faces this system has; `pt` at 96 dpi.
-QFont GraphFont(const char* face, double pt);
-
 class GraphPainter {
 public:
     GraphPainter();

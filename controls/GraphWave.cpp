@@ -94,15 +94,17 @@ void CGraphWave::resizeEvent(QResizeEvent* event) {
 }
 
 bool CGraphWave::event(QEvent* event) {
-    // Keys reach the graph before focus moves (Tab) or shortcuts fire.
-    if (event->type() == QEvent::ShortcutOverride && m_model.SelBand() >= 0) {
-        event->accept();
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        SyncGeometry();
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (m_input.OnKeyDown(KeyOf(key->key()))) {
+    // Keys reach the graph before focus moves (Tab) or shortcuts fire. System
+    // keys (with Alt, and F10) still reach the menus.
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (key && m_model.SelBand() >= 0) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const bool system = (k->modifiers() & Qt::AltModifier) || k->key() == Qt::Key_F10;
+        if (!system) {
+            if (event->type() == QEvent::KeyPress) {
+                SyncGeometry();
+                m_input.OnKeyDown(KeyOf(k->key()));
+            }
             event->accept();
             return true;
         }

@@ -6,7 +6,8 @@
 // window) fills the band block, sets the band count, the bypass flag and the
 // selection, and receives the graph's messages (GraphMessages.h) through
 // SetOwner. Mouse, wheel and keys go to GraphInput; a click gives the graph
-// the keyboard focus, and while a band is selected every key stays in it.
+// the keyboard focus, and while a band is selected every key but the system
+// keys (Alt, F10) stays in it.
 #pragma once
 
 #include <QImage>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "controls/BandMath.h"
+#include "controls/EqFilterType.h"
 
 namespace {
 

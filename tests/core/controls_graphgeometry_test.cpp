@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "controls/EqFilterType.h"
 #include "controls/GraphCurve.h"
 #include "controls/GraphGeometry.h"
 

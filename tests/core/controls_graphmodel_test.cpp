@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "controls/EqFilterType.h"
 #include "controls/GraphMessages.h"
 #include "controls/GraphWaveModel.h"
 

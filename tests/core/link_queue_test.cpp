@@ -27,7 +27,8 @@ Bytes Param(BYTE tag, BYTE len = 9) {
     f[2] = FRAME_WRITE;
     f[3] = CMD_ENERGY;
     f[4] = CH_MIC1;
-    f[5] = tag;
+    // A 5-byte frame has no payload: its tag goes into the channel byte.
+    f[len > 6 ? 5 : 4] = tag;
     SealFrame(f.data());
     return f;
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "controls/EqFilterType.h"
 #include "controls/GraphWave.h"
 #include "platform/EventService.h"
 
@@ -229,6 +230,11 @@ TEST_F(GraphMouse, KeysStayInTheGraphWhileABandIsSelected) {
     QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(graph, &shortcut);
     EXPECT_TRUE(shortcut.isAccepted());
+
+    QKeyEvent menu(QEvent::ShortcutOverride, Qt::Key_F, Qt::AltModifier);
+    menu.ignore();
+    QApplication::sendEvent(graph, &menu);
+    EXPECT_FALSE(menu.isAccepted()) << "Alt keys still reach the menus";
 
     graph->ClearSelection();
     QKeyEvent free(QEvent::ShortcutOverride, Qt::Key_Tab, Qt::NoModifier);

@@ -10,9 +10,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "tools/sim/DeviceSimulator.h"
+#include "tools/sim/ItemReplies.h"
 
 namespace {
 
@@ -44,8 +46,9 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     sim::DeviceSimulator device;
+    std::function<void(const sim::Frame&)> printFrame;
     if (verbose) {
-        device.SetFrameObserver([](const sim::Frame& frame) {
+        printFrame = [](const sim::Frame& frame) {
             std::string line = "[sim recv]";
             char hex[4];
             for (const auto b : frame) {
@@ -54,8 +57,10 @@ int main(int argc, char** argv) {
             }
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
-        });
+        };
     }
+    // The device answers the item reads of a connect and keeps what is written.
+    const auto items = AnswerItemReads(device, printFrame);
     if (!device.Start(link)) {
         std::fprintf(stderr, "karaoke_sim: cannot open a pseudo-terminal%s%s\n",
                      link.empty() ? "" : " or create the link ", link.c_str());

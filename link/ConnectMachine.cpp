@@ -1,0 +1,203 @@
+#include "link/ConnectMachine.h"
+
+#include <cstdio>
+#include <string>
+
+#include "link/Connection.h"
+#include "link/ReadItems.h"
+
+namespace {
+
+constexpr const char* kExitText = "退出";  // shown in states 200 and 201
+constexpr int kHandshakePolls = 3;
+constexpr int kOpenDelayTicks = 6;
+constexpr int kPollDelayTicks = 10;
+constexpr int kSilentTicksLimit = 12;
+
+std::string Format(const char* fmt, int a) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, a);
+    return buf;
+}
+
+std::string Format(const char* fmt, int a, int b) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, a, b);
+    return buf;
+}
+
+// A reply the dispatcher takes: any read reply, and the system replies to the
+// three system items of the read.
+bool IsItemReply(const FrameWords& frame) {
+    if (frame[FRAME_OFS_KIND] == FRAME_READ_ACK) return true;
+    if (frame[FRAME_OFS_KIND] != FRAME_SYS_ACK) return false;
+    const std::uint32_t cmd = frame[FRAME_OFS_CMD];
+    return cmd == SYS_CURRENT_GROUP || cmd == SYS_DELAY_FLAG || cmd == SYS_VOLUME_LIMITS;
+}
+
+}  // namespace
+
+ConnectMachine::ConnectMachine(IConnectLink& link, ConnectOwner& owner, IConnectView& view)
+    : m_link(link), m_owner(owner), m_view(view) {}
+
+ConnectMachine::~ConnectMachine() { Stop(); }
+
+void ConnectMachine::Begin() {
+    m_nComPort = 1;
+    m_nStep = StepOpen;
+    m_nRetry = 0;
+    m_nDelay = 0;
+    m_readtype = 0;
+    m_nTicks = 0;
+    m_link.ClearFrameReady();
+    m_view.SetProgress(0);
+    m_bRunning = true;
+    plat::Events().SetTimer(this, IDT_CONNECT, kConnectTickMs, true);
+}
+
+void ConnectMachine::Stop() {
+    m_bRunning = false;
+    plat::Events().KillTimer(this, IDT_CONNECT);
+}
+
+void ConnectMachine::OnTimer(plat::TimerId id) {
+    if (id != IDT_CONNECT || !m_bRunning) return;
+    ++m_nTicks;
+    if (m_nDelay > 0) {
+        --m_nDelay;
+        return;
+    }
+    Step();
+}
+
+void ConnectMachine::Step() {
+    switch (m_nStep) {
+    case StepOpen: StepOpenPort(); break;
+    case StepHandshake: StepHandshakePoll(); break;
+    case StepRequest: StepRequestItem(); break;
+    case StepAwait: StepAwaitReply(); break;
+    case StepDone:
+        m_view.SetStatusText(kExitText);
+        m_owner.RefreshGraphFromPage();
+        Finish(kIdOk);
+        break;
+    case StepFailed:
+        m_owner.SetConnectIndicator(0);
+        m_owner.m_bConnected = 0;
+        g_bConnected = 0;
+        m_view.SetStatusText(kExitText);
+        m_link.SetFrameMode(false);
+        Finish(kIdCancel);
+        m_owner.m_nMissedPolls = 0;
+        break;
+    default: break;
+    }
+}
+
+void ConnectMachine::Finish(int result) {
+    // The timer dies with the dialog; stop it first so that ending the modal
+    // loop can never let another tick in.
+    Stop();
+    m_view.EndDialog(result);
+}
+
+void ConnectMachine::StepOpenPort() {
+    m_link.AppendTrace(Format("Open Uart=%d\n", m_nComPort));
+    m_view.SetStatusText(Format("Open COM%d", m_nComPort));
+    if (m_link.IsOpen()) m_link.Close();
+    if (!m_link.Open(Format("COM%d", m_nComPort))) {
+        if (m_nComPort < kLastComPort) {
+            m_link.AppendTrace("Open Fail\n");
+            ++m_nComPort;
+        } else {
+            m_nStep = StepFailed;
+        }
+        return;
+    }
+    m_owner.m_nComPort = m_nComPort;
+    m_link.AppendTrace("Open Ok\n");
+    m_link.SetFrameMode(true);
+    m_link.Start();
+    m_nStep = StepHandshake;
+    m_nDelay = kOpenDelayTicks;
+    m_nRetry = 0;
+}
+
+void ConnectMachine::StepHandshakePoll() {
+    if (m_link.TakeFrame(m_frame)) {
+        // Any checked frame will do; its content is not looked at.
+        m_nStep = StepRequest;
+        m_view.SetStatusText("Start to read...");
+        m_link.AppendTrace("Start Resv Data\n");
+        m_readtype = 0;
+        m_nRetry = 0;
+        m_owner.m_nReplyChannel = 0;
+        m_nReadItem = ReadItemSequence.front().code;
+        m_owner.SetConnectIndicator(1);
+        m_owner.m_bConnected = 1;
+        g_bConnected = 1;
+        m_nDelay = kPollDelayTicks;
+        return;
+    }
+    if (m_nRetry < kHandshakePolls) {
+        m_link.AddCmd(SYS_POLL_FRAME.data());
+        ++m_nRetry;
+        m_nDelay = kPollDelayTicks;
+        return;
+    }
+    m_link.Close();
+    m_link.AppendTrace("Close Uart\n");
+    if (m_nComPort < kLastComPort) {
+        ++m_nComPort;
+        m_nStep = StepOpen;
+        m_nDelay = kPollDelayTicks;
+    } else {
+        m_nStep = StepFailed;
+    }
+}
+
+void ConnectMachine::StepRequestItem() {
+    const int list = ReadItemList(m_nReadItem);
+    const int command = ReadItemCommand(m_nReadItem);
+    const auto request = BuildItemRequest(m_nReadItem);
+    m_owner.m_nReplyChannel = list;
+    m_link.ClearFrameReady();  // a frame still waiting belongs to no request
+    m_link.AddCmd(request.data());
+    m_link.AppendTrace(Format("Read List:%d AE:%d\n", list, command));
+    m_nDelay = 0;
+    m_nReadItem = NextReadItem(m_nReadItem);
+    m_nStep = StepAwait;
+}
+
+void ConnectMachine::StepAwaitReply() {
+    if (!m_link.TakeFrame(m_frame)) {
+        // A silent tick: every second one moves on to the next item.
+        if (m_nRetry < kSilentTicksLimit) {
+            if (m_nRetry % 2 == 1) m_nStep = StepRequest;
+            ++m_nRetry;
+        } else {
+            m_nStep = m_readtype >= kReadBackReplies ? StepDone : StepFailed;
+        }
+        return;
+    }
+    // The frame was taken and the reader released: every path below ends
+    // with the frame consumed, as the handover requires.
+    if (!IsItemReply(m_frame)) return;  // a status report or other foreign frame
+    const int result = m_owner.DispatchDeviceFrame(m_frame);
+    if (result != 1 && result != 2) {
+        m_nStep = StepRequest;  // nothing handled: next item, nothing counted
+        return;
+    }
+    ++m_readtype;
+    m_link.PrintOut(Format("m_readtype=%d\n", m_readtype));
+    if (result == 1) {
+        m_nRetry = 0;
+        m_nStep = StepRequest;
+    }
+    if (m_readtype >= kReadBackReplies) {
+        m_nStep = StepDone;
+    } else {
+        const float percent = static_cast<float>(m_readtype) * 100.0f / kReadBackReplies;
+        m_view.SetProgress(static_cast<int>(percent));
+    }
+}

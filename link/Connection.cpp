@@ -1,0 +1,3 @@
+#include "link/Connection.h"
+
+std::atomic<int> g_bConnected{0};

@@ -1,0 +1,56 @@
+// The connect dialog: a small modal window without caption or buttons
+// (template 189) that shows the connect read-back's status text (static
+// 1006) and progress (bar 1437, 0..100) while the state machine finds the
+// device and reads its items; the state machine ends it with IDOK (read-back
+// complete) or IDCANCEL (no device, or the device fell silent).
+//
+// Escape ends it as IDCANCEL and Enter as IDOK, like any dialog; the read
+// stops with the window. A caller cannot tell an Enter from a completed read.
+#pragma once
+
+#include <memory>
+
+#include "link/ConnectLink.h"
+#include "link/ConnectMachine.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/SysColors.h"
+
+class PageSetUp;
+class Uart;
+
+class UartConnect : public plat::Dialog, public IConnectView {
+public:
+    static constexpr plat::COLORREF kBackColor = plat::RGB(249, 230, 200);
+
+    // `pUart` and `pSetUp`: the set-up page's port object and the page
+    // (queue and trace window); `pOwner`: the main window, which takes every
+    // reply. All must outlive the dialog.
+    UartConnect(Uart* pUart, PageSetUp* pSetUp, ConnectOwner* pOwner);
+    // The same dialog on another link (tests).
+    UartConnect(IConnectLink& link, ConnectOwner& owner);
+    ~UartConnect() override;
+
+    // The state machine, readable for callers and tests.
+    const ConnectMachine& Machine() const { return m_machine; }
+
+    // IConnectView: the state machine's outputs.
+    void SetStatusText(const std::string& text) override;
+    void SetProgress(int pos) override;
+    void EndDialog(int result) override;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    plat::COLORREF m_brBack = kBackColor;
+    Uart* m_pUart = nullptr;
+    PageSetUp* m_pSetUp = nullptr;
+    std::unique_ptr<IConnectLink> m_ownLink;  // over m_pUart / m_pSetUp
+    ConnectMachine m_machine;
+    plat::Static m_stcPort;
+    plat::ProgressBar m_progress;
+};

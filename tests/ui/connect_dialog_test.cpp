@@ -1,0 +1,103 @@
+// The connect dialog as a window: template 189 on its own background, run
+// modally and ended by the state machine or by Enter and Escape.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/ConnectScripted.h"
+#include "link/UartConnect.h"
+#include "tools/sim/CountingOwner.h"
+
+namespace {
+
+class ConnectDialog : public ::testing::Test {
+protected:
+    plat::ManualEventService events;
+    ScriptedLink link;
+    CountingOwner owner;
+    UartConnect dlg{link, owner};
+
+    void SetUp() override { plat::SetEvents(&events); }
+
+    // Runs the dialog modally; inside its loop `during` runs first, then the
+    // clock ticks until the dialog has ended (at most `limit` ticks).
+    int RunModal(const std::function<void()>& during = {}, int limit = 1000) {
+        QTimer::singleShot(0, &dlg, [&] {
+            if (during) during();
+            for (int n = 0; dlg.isVisible() && n < limit; ++n) events.Advance(kConnectTickMs);
+        });
+        return dlg.DoModal();
+    }
+    int ProgressPos() const { return dlg.GetDlgItemAs<plat::ProgressBar>(1437)->GetPos(); }
+};
+
+TEST_F(ConnectDialog, StateMachineEndsTheModalLoop) {
+    link.m_ports = {{"COM1", true}};
+    link.m_onCmd = [this](const std::vector<BYTE>& f) { link.AnswerItem(f); };
+    int midway = -1;
+    EXPECT_EQ(RunModal([&] {
+                  for (int n = 0; n < 150; ++n) events.Advance(kConnectTickMs);
+                  midway = ProgressPos();
+              }),
+              plat::IDOK);
+    EXPECT_GT(midway, 0);
+    EXPECT_EQ(ProgressPos(), 99);
+    EXPECT_EQ(dlg.GetDlgItemText(1006), "退出");
+    EXPECT_EQ(dlg.Machine().m_readtype, 181);
+    EXPECT_FALSE(events.IsTimerArmed(&dlg.Machine(), IDT_CONNECT));
+}
+
+TEST_F(ConnectDialog, NoDeviceEndsCancelled) {
+    EXPECT_EQ(RunModal(), plat::IDCANCEL);
+    EXPECT_EQ(dlg.Machine().TickCount(), 31);
+    EXPECT_EQ(dlg.GetDlgItemText(1006), "退出");
+    EXPECT_EQ(ProgressPos(), 0);
+}
+
+TEST_F(ConnectDialog, TemplateAndBackground) {
+    link.m_ports = {{"COM1", true}};
+    QImage shot;
+    RunModal([&] {
+        EXPECT_EQ(dlg.GetDlgItemText(1006), "COM1");
+        events.Advance(kConnectTickMs);
+        EXPECT_EQ(dlg.GetDlgItemText(1006), "Open COM1");
+        shot = dlg.grab().toImage();
+        dlg.EndDialog(plat::IDCANCEL);
+    });
+    EXPECT_EQ(dlg.GetTemplateId(), 189);
+    EXPECT_EQ(dlg.GetBackgroundColor(), plat::RGB(249, 230, 200));
+    const plat::Rect size = dlg.MapDialogRect(plat::Rect::FromXYWH(0, 0, 265, 42));
+    EXPECT_EQ(shot.width(), size.Width());
+    EXPECT_EQ(shot.height(), size.Height());
+    // Inside the border, left of the progress bar: the dialog's own colour.
+    EXPECT_EQ(shot.pixelColor(3, shot.height() / 2), QColor(249, 230, 200));
+    ASSERT_NE(dlg.GetDlgItemAs<plat::Static>(1006), nullptr);
+    ASSERT_NE(dlg.GetDlgItemAs<plat::ProgressBar>(1437), nullptr);
+}
+
+TEST_F(ConnectDialog, EscapeCancelsAndEnterConfirmsAndTheReadStops) {
+    struct Case {
+        Qt::Key key;
+        int result;
+    };
+    for (const Case& c : {Case{Qt::Key_Escape, plat::IDCANCEL}, Case{Qt::Key_Return, plat::IDOK}}) {
+        ScriptedLink link2;
+        link2.m_ports = {{"COM1", true}};
+        UartConnect dlg2(link2, owner);
+        QTimer::singleShot(0, &dlg2, [&] {
+            for (int n = 0; n < 40; ++n) events.Advance(kConnectTickMs);
+            QTest::keyClick(&dlg2, c.key);
+        });
+        EXPECT_EQ(dlg2.DoModal(), c.result);
+        EXPECT_FALSE(link2.RequestedItems().empty()) << "ended in the middle of the read";
+        const std::size_t sent = link2.m_sent.size();
+        events.Advance(10 * kConnectTickMs);
+        EXPECT_EQ(link2.m_sent.size(), sent) << "no request after the dialog ended";
+        EXPECT_FALSE(events.IsTimerArmed(&dlg2.Machine(), IDT_CONNECT));
+    }
+}
+
+}  // namespace
