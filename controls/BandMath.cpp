@@ -204,7 +204,11 @@ void ResponseGrid::Build(int n, std::int32_t rate) {
 
 // Built twice, for AVX2 and for the baseline, and picked at load time: the
 // same IEEE operations in wider registers, so the results are identical.
+// The load-time pick runs before ThreadSanitizer's runtime is up and crashes
+// it, so that build keeps the baseline only.
+#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 __attribute__((target_clones("avx2", "default")))
+#endif
 bool EvaluateOnGrid(const BiquadCoef& coef, const ResponseGrid& grid, std::span<float> out) {
     const std::size_t n = std::min(out.size(), grid.cosW.size());
     if (IsFlatResponse(coef) || grid.sampleRate <= 0) {
