@@ -31,6 +31,8 @@
 #include "pages/IWave.h"
 #include "platform/Dialog.h"
 
+enum class Formatter;  // pages/SliderLabels.h
+
 class Slider;
 
 class Page : public plat::Dialog, public IWave, public BandModel {
@@ -97,6 +99,45 @@ public:
     void OnBnClickedEqQStep(int id);
     void OnBnClickedEqType(int id);
     void OnVScroll(int code, int pos, plat::TrackBar* bar) override;
+    // Every page slider's scroll notification: its value label and the
+    // message to the parent window (pages/SliderDispatch.h). Pages with a
+    // handler of their own pass the notification on to this one.
+    void OnHScroll(int code, int pos, plat::TrackBar* bar) override;
+    // The value labels 1084-1089, 1092-1096, 1100, 1275, 1276, 1279 and 1498
+    // get the text background (DC, DC, DC).
+    void OnCtlColor(plat::CtlColor& cc, plat::Control& ctl) override;
+
+    // --- value labels (pages/SliderLabels.h) ------------------------------------
+    // Each rewrites its label's caption in the page language and its value
+    // from the slider; on a page without the slider or label it does nothing
+    // (the filter ones still store the low-pass slot or write their edit).
+    void UpdateHpFreqLabel();
+    void UpdateLimitLevelLabel();
+    void UpdateAttackTimeLabel();
+    void UpdateReleaseTimeLabel();
+    void UpdateRatioLabel();
+    void UpdateSoftKneeLabel();
+    void UpdateGateStartLevelLabel();
+    void UpdateDelayLabel();
+    void UpdateBassDelayLabel();
+    void UpdateLeftVolumeLabel();
+    void UpdateRightVolumeLabel();
+    void UpdateLeftDelayLabel();
+    void UpdateRightDelayLabel();
+    void UpdateLpFreqLabel();
+    void UpdateLpFreqCaptions();
+    void UpdateHpFilterLabel();
+    void UpdateLpFilterLabel();
+    void UpdatePhaseLabel();
+    void UpdateEnergyLabel();
+    void UpdateGateHoldLabel();
+    void UpdateGateAttackLabel();
+    void UpdateGateReleaseLabel();
+    void UpdateStartGateLabel();
+    void UpdateEndGateLabel();
+    // Volume rows 0 left, 1 right, 2 bass, 3..7 the route sliders 1527,
+    // 1529, 1532, 1535, 1538; a row outside 0..7 does nothing.
+    void UpdateVolumeLabel(int row);
 
     // --- dialog ---------------------------------------------------------------
     bool OnInitDialog() override;
@@ -125,6 +166,7 @@ protected:
     plat::LResult SendToParent(unsigned msg, plat::WParam wParam, plat::LParam lParam);
 
 private:
+    void RunLabelFormatter(Formatter f);
     plat::Edit* BandEdit(int band, int which) const;  // 0 gain, 1 freq, 2 Q; nullptr if none
     Slider* BandSlider(int band) const;
     void ApplyBandView(BandView view, int arg);

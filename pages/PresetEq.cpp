@@ -1,21 +1,13 @@
 #include "pages/PresetEq.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 
+#include "pages/EqBandFrame.h"
+#include "pages/EqValidation.h"
+
 namespace {
-
-// Device filter code of each EqFilterType (none, peaking, low shelf, high
-// shelf, high-pass, low-pass).
-constexpr std::array<int, 6> kFilterCodeOfType = {0, 0, 6, 7, 5, 4};
-
-int FilterCodeOfType(int type) {
-    return (type >= 0 && type < static_cast<int>(kFilterCodeOfType.size()))
-               ? kFilterCodeOfType[static_cast<std::size_t>(type)]
-               : 0;
-}
 
 // Frequency, gain code and Q code of the three hidden bands written while
 // no device is connected.
@@ -104,13 +96,13 @@ float PresetQFromCode(int code) {
 
 std::optional<int> PresetCodeToType(int code, bool effectPage) {
     switch (code) {
-    case 0: return 1;
-    case 6: return 2;
-    case 7: return 3;
-    // The device's high-pass (5) and low-pass (4), as the Effect page's
-    // echo filters are exported.
-    case 5: return effectPage ? std::optional<int>(4) : std::nullopt;
-    case 4: return effectPage ? std::optional<int>(5) : std::nullopt;
+    case 0:
+    case 6:
+    case 7: return EqTypeOfFilterCode(code);
+    // The device's high-pass (5) and low-pass (4): the Effect page exports
+    // its echo filters with them and reads them back as the same filters.
+    case 4:
+    case 5: return effectPage ? std::optional<int>(EqTypeOfFilterCode(code)) : std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -208,27 +200,12 @@ std::optional<PresetEqLine> ParseEqLine(std::string_view line) {
 
 bool HasHiddenPresetBands(std::string_view eqName) { return HiddenRowOf(eqName) != nullptr; }
 
-namespace {
-
-// "%.1f" in the C locale.
-std::string OneDecimal(double v) {
-    std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v,
-                                   std::chars_format::fixed, 1);
-    (void)ec;
-    return std::string(buf.data(), end);
-}
-
-}  // namespace
-
 PresetBandView PresetBandControls(const PresetSlot& slot) {
     PresetBandView view;
-    std::string gain = OneDecimal(slot.gain);
-    if (gain == "-0.0") gain = "0.0";
-    view.gainText = (gain.front() == '-' ? "" : "+") + gain + " dB";
-    view.freqText = std::to_string(slot.freq) + " Hz";
-    view.qText = OneDecimal(slot.q);
-    view.sliderPos = -10 * static_cast<int>(slot.gain);  // gain is clamped to -24..12
+    view.gainText = FormatGainText(slot.gain);
+    view.freqText = FormatFreqText(slot.freq);
+    view.qText = FormatQText(slot.q);
+    view.sliderPos = -10 * static_cast<int>(slot.gain);  // whole dB; gain is within -24..12
     return view;
 }
 

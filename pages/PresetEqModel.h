@@ -1,0 +1,24 @@
+// The preset EQ text of a page's band model: what the page writes comes
+// from its three band sets, and what it reads goes into them. The page adds
+// its controls (Page::LoadPresetEq).
+#pragma once
+
+#include <vector>
+
+#include "pages/PresetEq.h"
+
+class BandModel;
+
+// The band sets and identity of `model` as the preset writer reads them.
+// The view refers to `model`, which must outlive it.
+PresetPage PresetPageOf(const BandModel& model);
+
+// Stores every slot read from a file in the main set of `model`: frequency,
+// gain and Q, and the type where the code gives one. Enabled flags are left.
+// Returns the middle slots (1 .. m_nBands-2) that were stored, in order,
+// whose controls the page shows next.
+std::vector<int> StorePresetEq(BandModel& model, const PresetSlots& read);
+
+// Stores every slot read from a reverb block in the reverb set, device code
+// unchanged.
+void StoreReverbEq(BandModel& model, const PresetSlots& read);

@@ -1,0 +1,209 @@
+// The page base's language labels, value labels, slider dispatch, label
+// colours and preset EQ text on real controls.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Messages.h"
+#include "controls/DoubleLabel.h"
+#include "controls/Slider.h"
+#include "link/Connection.h"
+#include "pages/BandControlIds.h"
+#include "pages/Page.h"
+
+namespace {
+
+constexpr int kOwnerTemplate = 93100;
+constexpr int kOutputTemplate = 93133;
+constexpr int kMicTemplate = 93114;
+
+using res::CtlKind;
+using res::CtlTemplate;
+
+// An output page's own controls (a subset of MainL's).
+constexpr CtlTemplate kOutputControls[] = {
+    {1408, CtlKind::Static, 5, 165, 60, 9, "左声道："},
+    {1406, CtlKind::Button, 70, 163, 40, 13, "静音"},
+    {1476, CtlKind::TrackBar, 5, 180, 100, 13, "", plat::TBS_NOTICKS},
+    {1477, CtlKind::Static, 110, 181, 130, 9, ""},
+    {1277, CtlKind::TrackBar, 5, 195, 100, 13, "", plat::TBS_NOTICKS},
+    {1279, CtlKind::Static, 110, 196, 130, 9, ""},
+    {1082, CtlKind::TrackBar, 5, 210, 100, 13, "", plat::TBS_NOTICKS},
+    {1089, CtlKind::Static, 110, 211, 130, 9, ""},
+    {1535, CtlKind::TrackBar, 250, 180, 100, 13, "", plat::TBS_NOTICKS},
+    {1536, CtlKind::Static, 355, 181, 130, 9, ""},
+    {1602, CtlKind::TrackBar, 250, 195, 100, 13, "", plat::TBS_NOTICKS},
+    {1601, CtlKind::Static, 355, 196, 80, 9, ""},
+    {1603, CtlKind::Edit, 440, 195, 40, 12, ""},
+    {1604, CtlKind::Static, 250, 211, 40, 9, "类型："},
+    {1605, CtlKind::ComboBox, 295, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
+    {1610, CtlKind::TrackBar, 250, 227, 100, 13, "", plat::TBS_NOTICKS},
+    {1609, CtlKind::Static, 355, 228, 80, 9, ""},
+    {1611, CtlKind::Edit, 440, 227, 40, 12, ""},
+    {1612, CtlKind::Static, 490, 211, 40, 9, "类型："},
+    {1613, CtlKind::ComboBox, 535, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
+};
+constexpr int kOutputLabels[] = {1477, 1279, 1089, 1536, 1601, 1609};
+
+const bool kRegistered =
+    res::RegisterDialogTemplate({kOwnerTemplate, 720, 300, "Owner", "MS Shell Dlg", 8,
+                                 plat::DS_CAPTION, {}}) &&
+    res::RegisterDialogTemplate(
+        {kOutputTemplate, 700, 260, "", "MS Shell Dlg", 8, plat::DS_CHILD, kOutputControls}) &&
+    res::RegisterDialogTemplate({kMicTemplate, 700, 200, "", "MS Shell Dlg", 8, plat::DS_CHILD, {}});
+
+class Owner : public plat::Dialog {
+public:
+    Owner() : Dialog(kOwnerTemplate) {}
+    std::vector<unsigned> sent;
+    plat::LResult OnMessage(unsigned msg, plat::WParam, plat::LParam) override {
+        sent.push_back(msg);
+        return 0;
+    }
+};
+
+class TestPage : public Page {
+public:
+    TestPage(int nBands, int tmpl, const char* name) : Page(nBands, tmpl) {
+        m_strEqName = name;
+        for (int b = 1; b < nBands - 1; ++b) m_nDefaultFreq[b] = 100 * b;
+    }
+    EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override {
+        return BuildChannelBandCmd(out, band, 9, m_nBands - 1);
+    }
+
+protected:
+    void DoDataExchange() override {
+        for (std::size_t i = 0; i < std::size(kOutputLabels); ++i)
+            BindControl(kOutputLabels[i], m_labels[i]);
+    }
+
+public:
+    std::array<DoubleLabel, std::size(kOutputLabels)> m_labels;
+};
+
+class PageLabelsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kRegistered);
+        ASSERT_TRUE(owner.Create());
+        page = std::make_unique<TestPage>(33, kOutputTemplate, "[main eq]");
+        ASSERT_TRUE(page->Create(&owner));
+        owner.resize(1200, 520);
+        owner.show();
+        page->ShowWindow(true);
+        page->ShowBandGroup(0);
+        Bar(1602)->SetRange(20, 20000);
+        Bar(1610)->SetRange(20, 20000);
+        Bar(1277)->SetRange(0, 300);
+        Bar(1082)->SetRange(1, 100);
+        Bar(1476)->SetRange(0, 100);
+        Bar(1535)->SetRange(0, 100);
+        for (int id : {1605, 1613}) {
+            auto* combo = page->GetDlgItemAs<plat::ComboBox>(id);
+            for (const char* name : {"贝塞尔", "巴特沃斯", "宁克"}) combo->AddString(name);
+        }
+        page->GetDlgItemAs<plat::ComboBox>(1605)->SetCurSel(2);
+        page->GetDlgItemAs<plat::ComboBox>(1613)->SetCurSel(1);
+    }
+
+    plat::TrackBar* Bar(int id) { return page->GetDlgItemAs<plat::TrackBar>(id); }
+    DoubleLabel* Label(int id) { return page->GetDlgItemAs<DoubleLabel>(id); }
+    // What the main window does for the MainL tab.
+    void Switch(int lang) {
+        page->SetLanguage(lang);
+        page->RefreshLpFilterLabels();
+    }
+
+    Owner owner;
+    std::unique_ptr<TestPage> page;
+};
+
+TEST_F(PageLabelsTest, LanguageChangeRelabelsWithoutNotifying) {
+    Bar(1277)->SetPos(155);
+    Bar(1082)->SetPos(1);
+    Switch(1);
+    EXPECT_EQ(Label(1279)->m_strLeft, "Delay:");
+    EXPECT_EQ(Label(1279)->m_strRight, "15.5ms");
+    EXPECT_EQ(Label(1089)->m_strRight, "OFF");
+    EXPECT_EQ(page->m_arrCaptions[0]->GetWindowText(), "Gain: ");
+    EXPECT_EQ(page->GetDlgItemText(1603), "20");
+
+    Switch(2);
+    EXPECT_EQ(page->GetDlgItemText(1408), "ช่อง ซ้าย:");
+    EXPECT_EQ(page->GetDlgItemText(1406), "ปิด");
+    EXPECT_EQ(Label(1609)->m_strLeft, "ตัดเสียสูง:");
+    auto* hp = page->GetDlgItemAs<plat::ComboBox>(1605);
+    auto* lp = page->GetDlgItemAs<plat::ComboBox>(1613);
+    EXPECT_EQ(hp->GetCurSel(), 2);
+    EXPECT_EQ(lp->GetCurSel(), 1);
+    EXPECT_EQ(hp->GetLBText(0), "เบสเซล");
+    EXPECT_EQ(lp->GetCount(), 3);
+    EXPECT_TRUE(owner.sent.empty());
+
+    page->SetLanguage(42);  // outside the tables: Chinese
+    EXPECT_EQ(page->m_nLanguage, 0);
+    EXPECT_EQ(page->GetDlgItemText(1408), "左声道：");
+}
+
+TEST_F(PageLabelsTest, UserSliderMovesReachTheLabelsAndTheOwner) {
+    Switch(1);
+    Bar(1535)->setFocus();
+    QTest::keyClick(Bar(1535), Qt::Key_End);
+    EXPECT_EQ(Label(1536)->m_strRight, "100%");
+    // One message per notification (the key and the end of the move).
+    ASSERT_FALSE(owner.sent.empty());
+    for (unsigned msg : owner.sent) EXPECT_EQ(msg, WM_ROUTE_MUSIC_LEFT_CHANGED);
+
+    QTest::keyClick(Bar(1610), Qt::Key_Home);
+    EXPECT_EQ(Label(1609)->m_strRight, "20Hz");
+    EXPECT_EQ(page->GetDlgItemText(1611), "20");
+    EXPECT_EQ(page->m_nFreq[32], 20);
+    EXPECT_EQ(page->m_nType[32], 5);
+    EXPECT_EQ(owner.sent.back(), WM_LP_SLIDER_CHANGED);
+
+    // A scroll message without a control does nothing.
+    const auto before = owner.sent.size();
+    page->OnHScroll(plat::TB_THUMBTRACK, 0, nullptr);
+    EXPECT_EQ(owner.sent.size(), before);
+}
+
+TEST_F(PageLabelsTest, ValueLabelsGetTheGreyTextBackground) {
+    plat::CtlColor grey, plain;
+    page->OnCtlColor(grey, *page->GetDlgItem(1279));
+    page->OnCtlColor(plain, *page->GetDlgItem(1408));
+    EXPECT_TRUE(grey.hasTextBk);
+    EXPECT_EQ(grey.textBk, DoubleLabel::kBackground);
+    EXPECT_FALSE(plain.hasTextBk);
+}
+
+TEST_F(PageLabelsTest, PresetLoadShowsBandsThatValidateAgain) {
+    std::vector<std::string> lines{"[TOTAL_VOLUME_DATA]", "[OUTL_DATA]"};
+    for (int i = 0; i < 33; ++i)
+        lines.push_back(i == 3 ? "1000,203,70,6," : i == 4 ? "2000,240,141,7," : "500,250,100,0,");
+    lines.emplace_back("0,");
+    page->LoadPresetEq(lines);
+
+    EXPECT_EQ(page->GetDlgItemText(BandGainEditId(3)), "-3.7 dB");
+    EXPECT_EQ(page->GetDlgItemText(BandFreqEditId(3)), "1000 Hz");
+    EXPECT_EQ(page->GetDlgItemText(BandQEditId(3)), "0.7");
+    EXPECT_EQ(page->GetDlgItemAs<Slider>(BandSliderId(3))->GetPos(), 30);
+    EXPECT_EQ(page->m_nType[3], 2);
+    EXPECT_EQ(page->m_nType[4], 3);
+
+    // A loaded 0 dB band passes validation as it stands.
+    EXPECT_EQ(page->GetDlgItemText(BandGainEditId(4)), "+0.0 dB");
+    EXPECT_TRUE(page->ValidateEqEdit(BandGainEditId(4)));
+    EXPECT_FLOAT_EQ(page->m_fGain[4], 0.0f);
+
+    // Written back while connected, the middle lines are the ones read.
+    g_bConnected = 1;
+    const std::string text = page->GetPresetEqText();
+    g_bConnected = 0;
+    EXPECT_NE(text.find("\n1000,203,70,6,\n2000,240,141,7,\n"), std::string::npos) << text;
+}
+
+}  // namespace
