@@ -12,7 +12,7 @@ namespace {
 // The low-pass band type stored by the low-pass formatters (EqFilterType).
 constexpr int kLowPassType = 5;
 
-struct FormatterSpec {
+struct FormatterRow {
     Formatter f;
     int slider;  // 0: the value does not come from a slider
     int label;
@@ -23,7 +23,7 @@ struct FormatterSpec {
 };
 
 // One row per formatter, in the order of the Formatter enum.
-constexpr std::array<FormatterSpec, 24> kFormatters = {{
+constexpr std::array<FormatterRow, 24> kFormatters = {{
     {Formatter::HpFreq, 0, 1084, nullptr, LabelValue::Hz, 0, false},
     {Formatter::LimitLevel, 1083, 1086, &texts::kLimitLevelCaption, LabelValue::Db, 0, false},
     {Formatter::AttackTime, 1080, 1087, &texts::kAttackTimeCaption, LabelValue::Ms, 0, false},
@@ -104,24 +104,24 @@ std::string FormatHpFreq(int freqHz) { return freqHz <= 20 ? "OFF" : Int(freqHz)
 
 void RunFormatter(LabelHost& host, int lang, Formatter f) {
     lang = texts::Lang(lang);
-    const FormatterSpec& spec = kFormatters[static_cast<std::size_t>(f)];
+    const FormatterRow& row = kFormatters[static_cast<std::size_t>(f)];
 
-    if (spec.slider == 0) {  // the high-pass label of the input pages
-        if (!host.HasValueLabel(spec.label)) return;
-        host.SetLabelCaption(spec.label, host.HighPassCaption(lang));
-        host.SetLabelValue(spec.label, FormatHpFreq(host.HighPassFreq()));
+    if (row.slider == 0) {  // the high-pass label of the input pages
+        if (!host.HasValueLabel(row.label)) return;
+        host.SetLabelCaption(row.label, host.HighPassCaption(lang));
+        host.SetLabelValue(row.label, FormatHpFreq(host.HighPassFreq()));
         return;
     }
 
-    const std::optional<int> pos = host.SliderPos(spec.slider);
+    const std::optional<int> pos = host.SliderPos(row.slider);
     if (!pos) return;
     const int p = *pos;
-    if (host.HasValueLabel(spec.label)) {
-        host.SetLabelCaption(spec.label, texts::Text(*spec.caption, lang));
-        host.SetLabelValue(spec.label, FormatLabelValue(spec.value, p));
+    if (host.HasValueLabel(row.label)) {
+        host.SetLabelCaption(row.label, texts::Text(*row.caption, lang));
+        host.SetLabelValue(row.label, FormatLabelValue(row.value, p));
     }
-    if (spec.storesLowPass) host.StoreLowPassSlot(p, kLowPassType);
-    if (spec.edit != 0) host.SetControlText(spec.edit, Int(p));
+    if (row.storesLowPass) host.StoreLowPassSlot(p, kLowPassType);
+    if (row.edit != 0) host.SetControlText(row.edit, Int(p));
     if (f == Formatter::LpFreqCaptions) {
         host.SetControlText(1612, texts::Text(texts::kFilterTypeCaption, lang));
         host.SetControlText(1614, texts::Text(texts::kFilterSlopeCaption, lang));

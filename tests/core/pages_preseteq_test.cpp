@@ -292,16 +292,7 @@ TEST(PresetBlock, LaterBlockWinsAndShortLinesKeepTheEarlierValue) {
     EXPECT_EQ(read[2]->freq, 100);
 }
 
-TEST(PresetBlock, HostileLinesStayInRange) {
-    std::vector<std::string> lines{"[OUTL_DATA]"};
-    const char* hostile[] = {
-        "99999999999999999999,99999999999999999999,99999999999999999999,99999999999,",
-        "-5,-999,-1,-3,", "nan,nan,nan,nan,", "1e9,1e9,1e9,1e9,", "20000", ",,,,,,",
-        "inf,-inf,+nan,0x10,", "\xff\xfe,\x80,\x01,\x7f,",
-    };
-    for (const char* h : hostile) lines.emplace_back(h);
-    while (lines.size() < 40) lines.emplace_back("1000,240,100,0,");
-    const PresetSlots read = ReadPresetEq(lines, "[main eq]", 33);
+void ExpectWithinWriterRanges(const PresetSlots& read) {
     for (const auto& slot : read) {
         if (!slot) continue;
         EXPECT_GE(slot->freq, 20);
@@ -314,11 +305,44 @@ TEST(PresetBlock, HostileLinesStayInRange) {
         EXPECT_LE(slot->code, 7);
         EXPECT_TRUE(!slot->type || (*slot->type >= 0 && *slot->type <= 5));
     }
+}
+
+TEST(PresetBlock, HostileLinesStayInRange) {
+    std::vector<std::string> lines{"[OUTL_DATA]"};
+    const char* hostile[] = {
+        "99999999999999999999,99999999999999999999,99999999999999999999,99999999999,",
+        "-5,-999,-1,-3,", "nan,nan,nan,nan,", "1e9,1e9,1e9,1e9,", "20000", ",,,,,,",
+        "inf,-inf,+nan,0x10,", "\xff\xfe,\x80,\x01,\x7f,",
+    };
+    for (const char* h : hostile) lines.emplace_back(h);
+    while (lines.size() < 40) lines.emplace_back("1000,240,100,0,");
+    const PresetSlots read = ReadPresetEq(lines, "[main eq]", 33);
+    ExpectWithinWriterRanges(read);
     EXPECT_EQ(read[0]->freq, 20000);
     EXPECT_FLOAT_EQ(read[0]->gain, 12.0f);
     EXPECT_FLOAT_EQ(read[1]->gain, -24.0f);
     EXPECT_FALSE(read[4]);  // "20000": too few fields
     EXPECT_FALSE(read[5]);
+    // Lines of random number-like characters under every header.
+    std::uint32_t seed = 12345;
+    const std::string alphabet = "0123456789,,,,-+. naxe\r/";
+    std::vector<std::string> noise;
+    for (int i = 0; i < 400; ++i) {
+        if (i % 50 == 0) {
+            for (const char* h : {"[MUSIC_DATA]", "[mic1_data]", "[EFF_DATA]", "///reverb", "[SUB_DATA]"})
+                noise.emplace_back(h);
+        }
+        std::string line;
+        for (int k = 0; k < 30; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            line += alphabet[(seed >> 16) % alphabet.size()];
+        }
+        noise.push_back(line);
+    }
+    for (const char* name : {"[music eq]", "[mic eq]", "[effect eq]", "[bass eq]"}) {
+        ExpectWithinWriterRanges(ReadPresetEq(noise, name, 9));
+        ExpectWithinWriterRanges(ReadReverbEq(noise, name, 5));
+    }
     // Band counts beyond the band sets read nothing instead of writing past them.
     for (int bands : {-1, 0, 1, 31, 34, 1000})
         for (const auto& slot : ReadPresetEq(lines, "[music eq]", bands)) EXPECT_FALSE(slot);
