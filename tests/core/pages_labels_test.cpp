@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <locale>
 
 #include "app/Messages.h"
 #include "core/FakeLabelPage.h"
@@ -38,15 +39,21 @@ TEST(LabelValue, FormatsEveryKindWithItsSpecialTexts) {
     EXPECT_EQ(FormatHpFreq(21), "21Hz");
 }
 
+// A decimal comma in the program's locale (C++ and, where installed, C)
+// never reaches a label.
+struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
 TEST(LabelValue, DelayKeepsADecimalPointUnderACommaLocale) {
+    const std::locale savedCpp = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
     const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string saved = previous ? previous : "C";
-    bool switched = false;
-    for (const char* name : {"vi_VN.UTF-8", "id_ID.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name)) { switched = true; break; }
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
+    const std::string savedC = previous ? previous : "C";
+    for (const char* name : {"vi_VN.UTF-8", "id_ID.UTF-8", "de_DE.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) break;
     const std::string text = FormatLabelValue(LabelValue::DelayTenths, 155);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    std::setlocale(LC_NUMERIC, savedC.c_str());
+    std::locale::global(savedCpp);
     EXPECT_EQ(text, "15.5ms");
 }
 
