@@ -316,6 +316,14 @@ TEST_F(PageTest, RealFocusLossValidatesOnce) {
     freq->SetFocus();
     QApplication::processEvents();
     EXPECT_TRUE(boxes.empty());
+    // Leaving a valid edit reports its value again every time, unchanged or not.
+    EXPECT_EQ(owner.sent, (std::vector<Sent>{{WM_BAND_EDIT_FOCUS, 1, 0},
+                                             {WM_BAND_GAIN_CHANGED, 1, 0},
+                                             {WM_BAND_EDIT_FOCUS, 1, 0},
+                                             {WM_BAND_FREQ_CHANGED, 1, 100},
+                                             {WM_BAND_EDIT_FOCUS, 1, 0},
+                                             {WM_BAND_GAIN_CHANGED, 1, 0},
+                                             {WM_BAND_EDIT_FOCUS, 1, 0}}));
     // A refused text: one box, and the focus goes back to the edit.
     gain->SetFocus();
     QApplication::processEvents();
