@@ -27,6 +27,7 @@ inline constexpr int kBandTypeButtonIdRange[2] = {2100, 2199};
 // The middle band (1 .. nBands-2) a control id belongs to, or 0 for an id of
 // no middle band's control of that kind.
 constexpr int BandOfSliderId(int id, int nBands) {
+    if (id < kBandSliderBase || id > kBandSliderBase + 99) return 0;
     const int b = id - kBandSliderBase;
     return (b >= 1 && b <= nBands - 2) ? b : 0;
 }
@@ -36,8 +37,8 @@ struct BandQStep {
     bool up = false;
 };
 constexpr BandQStep BandOfQButtonId(int id, int nBands) {
+    if (id < kBandQButtonIdRange[0] || id > kBandQButtonIdRange[1]) return {};
     const int ofs = id - kBandQButtonBase;
-    if (ofs < 0 || ofs > kBandQButtonIdRange[1] - kBandQButtonBase) return {};
     const int b = ofs / 2;
     if (b < 1 || b > nBands - 2) return {};
     return {b, (ofs % 2) == 1};
@@ -48,8 +49,8 @@ struct BandTypeClick {
     int type = 0;  // 1 peaking, 2 low shelf, 3 high shelf
 };
 constexpr BandTypeClick BandOfTypeButtonId(int id, int nBands) {
+    if (id < kBandTypeButtonIdRange[0] || id > kBandTypeButtonIdRange[1]) return {};
     const int ofs = id - kBandTypeButtonBase;
-    if (ofs < 0 || ofs > kBandTypeButtonIdRange[1] - kBandTypeButtonBase) return {};
     const int b = ofs / 3;
     if (b < 1 || b > nBands - 2) return {};
     return {b, ofs % 3 + 1};

@@ -65,8 +65,9 @@ std::string FillPattern(std::string_view pattern, std::initializer_list<std::str
 std::optional<EqEditTarget> EqEditOfId(int id, int nBands) {
     const EqEditKind kinds[3] = {EqEditKind::Gain, EqEditKind::Freq, EqEditKind::Q};
     for (int k = 0; k < 3; ++k) {
+        if (id < kBandEditIdRanges[k][0] || id > kBandEditIdRanges[k][1]) continue;
         const int band = id - kBandEditIdRanges[k][0];
-        if (band >= 1 && band <= nBands - 2 && id <= kBandEditIdRanges[k][1]) {
+        if (band >= 1 && band <= nBands - 2) {
             return EqEditTarget{kinds[k], band};
         }
     }

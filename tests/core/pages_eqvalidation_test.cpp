@@ -2,6 +2,7 @@
 // numbers only, and the texts shown afterwards.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -174,6 +175,13 @@ TEST(EqValidation, EditIdsOfMiddleBandsOnly) {
     EXPECT_EQ(BandOfTypeButtonId(BandTypeButtonId(5, 2), 9).type, 3);
     EXPECT_EQ(BandOfTypeButtonId(2102, 33).band, 0);
     EXPECT_EQ(BandOfTypeButtonId(BandTypeButtonId(8, 0), 9).band, 0);
+    // Any int is an id of no band, the extremes included (checked while
+    // compiling, where an overflow would be an error).
+    static_assert(BandOfSliderId(INT_MIN, 33) == 0 && BandOfSliderId(INT_MAX, 33) == 0);
+    static_assert(BandOfQButtonId(INT_MIN, 33).band == 0 && BandOfQButtonId(INT_MAX, 33).band == 0);
+    static_assert(BandOfTypeButtonId(INT_MIN, 33).band == 0 &&
+                  BandOfTypeButtonId(INT_MAX, 33).band == 0);
+    for (int id : {INT_MIN, INT_MAX}) EXPECT_FALSE(EqEditOfId(id, 33).has_value()) << id;
 }
 
 TEST(EqValidation, QStepsAndSliderValues) {
