@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,7 +16,10 @@ bool SerialPort::Open(const std::string& devicePath) {
     if (m_fd >= 0) return false;
     const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
-    if (!::isatty(fd)) {
+    // Not shared: a port that another program (or another port object) holds
+    // is busy. The lock goes with the descriptor, so it ends when the port is
+    // closed or the process ends.
+    if (!::isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
     }

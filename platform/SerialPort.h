@@ -23,8 +23,11 @@ public:
     // process's controlling terminal, then sets 115200 baud, 8 data bits, no
     // parity, 1 stop bit, raw bytes in both directions (other settings stay
     // as the driver had them), and discards both driver queues.
-    // Returns false, with nothing open, when the path cannot be opened or is
-    // not a terminal device. Returns false at once when already open.
+    // The port is held exclusively: while it is open, another SerialPort (in
+    // this or another process) cannot open the same device.
+    // Returns false, with nothing open, when the path cannot be opened, is
+    // not a terminal device or is busy. Returns false at once when already
+    // open.
     bool Open(const std::string& devicePath);
     bool IsOpen() const { return m_fd >= 0; }
 

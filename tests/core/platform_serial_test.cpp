@@ -89,6 +89,16 @@ TEST_F(PtyPair, BytesPassUnchangedBothWaysAndEmptyReadReturnsAtOnce) {
     EXPECT_TRUE(ReadMaster(1, 50ms).empty());
 }
 
+TEST_F(PtyPair, OpenPortIsBusyForEveryOtherOpenUntilClosed) {
+    plat::SerialPort first;
+    plat::SerialPort second;
+    ASSERT_TRUE(first.Open(slavePath));
+    EXPECT_FALSE(second.Open(slavePath));
+    EXPECT_FALSE(second.IsOpen());
+    first.Close();
+    EXPECT_TRUE(second.Open(slavePath));
+}
+
 TEST(SerialPort, RefusesWhatIsNotATerminalAndReportsClosedState) {
     plat::SerialPort port;
     EXPECT_FALSE(port.Open("/nonexistent/tty"));
