@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,9 +16,11 @@ bool SerialPort::Open(const std::string& devicePath) {
     if (m_fd >= 0) return false;
     const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
-    // Not shared: a port that another holder (this program or another one)
-    // has open is refused, so that two readers never split the bytes.
-    if (!::isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
+    // Not shared: a port that another holder (this program or another one
+    // that locks its ports) has open is refused, so that two readers never
+    // split the bytes. The lock ends with the descriptor, even when the
+    // process dies, so it never outlives its holder.
+    if (!::isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;
     }
@@ -77,9 +78,6 @@ void SerialPort::Purge() {
 
 void SerialPort::Close() {
     if (m_fd >= 0) {
-        // The exclusive mark belongs to the terminal, not to this descriptor:
-        // lift it, or a later open fails while anyone else still holds the port.
-        ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
         m_fd = -1;
     }

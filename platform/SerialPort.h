@@ -24,7 +24,8 @@ public:
     // parity, 1 stop bit, raw bytes in both directions (other settings stay
     // as the driver had them), and discards both driver queues.
     // The port is not shared: while it is open here, a further Open of the
-    // same device (by this or another SerialPort, or another process) fails.
+    // same device (by this or another SerialPort, or another process that
+    // takes the same advisory lock) fails.
     // Returns false, with nothing open, when the path cannot be opened, is
     // not a terminal device or is held by another. Returns false at once
     // when already open.
