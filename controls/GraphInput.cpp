@@ -86,25 +86,33 @@ void GraphInput::OnLButtonUp() { m_model.m_bDragging = false; }
 void GraphInput::OnMouseWheel(int delta) {
     if (delta == 0) return;
     if ((delta > 0) != (m_wheelRest > 0)) m_wheelRest = 0;  // turned back: start afresh
-    m_wheelRest += delta;
-    while (m_wheelRest >= kWheelStep || m_wheelRest <= -kWheelStep) {
-        const int direction = m_wheelRest > 0 ? 1 : -1;
-        m_wheelRest -= direction * kWheelStep;
-        StepQ(direction);
+    // Summed wide: a delta near the int limit must not wrap into a turn the
+    // other way.
+    long long rest = static_cast<long long>(m_wheelRest) + delta;
+    while (rest >= kWheelStep || rest <= -kWheelStep) {
+        const int direction = rest > 0 ? 1 : -1;
+        rest -= direction * kWheelStep;
+        // A refused step refuses every further one in the same direction.
+        if (!StepQ(direction)) {
+            rest = 0;
+            break;
+        }
     }
+    m_wheelRest = static_cast<int>(rest);
 }
 
-void GraphInput::StepQ(int direction) {
+bool GraphInput::StepQ(int direction) {
     GraphWaveModel& m = m_model;
     const int band = m.m_nSelBand;
-    if (band < 1 || band >= GRAPH_BAND_SLOTS) return;
+    if (band < 1 || band >= GRAPH_BAND_SLOTS) return false;
     float& q = m.m_bands.q[static_cast<std::size_t>(band)];
     const float next = direction > 0 ? q + 0.1f : q - 0.1f;
-    if (!(static_cast<double>(next) >= kMinQ && static_cast<double>(next) <= kMaxQ)) return;
+    if (!(static_cast<double>(next) >= kMinQ && static_cast<double>(next) <= kMaxQ)) return false;
     q = next;
     m.InvalidateAll();
     plat::Events().SendMessage(m.Owner(), WM_GRAPHWAVE_QCHANGE, static_cast<plat::WParam>(band),
                                TenthsOf(next));
+    return true;
 }
 
 bool GraphInput::OnKeyDown(GraphKey key) {

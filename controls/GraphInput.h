@@ -48,7 +48,8 @@ public:
 
 private:
     void ReportBand(int band, int hz, float gain, bool press);
-    void StepQ(int direction);
+    // One Q step of the selected band; false when refused or nothing is selected.
+    bool StepQ(int direction);
 
     GraphWaveModel& m_model;
     int m_lastFreq = 0;       // last values reported during the current drag

@@ -132,7 +132,10 @@ void Uart::ProcessReceived(std::span<const BYTE> bytes) {
 
     for (const BYTE b : bytes) {
         while (m_bFrameReady.load(std::memory_order_acquire) == 1) {
-            if (StopRequested()) return;
+            // Back in text mode the connect is over and nobody takes the
+            // frame: the rest of this read is dropped, so that the next read
+            // reaches the raw view instead of waiting here for good.
+            if (StopRequested() || m_bKrm.load(std::memory_order_acquire) == 0) return;
             std::this_thread::sleep_for(kFrameWaitPause);
         }
         FrameParser::Result result;

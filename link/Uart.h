@@ -87,8 +87,10 @@ public:
 
     // The reader's handling of one read: the "[recv]len" line, the raw view
     // and m_bRecv, then the trace text (text mode) or the frame parser
-    // (frame mode, waiting before each byte while a frame is ready). The
-    // reader thread calls it; with no reader running a test may feed bytes.
+    // (frame mode, waiting before each byte while a frame is ready; the wait
+    // ends, dropping the rest of the read, when the link is stopped or put
+    // back in text mode). The reader thread calls it; with no reader running
+    // a test may feed bytes.
     void ProcessReceived(std::span<const BYTE> bytes);
 
     // Where log text goes (the trace window); may be null.

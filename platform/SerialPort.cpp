@@ -16,10 +16,9 @@ bool SerialPort::Open(const std::string& devicePath) {
     if (m_fd >= 0) return false;
     const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
-    // Not shared: a port that another holder (this program or another one
-    // that locks its ports) has open is refused, so that two readers never
-    // split the bytes. The lock ends with the descriptor, even when the
-    // process dies, so it never outlives its holder.
+    // Not shared: a port that another program (or another port object) holds
+    // is busy. The lock goes with the descriptor, so it ends when the port is
+    // closed or the process ends.
     if (!::isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

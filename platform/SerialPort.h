@@ -23,12 +23,11 @@ public:
     // process's controlling terminal, then sets 115200 baud, 8 data bits, no
     // parity, 1 stop bit, raw bytes in both directions (other settings stay
     // as the driver had them), and discards both driver queues.
-    // The port is not shared: while it is open here, a further Open of the
-    // same device (by this or another SerialPort, or another process that
-    // takes the same advisory lock) fails.
+    // The port is held exclusively: while it is open, another SerialPort (in
+    // this or another process) cannot open the same device.
     // Returns false, with nothing open, when the path cannot be opened, is
-    // not a terminal device or is held by another. Returns false at once
-    // when already open.
+    // not a terminal device or is busy. Returns false at once when already
+    // open.
     bool Open(const std::string& devicePath);
     bool IsOpen() const { return m_fd >= 0; }
 

@@ -223,6 +223,23 @@ TEST_F(GraphInputTest, WheelDeltasAddUpToSteps) {
     EXPECT_TRUE(owner.got.empty()) << "no wheel on slot 0";
 }
 
+TEST_F(GraphInputTest, HugeWheelDeltasTurnOneWayAndStopAtTheLimit) {
+    model.SelectBand(2);
+    b.q[2] = 127.0f;
+    for (int turn = 0; turn < 3; ++turn) input.OnMouseWheel(INT32_MAX);
+    ASSERT_FALSE(owner.got.empty());
+    EXPECT_LE(owner.got.size(), 10u) << "only the steps up to 128 are sent";
+    for (const Msg& m : owner.got) EXPECT_GT(m.l, 1270) << "never a step down";
+    EXPECT_GT(b.q[2], 127.8f);
+    EXPECT_LE(b.q[2], 128.0f);
+
+    owner.got.clear();
+    b.q[2] = 0.6f;
+    for (int turn = 0; turn < 3; ++turn) input.OnMouseWheel(INT32_MIN);
+    EXPECT_EQ(owner.got.size(), 2u) << "0.5 and 0.4, then refused";
+    EXPECT_GE(b.q[2], 0.4f);
+}
+
 TEST_F(GraphInputTest, ArrowKeysNudgeClampAndStayOnUserBands) {
     EXPECT_FALSE(input.OnKeyDown(GraphKey::Up)) << "no selection: the key is not the graph's";
 

@@ -221,6 +221,21 @@ TEST_F(UartPty, CloseWhileAFrameWaitsDoesNotHangAndRestartsTheParser) {
     EXPECT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
 }
 
+TEST_F(UartPty, BackInTextModeAnUntakenFrameNoLongerHoldsTheReader) {
+    uart.m_bKrm = 1;
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    Bytes data = kPoll;
+    data.insert(data.end(), kPoll.begin(), kPoll.end());  // waits behind the first
+    pty.Send(data);
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    uart.m_bKrm = 0;  // the connect ended without taking the frame
+    pty.Send({'o', 'k'});
+    // The held-back frame is dropped; the text arrives (after the second
+    // frame's bytes when they came in a read of their own).
+    EXPECT_TRUE(WaitFor([&] { return log.Text().ends_with("ok"); }));
+}
+
 TEST_F(UartPty, TextModeReadSetsReceivedFlagAndView) {
     ASSERT_EQ(uart.Open("COM1"), 1);
     uart.Start();

@@ -103,6 +103,19 @@ TEST(Language, PagesWithoutTheOutputControls) {
     EXPECT_TRUE(music.labels[1019].value.empty());
 }
 
+TEST(Language, HiddenEffectRightRouteKeepsItsPosition) {
+    // A language change refreshes every route row but moves no slider: the
+    // effect-right route read from the device stays what it was.
+    FakeLabelPage page = MainLeftPage();
+    page.sliders[1529] = 70;
+    page.sliders[1532] = 25;
+    page.sliders[1538] = 90;
+    SwitchMainLeft(page, 1);
+    EXPECT_EQ(page.sliders[1532], 25);
+    EXPECT_EQ(page.labels[1533].value, "25%");
+    EXPECT_EQ(page.labels[1539].value, "90%");
+}
+
 TEST(Language, IndexOutsideTheTablesShowsChinese) {
     FakeLabelPage page = MainLeftPage();
     ApplyPageLanguage(page, 9);

@@ -281,6 +281,26 @@ TEST(PresetBlock, SectionHeaderMatching) {
     for (const auto& slot : ReadPresetEq(eff, "[effect eq]", 5)) EXPECT_FALSE(slot);
 }
 
+TEST(PresetBlock, EndLinesReadIntoTheirSlots) {
+    // The closing lines of a block, comment included, fill slot 0 and the
+    // last slot like any other line.
+    std::vector<std::string> lines{"[SUB_DATA]", "20,240,100,0,///eq0:freq;gain,q,type"};
+    for (int i = 1; i < 6; ++i) lines.emplace_back("1000,240,100,6,");
+    lines.emplace_back("20000,250,141,7,///eq6:freq;gain,q,type");
+    lines.emplace_back("0,0,");
+    lines.emplace_back("0,0,");
+    const PresetSlots read = ReadPresetEq(lines, "[bass eq]", 7);
+    ASSERT_TRUE(read[0] && read[6]);
+    EXPECT_EQ(read[0]->freq, 20);
+    EXPECT_FLOAT_EQ(read[0]->gain, 0.0f);
+    EXPECT_FLOAT_EQ(read[0]->q, 1.0f);
+    EXPECT_EQ(read[0]->type, 1);
+    EXPECT_EQ(read[6]->freq, 20000);
+    EXPECT_FLOAT_EQ(read[6]->gain, 1.0f);
+    EXPECT_FLOAT_EQ(read[6]->q, 1.41f);
+    EXPECT_EQ(read[6]->type, 3);
+}
+
 TEST(PresetBlock, LaterBlockWinsAndShortLinesKeepTheEarlierValue) {
     std::vector<std::string> lines{"[SUB_DATA]"};
     for (int i = 0; i < 7; ++i) lines.emplace_back("100,240,100,6,");

@@ -71,9 +71,15 @@ TEST_F(GraphPaint, SelectedPointShowsNumberAndInformationBelowOrAbove) {
               CountIn(img, QRect(b2.left, b2.top - 80, 60, 80), IsYellow))
         << "only the selected band has information lines";
 
-    graph.SelectBand(0);  // slot 0 has no point: no information lines
-    img = graph.Render();
-    EXPECT_EQ(CountIn(img, img.rect(), IsYellow), 0);
+    // Slot 0 and a slot above the band count have no point: no information
+    // lines, and the last drawn box stays recorded.
+    SetBand(11, 5000, 3.0f);
+    for (int slot : {0, 11}) {
+        graph.SelectBand(slot);
+        img = graph.Render();
+        EXPECT_EQ(CountIn(img, img.rect(), IsYellow), 0) << slot;
+        EXPECT_EQ(graph.Model().SelBandRect(), b2) << slot;
+    }
 }
 
 TEST_F(GraphPaint, BypassWritesAcrossTheGraph) {
