@@ -23,7 +23,10 @@ void DoubleLabel::paintEvent(QPaintEvent* e) {
     p.setFont(parentWidget() ? parentWidget()->font() : font());
     const QColor back = plat::ToQColor(kBackground);
     p.fillRect(rect(), back);
+    // The texts are drawn on their own background: where a long caption and
+    // a long value meet, the value (drawn last) covers the caption.
     p.setBackground(back);
+    p.setBackgroundMode(Qt::OpaqueMode);
     p.setPen(Qt::black);
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, plat::ToQt(m_strLeft));
     p.drawText(rect(), Qt::AlignRight | Qt::AlignTop, plat::ToQt(m_strRight));

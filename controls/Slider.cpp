@@ -52,6 +52,7 @@ void Slider::OnPaint(QPainter& p) {
         p.setFont(font);
         p.setPen(Qt::black);
         p.setBackground(face);
+        p.setBackgroundMode(Qt::OpaqueMode);
         for (const ctl::TickLabel& t : ticks.labels) {
             const QString text = QString::number(t.value);
             const int tw = fm.horizontalAdvance(text);
@@ -61,6 +62,7 @@ void Slider::OnPaint(QPainter& p) {
             const int y = static_cast<int>(t.y);
             p.drawLine(t.lineFrom, y, t.lineTo - 1, y);
         }
+        p.setBackgroundMode(Qt::TransparentMode);
     }
 
     const QColor channel = isEnabled() ? QColor(0, 0, 0)

@@ -315,7 +315,7 @@ protected:
 
 private:
     // Moves to `pos` (clamped) and tells the owner with `code`.
-    void UserMove(int pos, int code);
+    void UserMove(std::int64_t pos, int code);
     void Notify(int code);
 
     int m_nMin = 0;
@@ -328,6 +328,7 @@ private:
     bool m_bTracking = false;
     int m_nGrab = 0;  // pointer offset from the thumb's leading edge
     bool m_bPaged = false;
+    int m_nWheelRest = 0;  // wheel turn not yet worth a whole notch
 };
 
 // Progress bar without text: range, position clamped to it.

@@ -11,12 +11,23 @@ bool RedirectStdoutToLog(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::fflush(stdout);
-    const bool ok = ::dup2(fd, STDOUT_FILENO) >= 0;
-    ::close(fd);
+    bool ok;
+    if (fd == STDOUT_FILENO) {
+        // Standard output was closed, so the file took its place: keep it open
+        // and let started programs inherit it like any standard output.
+        ::fcntl(fd, F_SETFD, 0);
+        ok = true;
+    } else {
+        ok = ::dup2(fd, STDOUT_FILENO) >= 0;
+        ::close(fd);
+    }
     // A buffer of our own: switching an already used stream to line
     // buffering takes effect only when the stream gets a new buffer.
     static char buffer[BUFSIZ];
-    if (ok) std::setvbuf(stdout, buffer, _IOLBF, sizeof buffer);
+    if (ok) {
+        std::clearerr(stdout);
+        std::setvbuf(stdout, buffer, _IOLBF, sizeof buffer);
+    }
     return ok;
 }
 

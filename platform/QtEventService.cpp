@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <algorithm>
+#include <climits>
 
 namespace plat {
 
@@ -43,7 +45,9 @@ void QtEventService::SetTimer(TimerTarget* target, TimerId id, unsigned ms, bool
         });
     }
     slot->setSingleShot(!repeat);
-    slot->start(static_cast<int>(ms));
+    // The event loop takes at most INT_MAX ms (about 24 days); a longer
+    // interval waits that long instead of never starting.
+    slot->start(static_cast<int>(std::min<unsigned>(ms, INT_MAX)));
 }
 
 void QtEventService::KillTimer(TimerTarget* target, TimerId id) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -79,8 +80,8 @@ void TrackBar::Notify(int code) {
     if (GetOwner()) GetOwner()->NotifyScroll(*this, code);
 }
 
-void TrackBar::UserMove(int pos, int code) {
-    SetPos(pos);
+void TrackBar::UserMove(std::int64_t pos, int code) {
+    SetPos(static_cast<int>(std::clamp<std::int64_t>(pos, m_nMin, m_nMax)));
     Notify(code);
 }
 
@@ -97,8 +98,8 @@ void TrackBar::mousePressEvent(QMouseEvent* e) {
         return;
     }
     m_bPaged = true;
-    if (along < lead) UserMove(m_nPos - m_nPage, TB_PAGEUP);
-    else UserMove(m_nPos + m_nPage, TB_PAGEDOWN);
+    if (along < lead) UserMove(std::int64_t{m_nPos} - m_nPage, TB_PAGEUP);
+    else UserMove(std::int64_t{m_nPos} + m_nPage, TB_PAGEDOWN);
 }
 
 void TrackBar::mouseMoveEvent(QMouseEvent* e) {
@@ -124,11 +125,11 @@ void TrackBar::mouseReleaseEvent(QMouseEvent* e) {
 void TrackBar::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up: UserMove(m_nPos - m_nLine, TB_LINEUP); break;
+        case Qt::Key_Up: UserMove(std::int64_t{m_nPos} - m_nLine, TB_LINEUP); break;
         case Qt::Key_Right:
-        case Qt::Key_Down: UserMove(m_nPos + m_nLine, TB_LINEDOWN); break;
-        case Qt::Key_PageUp: UserMove(m_nPos - m_nPage, TB_PAGEUP); break;
-        case Qt::Key_PageDown: UserMove(m_nPos + m_nPage, TB_PAGEDOWN); break;
+        case Qt::Key_Down: UserMove(std::int64_t{m_nPos} + m_nLine, TB_LINEDOWN); break;
+        case Qt::Key_PageUp: UserMove(std::int64_t{m_nPos} - m_nPage, TB_PAGEUP); break;
+        case Qt::Key_PageDown: UserMove(std::int64_t{m_nPos} + m_nPage, TB_PAGEDOWN); break;
         case Qt::Key_Home: UserMove(m_nMin, TB_TOP); break;
         case Qt::Key_End: UserMove(m_nMax, TB_BOTTOM); break;
         default: QWidget::keyPressEvent(e); return;
@@ -137,11 +138,15 @@ void TrackBar::keyPressEvent(QKeyEvent* e) {
 }
 
 void TrackBar::wheelEvent(QWheelEvent* e) {
-    const int steps = e->angleDelta().y() / 120;
+    // Fine-grained wheels and touchpads send parts of a notch: they add up
+    // until a whole notch (120) is reached.
+    m_nWheelRest += e->angleDelta().y();
+    const int steps = m_nWheelRest / 120;
     if (steps == 0) return;
+    m_nWheelRest -= steps * 120;
     // Wheel forward moves toward the minimum, one line per notch.
     const int code = steps > 0 ? TB_LINEUP : TB_LINEDOWN;
-    UserMove(m_nPos - steps * m_nLine, code);
+    UserMove(std::int64_t{m_nPos} - std::int64_t{steps} * m_nLine, code);
     Notify(TB_ENDTRACK);
 }
 

@@ -91,7 +91,7 @@ int TrackBarNumTics(int min, int max, int freq, bool autoTicks, bool noTicks) {
     if (!autoTicks || freq <= 0 || max <= min) return 2;
     const std::int64_t span = static_cast<std::int64_t>(max) - min;
     const std::int64_t interior = (span + freq - 1) / freq - 1;
-    return static_cast<int>(2 + interior);
+    return static_cast<int>(std::min<std::int64_t>(2 + interior, INT32_MAX));
 }
 
 int TrackBarCoordOfPos(const TrackBarState& s, int pos) {

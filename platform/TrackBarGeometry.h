@@ -49,7 +49,8 @@ Rect TrackBarThumb(const TrackBarState& s);
 int TrackBarPosFromEdge(const TrackBarState& s, int edge);
 
 // Number of tick marks, both ends included: 0 with `noTicks`; otherwise 2 plus
-// the interior marks min + k*freq < max (k >= 1) when `autoTicks` and freq > 0.
+// the interior marks min + k*freq < max (k >= 1) when `autoTicks` and freq > 0;
+// at most INT32_MAX.
 int TrackBarNumTics(int min, int max, int freq, bool autoTicks, bool noTicks);
 // Positions of those tick marks in ascending order (empty with noTicks).
 std::vector<int> TrackBarTicPositions(int min, int max, int freq, bool autoTicks, bool noTicks);

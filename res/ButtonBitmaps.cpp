@@ -1,5 +1,5 @@
 // Pictures of the buttons: band-type buttons 179-185 (13 x 13), Q steps 177
-// and 178 (10 x 20), PREV / NEXT 219-222 (40 x 28) and the connection
+// and 178 (10 x 20), PREV / NEXT 219-222 (35 x 25) and the connection
 // indicator of each language (100 x 22).
 #include <QFontMetrics>
 #include <QPainter>
@@ -86,16 +86,16 @@ QPixmap QStep(bool up) {
 }
 
 QPixmap PrevNext(bool next, bool enabled) {
-    QPixmap pm(40, 28);
+    QPixmap pm(35, 25);
     pm.fill(Face());
     QPainter p(&pm);
     p.setPen(enabled ? kBlue : kGrey);
     p.setBrush(enabled ? QColor(0xE6, 0xEF, 0xFA) : QColor(0xE8, 0xE8, 0xE8));
-    p.drawRoundedRect(QRect(0, 0, 39, 27), 4, 4);
+    p.drawRoundedRect(QRect(0, 0, 34, 24), 4, 4);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor ink = enabled ? kBlue : kGrey;
-    Arrow(p, QRectF(next ? 13 : 11, 8, 8, 12), next ? 3 : 2, ink);
-    Arrow(p, QRectF(next ? 20 : 18, 8, 8, 12), next ? 3 : 2, ink);
+    Arrow(p, QRectF(next ? 11 : 9, 7, 7, 11), next ? 3 : 2, ink);
+    Arrow(p, QRectF(next ? 17 : 15, 7, 7, 11), next ? 3 : 2, ink);
     return pm;
 }
 

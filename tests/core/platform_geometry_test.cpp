@@ -60,6 +60,10 @@ TEST(TrackBarGeometry, TickCountIncludesBothEnds) {
         const auto tics = plat::TrackBarTicPositions(c.min, c.max, c.freq, c.autoTicks, c.noTicks);
         EXPECT_EQ(static_cast<int>(tics.size()), c.tics);
     }
+    // More marks than an int counts: the count saturates instead of wrapping
+    // to zero or below, which would read as "no ticks".
+    EXPECT_EQ(plat::TrackBarNumTics(INT_MIN, INT_MAX, 1, true, false), INT_MAX);
+    EXPECT_EQ(plat::TrackBarNumTics(INT_MIN, INT_MAX, 2, true, false), INT_MAX);
 }
 
 TEST(TrackBarGeometry, VerticalMinimumIsAtTheTopAndPositionsRoundTrip) {

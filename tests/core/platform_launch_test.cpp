@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -67,6 +68,30 @@ TEST(LogRedirect, StandardOutputGoesToTheTruncatedFileLineByLine) {
     ::close(saved);
     EXPECT_EQ(text.str(), "[send]a5 06 f9 03 06 08 \n");
     EXPECT_FALSE(plat::RedirectStdoutToLog((log.parent_path() / "no/such/dir/log.txt").string()));
+    fs::remove(log);
+}
+
+TEST(LogRedirect, StartedWithStandardOutputClosedTheLogStillGetsTheLines) {
+    // A program started with its standard output closed: the log file is
+    // opened as descriptor 1 itself and must stay open.
+    const fs::path log = fs::temp_directory_path() / ("log-closed-" + std::to_string(::getpid()) + ".txt");
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(STDOUT_FILENO);
+        const bool ok = plat::RedirectStdoutToLog(log.string());
+        std::printf("[send]a5 06 f9 03 06 08 \n");
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "[send]a5 06 f9 03 06 08 \n");
     fs::remove(log);
 }
 

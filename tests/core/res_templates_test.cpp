@@ -2,6 +2,8 @@
 // data, refusal of a second template under a taken id.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "res/DialogTemplates.h"
 
 namespace {
@@ -50,6 +52,43 @@ TEST(DialogTemplates, SmallDialogsHaveTheirControls) {
         ASSERT_NE(ctl, nullptr) << c.tmpl << "/" << c.control;
         EXPECT_EQ(ctl->kind, c.kind) << c.tmpl << "/" << c.control;
     }
+}
+
+TEST(DialogTemplates, VolumeLimitRowsPairCaptionSliderAndValueInLimitOrder) {
+    // Row i holds limit i: its caption, slider and value static share the row.
+    struct Row { int y; int caption; int slider; int value; const char* text; };
+    const Row rows[] = {
+        {16, 1453, 1001, 1459, "音乐起始音量:"},   {35, 1456, 1004, 1462, "音乐最大音量:"},
+        {54, 1458, 1003, 1460, "话筒起始音量:"},   {73, 1454, 1002, 1461, "话筒最大音量:"},
+        {92, 1455, 1005, 1463, "效果起始音量:"},   {111, 1457, 1006, 1464, "效果最大音量:"},
+        {132, 1468, 1469, 1470, "直达音起始音量:"}, {153, 1471, 1472, 1473, "直达音最大音量:"},
+    };
+    const res::DialogTemplate* t = res::FindDialogTemplate(res::IDD_VOL_LIMIT);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cx, 278);
+    EXPECT_EQ(t->cy, 213);
+    for (const Row& r : rows) {
+        const res::CtlTemplate* caption = res::FindControl(*t, r.caption);
+        const res::CtlTemplate* slider = res::FindControl(*t, r.slider);
+        const res::CtlTemplate* value = res::FindControl(*t, r.value);
+        ASSERT_TRUE(caption && slider && value) << r.caption;
+        EXPECT_EQ(caption->y, r.y) << r.caption;
+        EXPECT_EQ(caption->x, 16) << r.caption;
+        EXPECT_STREQ(caption->text, r.text);
+        EXPECT_EQ(slider->kind, res::CtlKind::TrackBar) << r.slider;
+        EXPECT_EQ(slider->x, 108) << r.slider;
+        EXPECT_EQ(slider->cx, 113) << r.slider;
+        EXPECT_NEAR(slider->y, r.y, 2) << r.slider;
+        EXPECT_EQ(slider->style & plat::TBS_VERT, 0u) << r.slider;
+        EXPECT_EQ(value->y, r.y) << r.value;
+        EXPECT_EQ(value->x, 243) << r.value;
+    }
+    const res::CtlTemplate* ok = res::FindControl(*t, plat::IDOK);
+    const res::CtlTemplate* cancel = res::FindControl(*t, plat::IDCANCEL);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ((std::array{ok->x, ok->y, ok->cx, ok->cy}), (std::array{69, 180, 50, 14}));
+    EXPECT_EQ((std::array{cancel->x, cancel->y, cancel->cx, cancel->cy}), (std::array{159, 179, 50, 14}));
+    EXPECT_NE(ok->style & plat::BS_DEFPUSHBUTTON, 0u);
 }
 
 TEST(DialogTemplates, SecondRegistrationOfAnIdIsRefused) {

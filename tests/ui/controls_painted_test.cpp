@@ -3,7 +3,9 @@
 // own window text.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <string>
 #include <vector>
 
 #include "controls/DoubleLabel.h"
@@ -159,6 +161,26 @@ TEST_F(PaintedControls, DoubleLabelShowsItsWindowTextUntilEitherTextIsSet) {
     }
     EXPECT_EQ(label.m_strLeft, "Threshold");
     EXPECT_EQ(label.m_strRight, "-12dB");
+}
+
+TEST_F(PaintedControls, DoubleLabelValueLiesOverALongCaptionOnItsOwnBackground) {
+    DoubleLabel label;
+    label.Create(&host, 1204, 0, Rect::FromXYWH(0, 0, 120, 16), "");
+    label.SetLeftText(std::string(40, 'M'));  // runs past the right edge
+    label.SetRightText("__");
+    const QImage img = Grab(label);
+    const QFontMetrics fm(host.font());
+    const int valueWidth = fm.horizontalAdvance(QStringLiteral("__"));
+    // Above the underscores the value's box shows its background, not the caption.
+    for (int y = 0; y < fm.ascent() / 2; ++y)
+        for (int x = 120 - valueWidth + 1; x < 120; ++x)
+            ASSERT_EQ(img.pixel(x, y), qRgb(0xDC, 0xDC, 0xDC)) << x << "," << y;
+    // The caption is not shortened: it reaches the value's box.
+    bool captionNearValue = false;
+    for (int y = 0; y < fm.height(); ++y)
+        for (int x = 120 - valueWidth - 8; x < 120 - valueWidth; ++x)
+            captionNearValue |= img.pixel(x, y) != qRgb(0xDC, 0xDC, 0xDC);
+    EXPECT_TRUE(captionNearValue);
 }
 
 }  // namespace

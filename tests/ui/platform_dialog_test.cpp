@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +182,47 @@ TEST(Dialog, TrackBarReportsUserChangesWithItsIdAndStaysSilentOnProgrammaticOnes
     QTest::keyClick(&dlg.m_sld, Qt::Key_Up);
     EXPECT_EQ(dlg.m_sld.GetPos(), -1);
     EXPECT_EQ(dlg.events[1], (Event{"v", 1002, plat::TB_LINEUP, -1}));
+}
+
+TEST(Dialog, TrackBarWheelAddsUpPartNotchesAndKeysNeverStepPastTheRange) {
+    Recorder dlg;
+    ASSERT_TRUE(dlg.Create());
+    auto* bar = dlg.GetDlgItemAs<plat::TrackBar>(1001);
+    bar->SetRange(0, 64);
+    bar->SetPos(30);
+    const auto wheel = [&](int delta) {
+        QWheelEvent e(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(bar, &e);
+    };
+    wheel(60);
+    EXPECT_EQ(bar->GetPos(), 30);
+    EXPECT_TRUE(dlg.events.empty());
+    wheel(60);  // two half notches make one: toward the minimum
+    EXPECT_EQ(bar->GetPos(), 29);
+    wheel(-240);
+    EXPECT_EQ(bar->GetPos(), 31);
+    EXPECT_EQ(dlg.events.back(), (Event{"h", 1001, plat::TB_ENDTRACK, 31}));
+
+    // Steps that would pass the ends of an extreme range stop at them.
+    struct Case { int pos; Qt::Key key; int expected; };
+    const Case cases[] = {
+        {INT_MAX - 5, Qt::Key_Right, INT_MAX},
+        {INT_MIN + 5, Qt::Key_Left, INT_MIN},
+        {INT_MAX - 5, Qt::Key_PageDown, INT_MAX},
+        {INT_MIN + 5, Qt::Key_PageUp, INT_MIN},
+    };
+    bar->SetRange(INT_MIN, INT_MAX);
+    bar->SetLineSize(INT_MAX);
+    bar->SetPageSize(INT_MAX);
+    for (const Case& c : cases) {
+        bar->SetPos(c.pos);
+        QTest::keyClick(bar, c.key);
+        EXPECT_EQ(bar->GetPos(), c.expected) << c.pos;
+    }
+    bar->SetPos(INT_MIN + 5);
+    wheel(120 * 3);
+    EXPECT_EQ(bar->GetPos(), INT_MIN);
 }
 
 TEST(Dialog, TrackBarPageClicksAndDefaults) {
