@@ -32,7 +32,9 @@ ManualEventService::~ManualEventService() {
 
 void ManualEventService::SetTimer(TimerTarget* target, TimerId id, unsigned ms, bool repeat) {
     KillTimer(target, id);
-    m_timers.push_back({target, id, ms, repeat, m_now + ms, m_seq++});
+    // Like window timers, a period below 1 ms counts as 1 ms: a handler that
+    // re-arms a 0 ms timer must not keep Advance at one instant forever.
+    m_timers.push_back({target, id, ms, repeat, m_now + std::max(1u, ms), m_seq++});
 }
 
 void ManualEventService::KillTimer(TimerTarget* target, TimerId id) {

@@ -78,4 +78,11 @@ TEST_F(ManualEvents, KillAllTimersOfOneTarget) {
     EXPECT_EQ(other.log.size(), 1u);
 }
 
+TEST_F(ManualEvents, ZeroPeriodTimerRearmedFromItsHandlerStillLetsTimePass) {
+    r.onTimer = [&](plat::TimerId id) { events.SetTimer(&r, id, 0, false); };
+    events.SetTimer(&r, 5, 0, false);
+    events.Advance(3);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"t5@1", "t5@2", "t5@3"}));
+}
+
 }  // namespace
