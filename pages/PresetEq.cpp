@@ -1,11 +1,11 @@
 #include "pages/PresetEq.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "pages/EqBandFrame.h"
 #include "pages/EqValidation.h"
+#include "platform/AsciiText.h"
 
 namespace {
 
@@ -55,7 +55,6 @@ std::string_view SkipBlanks(std::string_view s) {
     return s.substr(i);
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A block of `bands` slots (plus the hidden ones of its page) fits the
 // band sets.
@@ -123,21 +122,7 @@ void SplitString(std::vector<std::string>& out, std::string_view text,
     }
 }
 
-int PresetFieldInt(std::string_view field) {
-    field = SkipBlanks(field);
-    bool negative = false;
-    if (!field.empty() && (field[0] == '+' || field[0] == '-')) {
-        negative = field[0] == '-';
-        field.remove_prefix(1);
-    }
-    long long v = 0;
-    for (char c : field) {
-        if (c < '0' || c > '9') break;
-        if (v <= static_cast<long long>(INT_MAX) + 1) v = v * 10 + (c - '0');
-    }
-    if (negative) v = -v;
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
+int PresetFieldInt(std::string_view field) { return plat::LeadingInt(SkipBlanks(field)); }
 
 double PresetFieldDecimal(std::string_view field) {
     constexpr double kLimit = 1e18;
@@ -162,10 +147,7 @@ double PresetFieldDecimal(std::string_view field) {
 }
 
 bool MatchesHeader(std::string_view line, std::string_view header) {
-    if (line.size() != header.size()) return false;
-    for (std::size_t i = 0; i < line.size(); ++i)
-        if (AsciiLower(line[i]) != AsciiLower(header[i])) return false;
-    return true;
+    return plat::EqualsIgnoreCase(line, header);
 }
 
 std::string FormatEqLine(EqLineForm form, int freqHz, int gainCode, int qCode, int filterCode,

@@ -6,12 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "platform/AsciiText.h"
 
 namespace plat {
 
@@ -26,14 +27,6 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
 
 // The file as lines without their line ends; the byte-order mark, if any, is
 // kept apart so that it does not hide a first "[section]".
@@ -109,7 +102,7 @@ Place Find(const ProfileText& text, std::string_view section, std::string_view k
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         if (auto name = SectionOf(text.lines[i])) {
             if (place.header) break;  // the end of our section
-            if (SameName(*name, section)) {
+            if (EqualsIgnoreCase(*name, section)) {
                 place.header = i;
                 place.insertAt = i + 1;
             }
@@ -117,7 +110,7 @@ Place Find(const ProfileText& text, std::string_view section, std::string_view k
         }
         if (!place.header) continue;
         if (!Trim(text.lines[i]).empty()) place.insertAt = i + 1;
-        if (auto e = EntryOf(text.lines[i]); e && !place.entry && SameName(e->key, Trim(key)))
+        if (auto e = EntryOf(text.lines[i]); e && !place.entry && EqualsIgnoreCase(e->key, Trim(key)))
             place.entry = i;
     }
     return place;
@@ -179,17 +172,7 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& path) {
     const auto value = Lookup(section, key, path);
-    if (!value) return defaultValue;
-    std::size_t i = 0;
-    bool negative = false;
-    if ((*value)[0] == '+' || (*value)[0] == '-') negative = (*value)[i++] == '-';
-    long long n = 0;
-    for (; i < value->size() && (*value)[i] >= '0' && (*value)[i] <= '9'; ++i) {
-        n = n * 10 + ((*value)[i] - '0');
-        if (n > static_cast<long long>(INT_MAX) + 1) n = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) return static_cast<int>(-n);
-    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    return value ? LeadingInt(*value) : defaultValue;
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
