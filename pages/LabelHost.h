@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 class LabelHost {
@@ -31,9 +32,43 @@ public:
     virtual void SetLabelCaption(int id, std::string_view caption) = 0;
     virtual void SetLabelValue(int id, std::string_view value) = 0;
 
+    // Range of trackbar `id`, or nullopt when the page has no such slider.
+    struct SliderRangeT {
+        int min = 0;
+        int max = 0;
+        bool operator==(const SliderRangeT&) const = default;
+    };
+    virtual std::optional<SliderRangeT> SliderRange(int id) const = 0;
+    // Sets the range of trackbar `id`, redrawn; the position is clamped into
+    // it, without a scroll notification.
+    virtual void SetSliderRange(int id, int min, int max) = 0;
+
     // Window text of control `id` of any kind (static, edit, button, value
     // label).
     virtual void SetControlText(int id, std::string_view text) = 0;
+    // The window text of control `id` ("" when there is none; the caption of
+    // a value label).
+    virtual std::string ControlText(int id) const = 0;
+
+    // Selection of combo box `id`: -1 when none is selected or the page has
+    // no such combo box.
+    virtual int ComboSel(int id) const = 0;
+    // Selects item `sel` of combo box `id`; -1 or an index past the list
+    // clears the selection. The page is not notified.
+    virtual void SetComboSel(int id, int sel) = 0;
+
+    // Check state (0 or 1) of check box or radio button `id`; nullopt when
+    // the page has no such control. SetCheck never notifies.
+    virtual std::optional<int> GetCheck(int id) const = 0;
+    virtual void SetCheck(int id, int check) = 0;
+
+    // Enables or disables, shows or hides control `id` of any kind.
+    virtual void EnableControl(int id, bool enable) = 0;
+    virtual void ShowControl(int id, bool show) = 0;
+    // Shows picture `bitmapId` (res/Bitmaps.h) on bitmap button `id`.
+    virtual void SetButtonBitmap(int id, int bitmapId) = 0;
+    // Face colour of push button `id` (a COLORREF: blue in the high byte).
+    virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
 
     // Empties combo box `id`, adds `items` in order and selects again the
     // index it had before (none stays none). The page is not notified.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pages/LabelHost.h"
+#include "platform/EventService.h"
 
 struct FakeLabelPage : LabelHost {
     struct Label {
@@ -26,13 +27,20 @@ struct FakeLabelPage : LabelHost {
     };
 
     std::map<int, int> sliders;
+    std::map<int, SliderRangeT> ranges;  // sliders without an entry have no range limit
     std::map<int, Label> labels;
     std::map<int, std::string> controls;  // window texts of other controls
     std::map<int, Combo> combos;
+    std::map<int, int> checks;             // check boxes and radio buttons
+    std::map<int, bool> enabled, shown;    // only controls that were changed
+    std::map<int, int> bitmaps;            // picture id per bitmap button
+    std::map<int, std::uint32_t> faces;    // face colour per push button
     std::array<std::string, 4> grid;
     std::array<std::string, 5> hpCaption{"HP0", "HP1", "HP2", "HP3", "HP4"};
     int freq0 = 20, type0 = 0, lastFreq = 20000, lastType = 0;
     std::vector<Message> sent;
+    // When set, every message is also sent on to it, as to the main window.
+    plat::MessageTarget* parent = nullptr;
     std::vector<std::string> log;
 
     FakeLabelPage& Slider(int id, int pos) { sliders[id] = pos; return *this; }
@@ -42,6 +50,20 @@ struct FakeLabelPage : LabelHost {
         combos[id] = {std::move(items), sel};
         return *this;
     }
+    FakeLabelPage& Ranged(int id, int pos, int min, int max) {
+        sliders[id] = pos;
+        ranges[id] = {min, max};
+        return *this;
+    }
+    FakeLabelPage& Check(int id, int check) { checks[id] = check; return *this; }
+
+    // True when the page has a control `id` of any kind.
+    bool Has(int id) const {
+        return sliders.count(id) || labels.count(id) || controls.count(id) || combos.count(id) ||
+               checks.count(id);
+    }
+    bool IsShown(int id) const { auto it = shown.find(id); return it == shown.end() || it->second; }
+    bool IsEnabled(int id) const { auto it = enabled.find(id); return it == enabled.end() || it->second; }
 
     std::optional<int> SliderPos(int id) const override {
         auto it = sliders.find(id);
@@ -49,9 +71,24 @@ struct FakeLabelPage : LabelHost {
     }
     void SetSliderPos(int id, int pos) override {
         if (auto it = sliders.find(id); it != sliders.end()) {
+            if (auto r = ranges.find(id); r != ranges.end())
+                pos = std::clamp(pos, r->second.min, std::max(r->second.min, r->second.max));
             it->second = pos;
             log.push_back("pos " + std::to_string(id) + "=" + std::to_string(pos));
         }
+    }
+    std::optional<SliderRangeT> SliderRange(int id) const override {
+        if (!sliders.count(id)) return std::nullopt;
+        auto it = ranges.find(id);
+        return it == ranges.end() ? SliderRangeT{0, 100} : it->second;
+    }
+    void SetSliderRange(int id, int min, int max) override {
+        auto it = sliders.find(id);
+        if (it == sliders.end()) return;
+        ranges[id] = {min, max};
+        it->second = std::clamp(it->second, min, std::max(min, max));
+        log.push_back("range " + std::to_string(id) + "=" + std::to_string(min) + ".." +
+                      std::to_string(max));
     }
     bool HasValueLabel(int id) const override { return labels.count(id) != 0; }
     void SetLabelCaption(int id, std::string_view caption) override {
@@ -66,6 +103,40 @@ struct FakeLabelPage : LabelHost {
     void SetControlText(int id, std::string_view text) override {
         if (auto it = controls.find(id); it != controls.end()) it->second = text;
         else if (auto lt = labels.find(id); lt != labels.end()) lt->second.caption = "text:" + std::string(text);
+    }
+    std::string ControlText(int id) const override {
+        if (auto it = controls.find(id); it != controls.end()) return it->second;
+        if (auto lt = labels.find(id); lt != labels.end()) return lt->second.caption;
+        return {};
+    }
+    int ComboSel(int id) const override {
+        auto it = combos.find(id);
+        return it == combos.end() ? -1 : it->second.sel;
+    }
+    void SetComboSel(int id, int sel) override {
+        auto it = combos.find(id);
+        if (it == combos.end()) return;
+        it->second.sel = (sel >= 0 && sel < static_cast<int>(it->second.items.size())) ? sel : -1;
+        log.push_back("sel " + std::to_string(id) + "=" + std::to_string(it->second.sel));
+    }
+    std::optional<int> GetCheck(int id) const override {
+        auto it = checks.find(id);
+        return it == checks.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    void SetCheck(int id, int check) override {
+        if (auto it = checks.find(id); it != checks.end()) it->second = check;
+    }
+    void EnableControl(int id, bool enable) override {
+        if (Has(id)) enabled[id] = enable;
+    }
+    void ShowControl(int id, bool show) override {
+        if (Has(id)) shown[id] = show;
+    }
+    void SetButtonBitmap(int id, int bitmapId) override {
+        if (Has(id)) bitmaps[id] = bitmapId;
+    }
+    void SetButtonFaceColor(int id, std::uint32_t colorref) override {
+        if (Has(id)) faces[id] = colorref;
     }
     void RefillCombo(int id, std::span<const std::string_view> items) override {
         auto it = combos.find(id);
@@ -86,5 +157,6 @@ struct FakeLabelPage : LabelHost {
     void SendToParent(unsigned msg, std::uintptr_t w, std::intptr_t l) override {
         sent.push_back({msg, w, l});
         log.push_back("send " + std::to_string(msg));
+        if (parent) parent->OnMessage(msg, w, l);
     }
 };
