@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "link/DeviceFrame.h"
 
 // EqFilterType -> device filter code. Device codes: 0 peaking, 4 low-pass,
