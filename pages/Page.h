@@ -29,6 +29,7 @@
 #include "pages/BandGrid.h"
 #include "pages/BandModel.h"
 #include "pages/IWave.h"
+#include "pages/PageLabelHost.h"
 #include "platform/Dialog.h"
 
 enum class Formatter;  // pages/SliderLabels.h
@@ -147,6 +148,10 @@ public:
     // The page's message map; derived pages chain to it.
     bool OnCommand(int id, int code) override;
 
+    // The page's controls and band slots as the Qt-free page logic sees them
+    // (pages/PageLogic.h); lives as long as the page.
+    LabelHost& Host() { return m_labelHost; }
+
     // --- fields -----------------------------------------------------------------
     QFont m_font;  // page font of the band controls
     // The controls own what they point to; destroyed in this order.
@@ -175,6 +180,7 @@ private:
     bool Validate(int id, bool interactive);
     void DestroyBandControls();
 
+    PageLabelHost m_labelHost{*this};
     BandView m_view = BandView::Hidden;
     int m_viewArg = 0;
     bool m_bGroupChosen = false;  // a group or half has been shown
