@@ -5,11 +5,11 @@
 #include <locale>
 
 #include "app/Messages.h"
+#include "core/CommaLocale.h"
 #include "core/FakeLabelPage.h"
 #include "pages/PageTexts.h"
 #include "pages/SliderDispatch.h"
 #include "pages/SliderLabels.h"
-#include "res/ControlIds.h"
 
 namespace {
 
@@ -22,22 +22,14 @@ TEST(LabelValue, FormatsEveryKindWithItsSpecialTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {LabelValue::Ratio, 1, "OFF"},
-        {LabelValue::Ratio, 2, "2:1"},
-        {LabelValue::Energy, 50, "OFF"},
-        {LabelValue::Energy, 51, "51"},
-        {LabelValue::GateStartLevel, -85, "Off"},
-        {LabelValue::GateStartLevel, -84, "-84db"},
-        {LabelValue::DelayTenths, 155, "15.5ms"},
-        {LabelValue::DelayTenths, 0, "0.0ms"},
-        {LabelValue::DelayTenths, 3, "0.3ms"},
-        {LabelValue::DelayTenths, 300, "30.0ms"},
-        {LabelValue::Phase, 0, "0"},
-        {LabelValue::Phase, 1, "180"},
-        {LabelValue::Db, -96, "-96db"},
-        {LabelValue::Ms, 3000, "3000ms"},
-        {LabelValue::Percent, 100, "100%"},
-        {LabelValue::Hz, 20000, "20000Hz"},
+        {LabelValue::Ratio, 1, "OFF"},          {LabelValue::Ratio, 2, "2:1"},
+        {LabelValue::Energy, 50, "OFF"},        {LabelValue::Energy, 51, "51"},
+        {LabelValue::GateStartLevel, -85, "Off"}, {LabelValue::GateStartLevel, -84, "-84db"},
+        {LabelValue::DelayTenths, 155, "15.5ms"}, {LabelValue::DelayTenths, 0, "0.0ms"},
+        {LabelValue::DelayTenths, 3, "0.3ms"},  {LabelValue::DelayTenths, 300, "30.0ms"},
+        {LabelValue::Phase, 0, "0"},            {LabelValue::Phase, 1, "180"},
+        {LabelValue::Db, -96, "-96db"},         {LabelValue::Ms, 3000, "3000ms"},
+        {LabelValue::Percent, 100, "100%"},     {LabelValue::Hz, 20000, "20000Hz"},
         {LabelValue::Plain, 30, "30"},
     };
     for (const Case& c : cases)
@@ -48,37 +40,75 @@ TEST(LabelValue, FormatsEveryKindWithItsSpecialTexts) {
     EXPECT_EQ(FormatHpFreq(21), "21Hz");
 }
 
-// A decimal comma in the program's locale (C++ and, where installed, C)
-// never reaches a label.
+// A decimal comma in the program's locale (C++ and C) never reaches a label.
 struct CommaPoint : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
 TEST(LabelValue, DelayKeepsADecimalPointUnderACommaLocale) {
-    const std::locale savedCpp =
-        std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string savedC = previous ? previous : "C";
-    for (const char* name : {"vi_VN.UTF-8", "id_ID.UTF-8", "de_DE.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name)) break;
+    if (!UseCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma available";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    const std::locale savedCpp = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
     const std::string text = FormatLabelValue(LabelValue::DelayTenths, 155);
-    std::setlocale(LC_NUMERIC, savedC.c_str());
     std::locale::global(savedCpp);
+    std::setlocale(LC_ALL, "C");
     EXPECT_EQ(text, "15.5ms");
+}
+
+// Every formatter reads its own slider and writes its own label: a page
+// holding only that pair gets the English caption and the value.
+TEST(Formatter, EachReadsItsSliderAndWritesItsLabel) {
+    struct Case {
+        Formatter f;
+        int slider, label;
+        int pos;
+        const char* caption;
+        const char* value;
+    };
+    const Case cases[] = {
+        {Formatter::LimitLevel, 1083, 1086, -10, "Limit:", "-10db"},
+        {Formatter::AttackTime, 1080, 1087, 20, "Attack Time:", "20ms"},
+        {Formatter::ReleaseTime, 1081, 1088, 300, "Release Time:", "300ms"},
+        {Formatter::Ratio, 1082, 1089, 4, "Ratio:", "4:1"},
+        {Formatter::SoftKnee, 1499, 1498, 3, "Soft Knee:", "3"},
+        {Formatter::GateStartLevel, 1090, 1095, -60, "NoiscGate Start Level:", "-60db"},
+        {Formatter::Delay, 1277, 1279, 155, "Delay:", "15.5ms"},
+        {Formatter::BassDelay, 1278, 1280, 12, "Delay:", "1.2ms"},
+        {Formatter::LeftVolume, 1476, 1477, 80, "Left channel volume:", "80%"},
+        {Formatter::RightVolume, 1478, 1479, 81, "Right channel volume:", "81%"},
+        {Formatter::LeftDelay, 1273, 1275, 7, "Left channel delay:", "7ms"},
+        {Formatter::RightDelay, 1274, 1276, 8, "Right channel delay:", "8ms"},
+        {Formatter::LpFreq, 1610, 1609, 9000, "LP:", "9000Hz"},
+        {Formatter::LpFreqCaptions, 1610, 1609, 9001, "LP:", "9001Hz"},
+        {Formatter::HpFilter, 1602, 1601, 90, "HP:", "90Hz"},
+        {Formatter::LpFilter, 1610, 1609, 9002, "LP:", "9002Hz"},
+        {Formatter::Phase, 1493, 1494, 1, "Phase:", "180"},
+        {Formatter::Energy, 1495, 1496, 60, "Energy:", "60"},
+        {Formatter::GateHold, 1501, 1500, 40, "Hold Time:", "40ms"},
+        {Formatter::GateAttack, 1503, 1504, 41, "Attack Time:", "41ms"},
+        {Formatter::GateRelease, 1506, 1507, 42, "Release Time:", "42ms"},
+        {Formatter::StartGate, 1509, 1510, -50, "Start Gate:", "-50db"},
+        {Formatter::EndGate, 1512, 1513, -40, "End Gate:", "-40db"},
+    };
+    for (const Case& c : cases) {
+        FakeLabelPage page;
+        page.Slider(c.slider, c.pos).WithLabel(c.label);
+        RunFormatter(page, kEn, c.f);
+        ASSERT_EQ(page.labels.size(), 1u) << c.label;
+        EXPECT_EQ(page.labels[c.label].caption, c.caption) << c.label;
+        EXPECT_EQ(page.labels[c.label].value, c.value) << c.label;
+    }
 }
 
 TEST(Formatter, WritesCaptionInPageLanguageAndValue) {
     FakeLabelPage page;
-    page.Slider(IDC_DRC_RATIO, 1)
-        .WithLabel(IDC_DRC_RATIO_LABEL)
-        .Slider(IDC_OUT_DELAY, 155)
-        .WithLabel(IDC_OUT_DELAY_LABEL);
+    page.Slider(1082, 1).WithLabel(1089).Slider(1277, 155).WithLabel(1279);
     RunFormatter(page, 2, Formatter::Ratio);
     RunFormatter(page, kEn, Formatter::Delay);
-    EXPECT_EQ(page.labels[IDC_DRC_RATIO_LABEL].caption, "อัตราส่วน:");
-    EXPECT_EQ(page.labels[IDC_DRC_RATIO_LABEL].value, "OFF");
-    EXPECT_EQ(page.labels[IDC_OUT_DELAY_LABEL].caption, "Delay:");
-    EXPECT_EQ(page.labels[IDC_OUT_DELAY_LABEL].value, "15.5ms");
+    EXPECT_EQ(page.labels[1089].caption, "อัตราส่วน:");
+    EXPECT_EQ(page.labels[1089].value, "OFF");
+    EXPECT_EQ(page.labels[1279].caption, "Delay:");
+    EXPECT_EQ(page.labels[1279].value, "15.5ms");
 }
 
 TEST(Formatter, VolumeRowsUseTheirOwnCaptionRows) {
@@ -87,14 +117,10 @@ TEST(Formatter, VolumeRowsUseTheirOwnCaptionRows) {
         const char* en;
     };
     const Row rows[] = {
-        {0, IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL, "Left Channel Volume:"},
-        {1, IDC_OUT_RIGHT_VOLUME, IDC_OUT_RIGHT_VOLUME_LABEL, "Right channel volume:"},
-        {2, IDC_BASS_VOLUME, IDC_BASS_VOLUME_LABEL, "Subwoofer volume:"},
-        {3, IDC_ROUTE_DIRECT, IDC_ROUTE_DIRECT_LABEL, "Route Direct:"},
-        {4, IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_LABEL, "Routing Effect Sound:"},
-        {5, IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_EFFECT_RIGHT_LABEL, "Route Effect Right:"},
-        {6, IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_LEFT_LABEL, "Route Aux Left:"},
-        {7, IDC_ROUTE_MUSIC_RIGHT, IDC_ROUTE_MUSIC_RIGHT_LABEL, "Route Aux Right:"},
+        {0, 1476, 1477, "Left Channel Volume:"}, {1, 1478, 1479, "Right channel volume:"},
+        {2, 1474, 1475, "Subwoofer volume:"},    {3, 1527, 1526, "Route Direct:"},
+        {4, 1529, 1530, "Routing Effect Sound:"}, {5, 1532, 1533, "Route Effect Right:"},
+        {6, 1535, 1536, "Route Aux Left:"},      {7, 1538, 1539, "Route Aux Right:"},
     };
     for (const Row& r : rows) {
         FakeLabelPage page;
@@ -105,188 +131,195 @@ TEST(Formatter, VolumeRowsUseTheirOwnCaptionRows) {
     }
     // The slider formatter of the left volume has its own, lower-case row.
     FakeLabelPage page;
-    page.Slider(IDC_OUT_LEFT_VOLUME, 5).WithLabel(IDC_OUT_LEFT_VOLUME_LABEL);
+    page.Slider(1476, 5).WithLabel(1477);
     RunFormatter(page, kEn, Formatter::LeftVolume);
-    EXPECT_EQ(page.labels[IDC_OUT_LEFT_VOLUME_LABEL].caption, "Left channel volume:");
+    EXPECT_EQ(page.labels[1477].caption, "Left channel volume:");
     // Rows outside 0..7 touch nothing.
     RunVolumeFormatter(page, kEn, 8);
     RunVolumeFormatter(page, kEn, -1);
-    EXPECT_EQ(page.labels[IDC_OUT_LEFT_VOLUME_LABEL].value, "5%");
+    EXPECT_EQ(page.labels[1477].value, "5%");
 }
 
 TEST(Formatter, MissingControlsLimitWhatIsWritten) {
     // Slider without label: the low-pass slot is still stored and the edit written.
     FakeLabelPage noLabel;
-    noLabel.Slider(IDC_LP_FREQ, 8000).Control(IDC_LP_EDIT);
+    noLabel.Slider(1610, 8000).Control(1611);
     RunFormatter(noLabel, kEn, Formatter::LpFilter);
     EXPECT_EQ(noLabel.lastFreq, 8000);
     EXPECT_EQ(noLabel.lastType, 5);
-    EXPECT_EQ(noLabel.controls[IDC_LP_EDIT], "8000");
+    EXPECT_EQ(noLabel.controls[1611], "8000");
+
+    // The low-pass captions go with the label: without it the statics keep
+    // their text, while the slot is still stored.
+    FakeLabelPage captionsNoLabel;
+    captionsNoLabel.Slider(1610, 7000).Control(1612).Control(1614);
+    RunFormatter(captionsNoLabel, kEn, Formatter::LpFreqCaptions);
+    EXPECT_EQ(captionsNoLabel.lastFreq, 7000);
+    EXPECT_TRUE(captionsNoLabel.controls[1612].empty());
+    EXPECT_TRUE(captionsNoLabel.controls[1614].empty());
+    captionsNoLabel.WithLabel(1609);
+    RunFormatter(captionsNoLabel, kEn, Formatter::LpFreqCaptions);
+    EXPECT_EQ(captionsNoLabel.controls[1612], "type:");
+    EXPECT_EQ(captionsNoLabel.controls[1614], "slope:");
 
     FakeLabelPage hpNoLabel;
-    hpNoLabel.Slider(IDC_HP_FREQ, 120).Control(IDC_HP_EDIT);
+    hpNoLabel.Slider(1602, 120).Control(1603);
     RunFormatter(hpNoLabel, kEn, Formatter::HpFilter);
-    EXPECT_EQ(hpNoLabel.controls[IDC_HP_EDIT], "120");
+    EXPECT_EQ(hpNoLabel.controls[1603], "120");
 
     // Label without slider: nothing at all, not even the slot.
     FakeLabelPage noSlider;
-    noSlider.WithLabel(IDC_LP_LABEL).Control(IDC_LP_EDIT);
+    noSlider.WithLabel(1609).Control(1611);
     RunFormatter(noSlider, kEn, Formatter::LpFilter);
     EXPECT_EQ(noSlider.lastFreq, 20000);
     EXPECT_EQ(noSlider.lastType, 0);
-    EXPECT_TRUE(noSlider.labels[IDC_LP_LABEL].value.empty());
-    EXPECT_TRUE(noSlider.controls[IDC_LP_EDIT].empty());
+    EXPECT_TRUE(noSlider.labels[1609].value.empty());
+    EXPECT_TRUE(noSlider.controls[1611].empty());
 }
 
 TEST(Formatter, HighPassLabelReadsSlotZeroAndThePageCaption) {
     FakeLabelPage page;
-    page.WithLabel(IDC_INPUT_HP_LABEL);
+    page.WithLabel(1084);
     page.freq0 = 20;
     RunFormatter(page, 3, Formatter::HpFreq);
-    EXPECT_EQ(page.labels[IDC_INPUT_HP_LABEL].caption, "HP3");
-    EXPECT_EQ(page.labels[IDC_INPUT_HP_LABEL].value, "OFF");
+    EXPECT_EQ(page.labels[1084].caption, "HP3");
+    EXPECT_EQ(page.labels[1084].value, "OFF");
     page.freq0 = 21;
     RunFormatter(page, 3, Formatter::HpFreq);
-    EXPECT_EQ(page.labels[IDC_INPUT_HP_LABEL].value, "21Hz");
+    EXPECT_EQ(page.labels[1084].value, "21Hz");
 }
 
 TEST(Formatter, LanguageOutsideTheTableFallsBackToChinese) {
     FakeLabelPage page;
-    page.Slider(IDC_ENERGY, 60).WithLabel(IDC_ENERGY_LABEL);
+    page.Slider(1495, 60).WithLabel(1496);
     for (int lang : {-1, 5, 1000}) {
         RunFormatter(page, lang, Formatter::Energy);
-        EXPECT_EQ(page.labels[IDC_ENERGY_LABEL].caption, "能量统计:") << lang;
+        EXPECT_EQ(page.labels[1496].caption, "能量统计:") << lang;
     }
 }
 
 TEST(Dispatch, GateSlidersDragEachOtherAlong) {
     FakeLabelPage page;
-    page.Slider(IDC_GATE_START, -40)
-        .WithLabel(IDC_GATE_START_LABEL)
-        .Slider(IDC_GATE_END, -60)
-        .WithLabel(IDC_GATE_END_LABEL);
+    page.Slider(1509, -40).WithLabel(1510).Slider(1512, -60).WithLabel(1513);
     // The start gate moved above the end gate: the end gate follows.
-    EXPECT_TRUE(DispatchPageSlider(page, kEn, IDC_GATE_START));
-    EXPECT_EQ(page.sliders[IDC_GATE_END], -40);
-    EXPECT_EQ(page.labels[IDC_GATE_END_LABEL].value, "-40db");
-    EXPECT_EQ(page.labels[IDC_GATE_START_LABEL].value, "-40db");
+    EXPECT_TRUE(DispatchPageSlider(page, kEn, 1509));
+    EXPECT_EQ(page.sliders[1512], -40);
+    EXPECT_EQ(page.labels[1513].value, "-40db");
+    EXPECT_EQ(page.labels[1510].value, "-40db");
     ASSERT_EQ(page.sent.size(), 1u);
     EXPECT_EQ(page.sent[0].msg, WM_NOISE_GATE_CHANGED);
 
     // The end gate moved below the start gate: the start gate follows.
-    page.sliders[IDC_GATE_END] = -70;
+    page.sliders[1512] = -70;
     page.sent.clear();
-    EXPECT_TRUE(DispatchPageSlider(page, kEn, IDC_GATE_END));
-    EXPECT_EQ(page.sliders[IDC_GATE_START], -70);
-    EXPECT_EQ(page.labels[IDC_GATE_START_LABEL].value, "-70db");
-    EXPECT_EQ(page.labels[IDC_GATE_END_LABEL].value, "-70db");
+    EXPECT_TRUE(DispatchPageSlider(page, kEn, 1512));
+    EXPECT_EQ(page.sliders[1509], -70);
+    EXPECT_EQ(page.labels[1510].value, "-70db");
+    EXPECT_EQ(page.labels[1513].value, "-70db");
     ASSERT_EQ(page.sent.size(), 1u);
 
     // In order: nothing moves.
-    page.sliders[IDC_GATE_START] = -75;
+    page.sliders[1509] = -75;
     page.log.clear();
-    DispatchPageSlider(page, kEn, IDC_GATE_START);
-    EXPECT_EQ(page.sliders[IDC_GATE_END], -70);
+    DispatchPageSlider(page, kEn, 1509);
+    EXPECT_EQ(page.sliders[1512], -70);
     EXPECT_EQ(page.log, (std::vector<std::string>{"value 1510=-75db", "send 1135"}));
 }
 
 TEST(Dispatch, MessageOrderOfTheRouteSliders) {
     FakeLabelPage page;
-    page.Slider(IDC_ROUTE_MUSIC_LEFT, 30)
-        .WithLabel(IDC_ROUTE_MUSIC_LEFT_LABEL)
-        .Slider(IDC_ROUTE_EFFECT, 70)
-        .WithLabel(IDC_ROUTE_EFFECT_LABEL)
-        .Slider(IDC_ROUTE_EFFECT_RIGHT, 10)
-        .WithLabel(IDC_ROUTE_EFFECT_RIGHT_LABEL)
-        .Slider(IDC_ROUTE_DIRECT, 5)
-        .WithLabel(IDC_ROUTE_DIRECT_LABEL);
+    page.Slider(1535, 30).WithLabel(1536).Slider(1529, 70).WithLabel(1530)
+        .Slider(1532, 10).WithLabel(1533).Slider(1527, 5).WithLabel(1526);
 
-    DispatchPageSlider(page, kEn, IDC_ROUTE_MUSIC_LEFT);
+    DispatchPageSlider(page, kEn, 1535);
     EXPECT_EQ(page.log, (std::vector<std::string>{"send 1161", "value 1536=30%"}));
 
     page.log.clear();
-    DispatchPageSlider(page, kEn, IDC_ROUTE_DIRECT);
+    DispatchPageSlider(page, kEn, 1527);
     EXPECT_EQ(page.log, (std::vector<std::string>{"value 1526=5%", "send 1158"}));
 
     // The effect slider sends left then right, with the hidden right route
     // following it first.
     page.log.clear();
-    DispatchPageSlider(page, kEn, IDC_ROUTE_EFFECT);
-    EXPECT_EQ(page.log, (std::vector<std::string>{"value 1530=70%", "pos 1532=70", "value 1533=70%",
-                                                  "send 1159", "send 1160"}));
+    DispatchPageSlider(page, kEn, 1529);
+    EXPECT_EQ(page.log, (std::vector<std::string>{"value 1530=70%", "pos 1532=70",
+                                                  "value 1533=70%", "send 1159", "send 1160"}));
 }
 
 TEST(Dispatch, InputHighPassStoresSlotZeroAndReportsIt) {
     FakeLabelPage page;
-    page.Slider(IDC_INPUT_HP, 120).WithLabel(IDC_INPUT_HP_LABEL);
-    DispatchPageSlider(page, kEn, IDC_INPUT_HP);
+    page.Slider(1078, 120).WithLabel(1084);
+    DispatchPageSlider(page, kEn, 1078);
     EXPECT_EQ(page.freq0, 120);
     EXPECT_EQ(page.type0, 4);
-    EXPECT_EQ(page.labels[IDC_INPUT_HP_LABEL].value, "120Hz");
+    EXPECT_EQ(page.labels[1084].value, "120Hz");
     ASSERT_EQ(page.sent.size(), 1u);
     EXPECT_EQ(page.sent[0].msg, WM_FILTER_SLIDER_CHANGED);
     EXPECT_EQ(page.sent[0].w, 120u);
     EXPECT_EQ(page.sent[0].l, 4);
 
-    page.sliders[IDC_INPUT_HP] = 20;
-    DispatchPageSlider(page, kEn, IDC_INPUT_HP);
+    page.sliders[1078] = 20;
+    DispatchPageSlider(page, kEn, 1078);
     EXPECT_EQ(page.type0, 0);
-    EXPECT_EQ(page.labels[IDC_INPUT_HP_LABEL].value, "OFF");
+    EXPECT_EQ(page.labels[1084].value, "OFF");
     EXPECT_EQ(page.sent.back().l, 0);
 }
 
+// Every slider of the dispatch: the label it refreshes and the messages it
+// sends, numbers written out.
 TEST(Dispatch, SliderMessagesTable) {
     struct Case {
         int slider;
-        unsigned msg;
+        int label;
+        std::vector<unsigned> msgs;
+        std::uintptr_t w = 0;
+        std::intptr_t l = 0;
     };
     const Case cases[] = {
-        {IDC_DRC_ATTACK, WM_COMPRESSOR_CHANGED},
-        {IDC_DRC_THRESHOLD, WM_COMPRESSOR_CHANGED},
-        {IDC_DRC_KNEE, WM_COMPRESSOR_CHANGED},
-        {IDC_OUT_DELAY, WM_DELAY_CHANGED},
-        {IDC_BASS_DELAY, WM_DELAY_CHANGED},
-        {IDC_BASS_VOLUME, WM_BASSOUT_VOLUME_CHANGED},
-        {IDC_OUT_LEFT_VOLUME, WM_MAINOUT_VOLUME_CHANGED},
-        {IDC_OUT_RIGHT_VOLUME, WM_MAINOUT2_VOLUME_CHANGED},
-        {IDC_PHASE, WM_PHASE_CHANGED},
-        {IDC_ENERGY, WM_ENERGY_CHANGED},
-        {IDC_GATE_RELEASE, WM_NOISE_GATE_CHANGED},
-        {IDC_ROUTE_EFFECT_RIGHT, WM_ROUTE_EFFECT_RIGHT_CHANGED},
-        {IDC_ROUTE_MUSIC_RIGHT, WM_ROUTE_MUSIC_RIGHT_CHANGED},
-        {IDC_HP_FREQ, WM_HP_SLIDER_CHANGED},
-        {IDC_LP_FREQ, WM_LP_SLIDER_CHANGED},
+        {1078, 1084, {0x47A}, 30, 4},
+        {1080, 1087, {0x46D}}, {1081, 1088, {0x46D}}, {1082, 1089, {0x46D}},
+        {1083, 1086, {0x46D}}, {1499, 1498, {0x46D}},
+        {1277, 1279, {0x46C}}, {1278, 1280, {0x46C}},
+        {1474, 1475, {0x481}}, {1476, 1477, {0x47F}}, {1478, 1479, {0x480}},
+        {1493, 1494, {0x484}}, {1495, 1496, {0x485}},
+        {1501, 1500, {0x46F}}, {1503, 1504, {0x46F}}, {1506, 1507, {0x46F}},
+        {1509, 1510, {0x46F}}, {1512, 1513, {0x46F}},
+        {1527, 1526, {0x486}}, {1529, 1530, {0x487, 0x488}}, {1532, 1533, {0x488}},
+        {1535, 1536, {0x489}}, {1538, 1539, {0x48A}},
+        {1602, 1601, {0x490}}, {1610, 1609, {0x491}},
     };
     for (const Case& c : cases) {
         FakeLabelPage page;
-        page.Slider(c.slider, 1);
+        page.Slider(c.slider, 30).WithLabel(c.label);
         EXPECT_TRUE(DispatchPageSlider(page, kEn, c.slider));
-        ASSERT_EQ(page.sent.size(), 1u) << c.slider;
-        EXPECT_EQ(page.sent[0].msg, c.msg) << c.slider;
-        EXPECT_EQ(page.sent[0].w, 0u);
-        EXPECT_EQ(page.sent[0].l, 0);
+        EXPECT_FALSE(page.labels[c.label].value.empty()) << c.slider;
+        ASSERT_EQ(page.sent.size(), c.msgs.size()) << c.slider;
+        for (std::size_t i = 0; i < c.msgs.size(); ++i) {
+            EXPECT_EQ(page.sent[i].msg, c.msgs[i]) << c.slider;
+            EXPECT_EQ(page.sent[i].w, c.w) << c.slider;
+            EXPECT_EQ(page.sent[i].l, c.l) << c.slider;
+        }
     }
 }
 
 TEST(Dispatch, OtherIdsAndMissingControlsDoNothing) {
     FakeLabelPage page;
-    page.Slider(IDC_EFFECT_ECHO_HP, 100);
-    for (int id : {0, IDC_EFFECT_ECHO_HP, 2401, -5})
-        EXPECT_FALSE(DispatchPageSlider(page, kEn, id));
+    page.Slider(1421, 100);
+    for (int id : {0, 1421, 2401, -5}) EXPECT_FALSE(DispatchPageSlider(page, kEn, id));
     EXPECT_TRUE(page.sent.empty());
     // A notification for the input high-pass on a page without it.
-    EXPECT_FALSE(DispatchPageSlider(page, kEn, IDC_INPUT_HP));
+    EXPECT_FALSE(DispatchPageSlider(page, kEn, 1078));
     EXPECT_EQ(page.freq0, 20);
     EXPECT_TRUE(page.sent.empty());
 }
 
 TEST(CtlColor, GreyValueLabels) {
-    for (int id : {IDC_INPUT_HP_LABEL, IDC_DRC_RATIO_LABEL, IDC_DRC_KNEE_LABEL,
-                   IDC_GATE_START_LEVEL_LABEL, IDC_GATE_RELEASE_LEVEL_LABEL, IDC_SPARE_LABEL_1100,
-                   IDC_OUT_DELAY_LABEL, IDC_LEFT_DELAY_LABEL, IDC_RIGHT_DELAY_LABEL})
-        EXPECT_TRUE(HasGreyBackground(id)) << id;
-    for (int id : {IDC_BASS_DELAY_LABEL, IDC_OUT_LEFT_VOLUME_LABEL, IDC_DRC_THRESHOLD, 0})
+    const int grey[] = {1084, 1085, 1086, 1087, 1088, 1089, 1498, 1095,
+                        1096, 1092, 1093, 1094, 1100, 1279, 1275, 1276};
+    for (int id : grey) EXPECT_TRUE(HasGreyBackground(id)) << id;
+    for (int id : {1083, 1090, 1091, 1097, 1099, 1101, 1274, 1277, 1278, 1280, 1477, 1497, 0})
         EXPECT_FALSE(HasGreyBackground(id)) << id;
+    EXPECT_EQ(kValueLabelBackground, 0xDCDCDCu);
 }
 
 }  // namespace
