@@ -168,7 +168,7 @@ EqBandCmd* BandModel::BuildPageBandCmd(EqBandCmd& out, int band, BYTE channel,
                                        int highestBand) const {
     InitEqBandFrame(out);
     if (band < 0 || band > std::min(highestBand, EQ_SLOTS - 1)) return nullptr;
-    BuildBaseBandCmd(out, band);
+    if (!BuildBaseBandCmd(out, band)) return nullptr;
     out[4] = channel;
     SealFrame(out.data());
     return &out;

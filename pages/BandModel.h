@@ -132,14 +132,15 @@ public:
     // The base band frame of `band` from the main set, channel byte 1 and
     // checksum 0 (never sent as it is). Returns &out, or nullptr for a slot
     // outside 0..32 with `out` untouched.
-    EqBandCmd* BuildBaseBandCmd(EqBandCmd& out, int band) const;
+    [[nodiscard]] EqBandCmd* BuildBaseBandCmd(EqBandCmd& out, int band) const;
 
     // The per-page band frame: `out` gets InitEqBandFrame's state; for a band
     // from 0 to `highestBand` the base frame is built with `channel` in byte 4
     // and the checksum sealed, and &out is returned. For any other band `out`
     // keeps the initial state (channel 1, band 0, checksum 0) and nullptr is
     // returned, so the caller can tell there is no frame to send.
-    EqBandCmd* BuildPageBandCmd(EqBandCmd& out, int band, BYTE channel, int highestBand) const;
+    [[nodiscard]] EqBandCmd* BuildPageBandCmd(EqBandCmd& out, int band, BYTE channel,
+                                              int highestBand) const;
 
     // Stores the frame's frequency (bytes 10-11) in m_nFreq of the frame's
     // slot (byte 7); a slot number past the arrays is ignored. Returns 0: no

@@ -29,6 +29,7 @@
 #include "pages/BandGrid.h"
 #include "pages/BandModel.h"
 #include "pages/IWave.h"
+#include "pages/PageLabelHost.h"
 #include "platform/Dialog.h"
 
 enum class Formatter;  // pages/SliderLabels.h
@@ -52,7 +53,7 @@ public:
     void ResetEqFlat(int unused) override;
     void RefreshEqControls() override;
     // The base frame: channel byte 1, checksum 0; never sent as it is.
-    EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override;
+    [[nodiscard]] EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override;
     void SetLanguage(int lang) override;
     void RefreshLpFilterLabels() override;
     void RefreshLpFilterCaptions() override;
@@ -147,6 +148,10 @@ public:
     // The page's message map; derived pages chain to it.
     bool OnCommand(int id, int code) override;
 
+    // The page's controls and band slots as the Qt-free page logic sees them
+    // (pages/PageLogic.h); lives as long as the page.
+    LabelHost& Host() { return m_labelHost; }
+
     // --- fields -----------------------------------------------------------------
     QFont m_font;  // page font of the band controls
     // The controls own what they point to; destroyed in this order.
@@ -161,7 +166,8 @@ protected:
     // The frame of `band` for a page on `channel` whose highest band is
     // `highestBand`, sealed and ready to queue; nullptr (with `out` in the
     // initial band-frame state) for a band the page does not have.
-    EqBandCmd* BuildChannelBandCmd(EqBandCmd* out, int band, BYTE channel, int highestBand);
+    [[nodiscard]] EqBandCmd* BuildChannelBandCmd(EqBandCmd* out, int band, BYTE channel,
+                                                 int highestBand);
     // Sends `msg` to the parent window and returns its answer (0 without one).
     plat::LResult SendToParent(unsigned msg, plat::WParam wParam, plat::LParam lParam);
 
@@ -174,6 +180,7 @@ private:
     bool Validate(int id, bool interactive);
     void DestroyBandControls();
 
+    PageLabelHost m_labelHost{*this};
     BandView m_view = BandView::Hidden;
     int m_viewArg = 0;
     bool m_bGroupChosen = false;  // a group or half has been shown

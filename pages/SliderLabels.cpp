@@ -116,13 +116,15 @@ void RunFormatter(LabelHost& host, int lang, Formatter f) {
     const std::optional<int> pos = host.SliderPos(row.slider);
     if (!pos) return;
     const int p = *pos;
-    if (host.HasValueLabel(row.label)) {
+    const bool hasLabel = host.HasValueLabel(row.label);
+    if (hasLabel) {
         host.SetLabelCaption(row.label, texts::Text(*row.caption, lang));
         host.SetLabelValue(row.label, FormatLabelValue(row.value, p));
     }
     if (row.storesLowPass) host.StoreLowPassSlot(p, kLowPassType);
     if (row.edit != 0) host.SetControlText(row.edit, Int(p));
-    if (f == Formatter::LpFreqCaptions) {
+    // The filter captions belong to the label: a page without it keeps them.
+    if (f == Formatter::LpFreqCaptions && hasLabel) {
         host.SetControlText(1612, texts::Text(texts::kFilterTypeCaption, lang));
         host.SetControlText(1614, texts::Text(texts::kFilterSlopeCaption, lang));
     }

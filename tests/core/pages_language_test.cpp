@@ -1,7 +1,8 @@
 // Page language labels.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <map>
+#include <string>
 
 #include "core/FakeLabelPage.h"
 #include "pages/PageLanguage.h"
@@ -36,12 +37,29 @@ TEST(Language, EveryLabelOfThePageTakesTheNewLanguage) {
     FakeLabelPage page = MainLeftPage();
     SwitchMainLeft(page, 1);
     SwitchMainLeft(page, 2);
+    // Each label its own Thai caption row, written out here once more.
+    const std::map<int, std::string> thai = {
+        {1279, "หน่วงเวลา:"},
+        {1086, "จำกัด:"},
+        {1087, "เวลาโจมตี:"},
+        {1088, "เวลาโพสต์:"},
+        {1089, "อัตราส่วน:"},
+        {1498, "เข่าอ่อน:"},
+        {1477, "ปริมาณช่องซ้าย:"},
+        {1494, "ระยะ:"},
+        {1496, "พลังงาน:"},
+        {1601, "ตัดเสียงต่ำ:"},
+        {1609, "ตัดเสียสูง:"},
+        {1526, "เส้นทางตรง:"},
+        {1530, "เสียงเอฟเฟกต์เส้นทาง:"},
+        {1533, "สิทธิผลของเส้นทาง:"},
+        {1536, "ทางซ้าย:"},
+        {1539, "ทางขวา:"},
+    };
+    ASSERT_EQ(page.labels.size(), thai.size());
     for (const auto& [id, label] : page.labels) {
-        EXPECT_FALSE(label.caption.empty()) << id;
-        // Thai text is outside ASCII; no English caption may remain.
-        EXPECT_TRUE(std::any_of(label.caption.begin(), label.caption.end(),
-                                [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-            << id << " kept " << label.caption;
+        ASSERT_EQ(thai.count(id), 1u) << id;
+        EXPECT_EQ(label.caption, thai.at(id)) << id;
     }
     EXPECT_EQ(page.controls[1408], "ช่อง ซ้าย:");
     EXPECT_EQ(page.controls[1406], "ปิด");
