@@ -138,29 +138,25 @@ void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const
 }
 
 EqBandCmd* BandModel::BuildBaseBandCmd(EqBandCmd& out, int band) const {
+    namespace f = eq_band_frame;
     if (!IsSlot(band)) return nullptr;
-    out[0] = FRAME_HEAD;
-    out[1] = LEN_EQ_BAND;
-    out[2] = FRAME_WRITE;
-    out[3] = CMD_EQ_BAND;
-    out[4] = 1;
-    out[5] = 1;
-    out[6] = static_cast<BYTE>(m_bEnabled[band] & 0xFF);
-    out[7] = static_cast<BYTE>(band);
-    out[15] = 0;
-    const std::uint16_t gain = EqGainWord(m_fGain[band]);
-    out[8] = static_cast<BYTE>(gain & 0xFF);
-    out[9] = static_cast<BYTE>(gain >> 8);
+    out[FRAME_OFS_HEAD] = FRAME_HEAD;
+    out[FRAME_OFS_LEN] = LEN_EQ_BAND;
+    out[FRAME_OFS_KIND] = FRAME_WRITE;
+    out[FRAME_OFS_CMD] = CMD_EQ_BAND;
+    out[FRAME_OFS_CHANNEL] = 1;
+    out[f::kOn] = 1;
+    out[f::kEnabled] = static_cast<BYTE>(m_bEnabled[band] & 0xFF);
+    out[f::kBand] = static_cast<BYTE>(band);
+    out[f::kChecksum] = 0;
+    PutFrameWord(out, f::kGain, EqGainWord(m_fGain[band]));
     const int freq = m_nFreq[band];
-    out[10] = static_cast<BYTE>(freq & 0xFF);
-    out[11] = static_cast<BYTE>((freq >> 8) & 0xFF);
+    PutFrameWord(out, f::kFreq, static_cast<unsigned>(freq));
     if ((band == 0 && freq == kLowestFreq) || (band == m_nBands - 1 && freq == kHighestFreq)) {
-        out[5] = 0;
+        out[f::kOn] = 0;
     }
-    const std::uint16_t q = EqQWord(m_fQ[band]);
-    out[12] = static_cast<BYTE>(q & 0xFF);
-    out[13] = static_cast<BYTE>(q >> 8);
-    out[14] = static_cast<BYTE>(FilterCodeOfType(m_nType[band]));
+    PutFrameWord(out, f::kQ, EqQWord(m_fQ[band]));
+    out[f::kFilterCode] = static_cast<BYTE>(FilterCodeOfType(m_nType[band]));
     return &out;
 }
 
@@ -175,7 +171,7 @@ EqBandCmd* BandModel::BuildPageBandCmd(EqBandCmd& out, int band, BYTE channel,
 }
 
 int BandModel::StoreRxFrequency(const EqBandCmd& frame) {
-    const int slot = frame[7];
-    if (IsSlot(slot)) m_nFreq[slot] = EqFrameWord(frame, 10);
+    const int slot = frame[eq_band_frame::kBand];
+    if (IsSlot(slot)) m_nFreq[slot] = FrameWord(frame, eq_band_frame::kFreq);
     return 0;
 }

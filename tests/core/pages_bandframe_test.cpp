@@ -66,7 +66,7 @@ TEST(EqBandFrame, OnByteRules) {
         EqBandCmd cmd;
         ASSERT_NE(m.BuildPageBandCmd(cmd, c.band, CH_MUSIC, 11), nullptr);
         EXPECT_EQ(cmd[5], c.on) << "band " << c.band << " at " << c.freq << " Hz";
-        EXPECT_EQ(EqFrameWord(cmd, 10), c.freq);
+        EXPECT_EQ(FrameWord(cmd, eq_band_frame::kFreq), c.freq);
     }
     // A disabled middle band still goes out switched on.
     m.m_bEnabled[2] = 0;
