@@ -12,14 +12,53 @@ void DialogLabelHost::SetSliderPos(int id, int pos) {
     if (auto* bar = m_dialog.GetDlgItemAs<plat::TrackBar>(id)) bar->SetPos(pos);
 }
 
-std::optional<LabelHost::SliderRangeT> DialogLabelHost::SliderRange(int id) const {
+std::optional<std::pair<int, int>> DialogLabelHost::SliderRange(int id) const {
     if (const auto* bar = m_dialog.GetDlgItemAs<plat::TrackBar>(id))
-        return SliderRangeT{bar->GetRangeMin(), bar->GetRangeMax()};
+        return std::pair{bar->GetRangeMin(), bar->GetRangeMax()};
     return std::nullopt;
 }
 
-void DialogLabelHost::SetSliderRange(int id, int min, int max) {
-    if (auto* bar = m_dialog.GetDlgItemAs<plat::TrackBar>(id)) bar->SetRange(min, max, true);
+void DialogLabelHost::SetSliderRange(int id, int lo, int hi) {
+    if (auto* bar = m_dialog.GetDlgItemAs<plat::TrackBar>(id)) bar->SetRange(lo, hi, true);
+}
+
+std::optional<int> DialogLabelHost::ComboSel(int id) const {
+    if (const auto* combo = m_dialog.GetDlgItemAs<plat::ComboBox>(id)) return combo->GetCurSel();
+    return std::nullopt;
+}
+
+void DialogLabelHost::SetComboSel(int id, int sel) {
+    if (auto* combo = m_dialog.GetDlgItemAs<plat::ComboBox>(id)) combo->SetCurSel(sel);
+}
+
+std::optional<bool> DialogLabelHost::IsChecked(int id) const {
+    if (const auto* box = m_dialog.GetDlgItemAs<plat::CheckBox>(id)) return box->GetCheck() != 0;
+    return std::nullopt;
+}
+
+void DialogLabelHost::SetChecked(int id, bool checked) {
+    if (auto* box = m_dialog.GetDlgItemAs<plat::CheckBox>(id)) box->SetCheck(checked ? 1 : 0);
+}
+
+std::optional<std::string> DialogLabelHost::ControlText(int id) const {
+    if (const plat::Control* ctl = m_dialog.GetDlgItem(id)) return ctl->GetWindowText();
+    return std::nullopt;
+}
+
+void DialogLabelHost::EnableControl(int id, bool enable) {
+    if (plat::Control* ctl = m_dialog.GetDlgItem(id)) ctl->EnableWindow(enable);
+}
+
+void DialogLabelHost::ShowControl(int id, bool show) {
+    if (plat::Control* ctl = m_dialog.GetDlgItem(id)) ctl->ShowWindow(show);
+}
+
+void DialogLabelHost::SetButtonBitmap(int id, int bitmapId) {
+    if (auto* button = m_dialog.GetDlgItemAs<plat::BitmapButton>(id)) button->SetBitmap(bitmapId);
+}
+
+void DialogLabelHost::SetButtonFaceColor(int id, std::uint32_t colorref) {
+    if (auto* button = m_dialog.GetDlgItemAs<plat::Button>(id)) button->SetFaceColor(colorref);
 }
 
 bool DialogLabelHost::HasValueLabel(int id) const {
@@ -38,8 +77,6 @@ void DialogLabelHost::SetControlText(int id, std::string_view text) {
     if (plat::Control* ctl = m_dialog.GetDlgItem(id)) ctl->SetWindowText(text);
 }
 
-std::string DialogLabelHost::ControlText(int id) const { return m_dialog.GetDlgItemText(id); }
-
 void DialogLabelHost::RefillCombo(int id, std::span<const std::string_view> items) {
     auto* combo = m_dialog.GetDlgItemAs<plat::ComboBox>(id);
     if (!combo) return;
@@ -47,38 +84,4 @@ void DialogLabelHost::RefillCombo(int id, std::span<const std::string_view> item
     combo->ResetContent();
     for (std::string_view item : items) combo->AddString(item);
     combo->SetCurSel(sel);  // -1 or an index past the list leaves none selected
-}
-
-int DialogLabelHost::ComboSel(int id) const {
-    const auto* combo = m_dialog.GetDlgItemAs<plat::ComboBox>(id);
-    return combo ? combo->GetCurSel() : -1;
-}
-
-void DialogLabelHost::SetComboSel(int id, int sel) {
-    if (auto* combo = m_dialog.GetDlgItemAs<plat::ComboBox>(id)) combo->SetCurSel(sel);
-}
-
-std::optional<int> DialogLabelHost::GetCheck(int id) const {
-    if (const auto* box = m_dialog.GetDlgItemAs<plat::CheckBox>(id)) return box->GetCheck();
-    return std::nullopt;
-}
-
-void DialogLabelHost::SetCheck(int id, int check) {
-    if (auto* box = m_dialog.GetDlgItemAs<plat::CheckBox>(id)) box->SetCheck(check);
-}
-
-void DialogLabelHost::EnableControl(int id, bool enable) {
-    if (plat::Control* ctl = m_dialog.GetDlgItem(id)) ctl->EnableWindow(enable);
-}
-
-void DialogLabelHost::ShowControl(int id, bool show) {
-    if (plat::Control* ctl = m_dialog.GetDlgItem(id)) ctl->ShowWindow(show);
-}
-
-void DialogLabelHost::SetButtonBitmap(int id, int bitmapId) {
-    if (auto* button = m_dialog.GetDlgItemAs<plat::BitmapButton>(id)) button->SetBitmap(bitmapId);
-}
-
-void DialogLabelHost::SetButtonFaceColor(int id, std::uint32_t colorref) {
-    if (auto* button = m_dialog.GetDlgItemAs<plat::Button>(id)) button->SetFaceColor(colorref);
 }

@@ -1,5 +1,6 @@
 // LabelHost: a channel page as the value-label formatters, the slider
-// dispatch and the language labels see it.
+// dispatch, the language labels, the page control tables, the frame
+// builders and the preset section readers see it.
 //
 // The page (Page in the window layer) implements it over its real controls;
 // tests implement it over plain maps. Every control is named by its dialog
@@ -15,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class LabelHost {
 public:
@@ -25,6 +27,37 @@ public:
     // Moves trackbar `id` to `pos` (clamped to its range by the control),
     // redrawn, without a scroll notification.
     virtual void SetSliderPos(int id, int pos) = 0;
+    // Range of trackbar `id` (lowest, highest position), or nullopt.
+    virtual std::optional<std::pair<int, int>> SliderRange(int id) const = 0;
+    // Sets the range of trackbar `id` to lo..hi (hi below lo counts as lo),
+    // redrawn; the position is clamped into the new range, without a scroll
+    // notification.
+    virtual void SetSliderRange(int id, int lo, int hi) = 0;
+
+    // Selected index of combo box `id` (-1 when none is selected), or
+    // nullopt when the page has no such combo box.
+    virtual std::optional<int> ComboSel(int id) const = 0;
+    // Selects index `sel` of combo box `id`; -1 or an index past the list
+    // selects none. The page is not notified.
+    virtual void SetComboSel(int id, int sel) = 0;
+
+    // Whether check box or radio button `id` is checked, or nullopt.
+    virtual std::optional<bool> IsChecked(int id) const = 0;
+    // Checks or unchecks check box or radio button `id`; the page is not
+    // notified and other radio buttons are left as they are.
+    virtual void SetChecked(int id, bool checked) = 0;
+
+    // Window text of control `id` of any kind (a combo box: its selected
+    // item), or nullopt when the page has no such control.
+    virtual std::optional<std::string> ControlText(int id) const = 0;
+    // Enables or disables control `id` of any kind.
+    virtual void EnableControl(int id, bool enable) = 0;
+    // Shows or hides control `id` of any kind.
+    virtual void ShowControl(int id, bool show) = 0;
+    // Shows picture `bitmapId` (res/Bitmaps.h) on bitmap button `id`.
+    virtual void SetButtonBitmap(int id, int bitmapId) = 0;
+    // Face colour of push button `id` (a COLORREF: blue in the high byte).
+    virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
 
     // True when the page has a two-part value label of id `id`.
     virtual bool HasValueLabel(int id) const = 0;
@@ -32,43 +65,9 @@ public:
     virtual void SetLabelCaption(int id, std::string_view caption) = 0;
     virtual void SetLabelValue(int id, std::string_view value) = 0;
 
-    // Range of trackbar `id`, or nullopt when the page has no such slider.
-    struct SliderRangeT {
-        int min = 0;
-        int max = 0;
-        bool operator==(const SliderRangeT&) const = default;
-    };
-    virtual std::optional<SliderRangeT> SliderRange(int id) const = 0;
-    // Sets the range of trackbar `id`, redrawn; the position is clamped into
-    // it, without a scroll notification.
-    virtual void SetSliderRange(int id, int min, int max) = 0;
-
     // Window text of control `id` of any kind (static, edit, button, value
     // label).
     virtual void SetControlText(int id, std::string_view text) = 0;
-    // The window text of control `id` ("" when there is none; the caption of
-    // a value label).
-    virtual std::string ControlText(int id) const = 0;
-
-    // Selection of combo box `id`: -1 when none is selected or the page has
-    // no such combo box.
-    virtual int ComboSel(int id) const = 0;
-    // Selects item `sel` of combo box `id`; -1 or an index past the list
-    // clears the selection. The page is not notified.
-    virtual void SetComboSel(int id, int sel) = 0;
-
-    // Check state (0 or 1) of check box or radio button `id`; nullopt when
-    // the page has no such control. SetCheck never notifies.
-    virtual std::optional<int> GetCheck(int id) const = 0;
-    virtual void SetCheck(int id, int check) = 0;
-
-    // Enables or disables, shows or hides control `id` of any kind.
-    virtual void EnableControl(int id, bool enable) = 0;
-    virtual void ShowControl(int id, bool show) = 0;
-    // Shows picture `bitmapId` (res/Bitmaps.h) on bitmap button `id`.
-    virtual void SetButtonBitmap(int id, int bitmapId) = 0;
-    // Face colour of push button `id` (a COLORREF: blue in the high byte).
-    virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
 
     // Empties combo box `id`, adds `items` in order and selects again the
     // index it had before (none stays none). The page is not notified.

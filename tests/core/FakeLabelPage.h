@@ -1,12 +1,18 @@
-// A channel page made of plain maps, for the label, dispatch and language
-// tests: only the controls added to it exist. Every write and message is
-// also appended to `log`, so tests can check the order of effects.
+// A channel page made of plain maps, for the label, dispatch, language and
+// page table tests: only the controls added to it exist. Every write and
+// message is also appended to `log`, so tests can check the order of effects.
+// A slider with a range (WithRange or SetSliderRange) clamps its position to
+// it, as the real trackbar does; one without a range takes any position
+// (its range is the whole int range).
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pages/LabelHost.h"
@@ -27,14 +33,15 @@ struct FakeLabelPage : LabelHost {
     };
 
     std::map<int, int> sliders;
-    std::map<int, SliderRangeT> ranges;  // sliders without an entry have no range limit
+    std::map<int, std::pair<int, int>> ranges;  // of sliders that have one
+    std::map<int, bool> checks;                 // check boxes and radio buttons
+    std::map<int, bool> enabled;                // every control: absent means enabled
+    std::map<int, bool> shown;                  // every control: absent means shown
+    std::map<int, int> bitmaps;                 // picture id per bitmap button
+    std::map<int, std::uint32_t> faces;         // face colour per push button
     std::map<int, Label> labels;
     std::map<int, std::string> controls;  // window texts of other controls
     std::map<int, Combo> combos;
-    std::map<int, int> checks;             // check boxes and radio buttons
-    std::map<int, bool> enabled, shown;    // only controls that were changed
-    std::map<int, int> bitmaps;            // picture id per bitmap button
-    std::map<int, std::uint32_t> faces;    // face colour per push button
     std::array<std::string, 4> grid;
     std::array<std::string, 5> hpCaption{"HP0", "HP1", "HP2", "HP3", "HP4"};
     int freq0 = 20, type0 = 0, lastFreq = 20000, lastType = 0;
@@ -44,26 +51,18 @@ struct FakeLabelPage : LabelHost {
     std::vector<std::string> log;
 
     FakeLabelPage& Slider(int id, int pos) { sliders[id] = pos; return *this; }
+    FakeLabelPage& WithRange(int id, int lo, int hi) {
+        ranges[id] = {lo, std::max(lo, hi)};
+        sliders[id] = std::clamp(sliders[id], lo, std::max(lo, hi));
+        return *this;
+    }
+    FakeLabelPage& Check(int id, bool checked) { checks[id] = checked; return *this; }
     FakeLabelPage& WithLabel(int id) { labels[id]; return *this; }
     FakeLabelPage& Control(int id) { controls[id]; return *this; }
     FakeLabelPage& WithCombo(int id, std::vector<std::string> items, int sel) {
         combos[id] = {std::move(items), sel};
         return *this;
     }
-    FakeLabelPage& Ranged(int id, int pos, int min, int max) {
-        sliders[id] = pos;
-        ranges[id] = {min, max};
-        return *this;
-    }
-    FakeLabelPage& Check(int id, int check) { checks[id] = check; return *this; }
-
-    // True when the page has a control `id` of any kind.
-    bool Has(int id) const {
-        return sliders.count(id) || labels.count(id) || controls.count(id) || combos.count(id) ||
-               checks.count(id);
-    }
-    bool IsShown(int id) const { auto it = shown.find(id); return it == shown.end() || it->second; }
-    bool IsEnabled(int id) const { auto it = enabled.find(id); return it == enabled.end() || it->second; }
 
     std::optional<int> SliderPos(int id) const override {
         auto it = sliders.find(id);
@@ -72,23 +71,74 @@ struct FakeLabelPage : LabelHost {
     void SetSliderPos(int id, int pos) override {
         if (auto it = sliders.find(id); it != sliders.end()) {
             if (auto r = ranges.find(id); r != ranges.end())
-                pos = std::clamp(pos, r->second.min, std::max(r->second.min, r->second.max));
+                pos = std::clamp(pos, r->second.first, r->second.second);
             it->second = pos;
             log.push_back("pos " + std::to_string(id) + "=" + std::to_string(pos));
         }
     }
-    std::optional<SliderRangeT> SliderRange(int id) const override {
+    std::optional<std::pair<int, int>> SliderRange(int id) const override {
         if (!sliders.count(id)) return std::nullopt;
-        auto it = ranges.find(id);
-        return it == ranges.end() ? SliderRangeT{0, 100} : it->second;
+        auto r = ranges.find(id);
+        // A slider that was never given a range takes any position.
+        return r == ranges.end() ? std::pair{std::numeric_limits<int>::min(),
+                                             std::numeric_limits<int>::max()}
+                                 : r->second;
     }
-    void SetSliderRange(int id, int min, int max) override {
-        auto it = sliders.find(id);
-        if (it == sliders.end()) return;
-        ranges[id] = {min, max};
-        it->second = std::clamp(it->second, min, std::max(min, max));
-        log.push_back("range " + std::to_string(id) + "=" + std::to_string(min) + ".." +
-                      std::to_string(max));
+    void SetSliderRange(int id, int lo, int hi) override {
+        if (!sliders.count(id)) return;
+        WithRange(id, lo, hi);
+        log.push_back("range " + std::to_string(id) + "=" + std::to_string(lo) + ".." +
+                      std::to_string(ranges[id].second));
+    }
+    std::optional<int> ComboSel(int id) const override {
+        auto it = combos.find(id);
+        return it == combos.end() ? std::nullopt : std::optional<int>(it->second.sel);
+    }
+    void SetComboSel(int id, int sel) override {
+        auto it = combos.find(id);
+        if (it == combos.end()) return;
+        it->second.sel = (sel >= 0 && sel < static_cast<int>(it->second.items.size())) ? sel : -1;
+        log.push_back("sel " + std::to_string(id) + "=" + std::to_string(it->second.sel));
+    }
+    std::optional<bool> IsChecked(int id) const override {
+        auto it = checks.find(id);
+        return it == checks.end() ? std::nullopt : std::optional<bool>(it->second);
+    }
+    void SetChecked(int id, bool checked) override {
+        if (auto it = checks.find(id); it != checks.end()) it->second = checked;
+    }
+    std::optional<std::string> ControlText(int id) const override {
+        if (auto it = controls.find(id); it != controls.end()) return it->second;
+        if (auto it = combos.find(id); it != combos.end()) {
+            const int sel = it->second.sel;
+            return sel >= 0 ? it->second.items[static_cast<std::size_t>(sel)] : std::string();
+        }
+        return std::nullopt;
+    }
+    void EnableControl(int id, bool enable) override {
+        if (Has(id)) enabled[id] = enable;
+    }
+    // True when the page has control `id` of any kind.
+    bool Has(int id) const {
+        return sliders.count(id) || labels.count(id) || controls.count(id) || combos.count(id) ||
+               checks.count(id);
+    }
+    bool IsEnabled(int id) const {
+        auto it = enabled.find(id);
+        return it == enabled.end() || it->second;
+    }
+    void ShowControl(int id, bool show) override {
+        if (Has(id)) shown[id] = show;
+    }
+    bool IsShown(int id) const {
+        auto it = shown.find(id);
+        return it == shown.end() || it->second;
+    }
+    void SetButtonBitmap(int id, int bitmapId) override {
+        if (Has(id)) bitmaps[id] = bitmapId;
+    }
+    void SetButtonFaceColor(int id, std::uint32_t colorref) override {
+        if (Has(id)) faces[id] = colorref;
     }
     bool HasValueLabel(int id) const override { return labels.count(id) != 0; }
     void SetLabelCaption(int id, std::string_view caption) override {
@@ -103,40 +153,6 @@ struct FakeLabelPage : LabelHost {
     void SetControlText(int id, std::string_view text) override {
         if (auto it = controls.find(id); it != controls.end()) it->second = text;
         else if (auto lt = labels.find(id); lt != labels.end()) lt->second.caption = "text:" + std::string(text);
-    }
-    std::string ControlText(int id) const override {
-        if (auto it = controls.find(id); it != controls.end()) return it->second;
-        if (auto lt = labels.find(id); lt != labels.end()) return lt->second.caption;
-        return {};
-    }
-    int ComboSel(int id) const override {
-        auto it = combos.find(id);
-        return it == combos.end() ? -1 : it->second.sel;
-    }
-    void SetComboSel(int id, int sel) override {
-        auto it = combos.find(id);
-        if (it == combos.end()) return;
-        it->second.sel = (sel >= 0 && sel < static_cast<int>(it->second.items.size())) ? sel : -1;
-        log.push_back("sel " + std::to_string(id) + "=" + std::to_string(it->second.sel));
-    }
-    std::optional<int> GetCheck(int id) const override {
-        auto it = checks.find(id);
-        return it == checks.end() ? std::nullopt : std::optional<int>(it->second);
-    }
-    void SetCheck(int id, int check) override {
-        if (auto it = checks.find(id); it != checks.end()) it->second = check;
-    }
-    void EnableControl(int id, bool enable) override {
-        if (Has(id)) enabled[id] = enable;
-    }
-    void ShowControl(int id, bool show) override {
-        if (Has(id)) shown[id] = show;
-    }
-    void SetButtonBitmap(int id, int bitmapId) override {
-        if (Has(id)) bitmaps[id] = bitmapId;
-    }
-    void SetButtonFaceColor(int id, std::uint32_t colorref) override {
-        if (Has(id)) faces[id] = colorref;
     }
     void RefillCombo(int id, std::span<const std::string_view> items) override {
         auto it = combos.find(id);

@@ -3,6 +3,8 @@
 // dialog lacks or a control of another kind.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "pages/DialogLabelHost.h"
 #include "platform/Dialog.h"
 
@@ -45,7 +47,7 @@ protected:
 TEST_F(DialogLabelHostTest, SliderRangeClampsThePositionWithoutNotifying) {
     host.SetSliderPos(kSlider, 60);
     host.SetSliderRange(kSlider, 0, 40);
-    EXPECT_EQ(host.SliderRange(kSlider), (LabelHost::SliderRangeT{0, 40}));
+    EXPECT_EQ(host.SliderRange(kSlider), (std::pair{0, 40}));
     EXPECT_EQ(host.SliderPos(kSlider), 40);
     host.SetSliderPos(kSlider, 99);
     EXPECT_EQ(host.SliderPos(kSlider), 40);
@@ -65,18 +67,18 @@ TEST_F(DialogLabelHostTest, ComboSelectionAndRefill) {
     EXPECT_EQ(host.ControlText(kCombo), "Effect3");
     host.SetComboSel(kCombo, 3);  // past the list: none
     EXPECT_EQ(host.ComboSel(kCombo), -1);
-    EXPECT_EQ(host.ComboSel(kSlider), -1);
+    EXPECT_FALSE(host.ComboSel(kSlider));
 }
 
 TEST_F(DialogLabelHostTest, ChecksTextsVisibilityPicturesAndFaces) {
-    EXPECT_EQ(host.GetCheck(kCheck), 0);
-    host.SetCheck(kCheck, 1);
-    EXPECT_EQ(host.GetCheck(kCheck), 1);
-    EXPECT_FALSE(host.GetCheck(kText));
+    EXPECT_EQ(host.IsChecked(kCheck), false);
+    host.SetChecked(kCheck, true);
+    EXPECT_EQ(host.IsChecked(kCheck), true);
+    EXPECT_FALSE(host.IsChecked(kText));
 
     host.SetControlText(kText, "DSP Usage Rate:");
     EXPECT_EQ(host.ControlText(kText), "DSP Usage Rate:");
-    EXPECT_EQ(host.ControlText(4242), "");
+    EXPECT_FALSE(host.ControlText(4242));
 
     host.ShowControl(kButton, false);
     EXPECT_FALSE(dlg.GetDlgItem(kButton)->IsWindowVisible());
