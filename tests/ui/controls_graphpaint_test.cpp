@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphWave.h"
 #include "platform/EventService.h"
 #include "platform/Fonts.h"
