@@ -102,3 +102,30 @@ std::string_view PageLabelHost::HighPassCaption(int lang) const {
 void PageLabelHost::SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
     plat::Events().SendMessage(m_page.GetParentDialog(), msg, wParam, lParam);
 }
+
+void PageLabelHost::ShowControl(int id, bool show) {
+    if (plat::Control* ctl = m_page.GetDlgItem(id)) ctl->ShowWindow(show);
+}
+
+void PageLabelHost::SetSliderTicFreq(int id, int freq) {
+    if (auto* bar = m_page.GetDlgItemAs<plat::TrackBar>(id)) bar->SetTicFreq(freq);
+}
+
+void PageLabelHost::SetButtonBitmap(int id, int bitmapId) {
+    if (auto* button = m_page.GetDlgItemAs<plat::BitmapButton>(id)) button->SetBitmap(bitmapId);
+}
+
+void PageLabelHost::SetButtonFaceColor(int id, std::uint32_t colorref) {
+    if (auto* button = m_page.GetDlgItemAs<plat::Button>(id)) {
+        button->SetFaceColor(colorref);
+        button->repaint();
+    }
+}
+
+void PageLabelHost::ShowBandGroup(int group) { m_page.ShowBandGroup(group); }
+
+void PageLabelHost::ShowBandHalf(int half) { m_page.ShowBandHalf(half); }
+
+void PageLabelHost::ShowPresetBand(int band, const PresetBandView& view, int type) {
+    m_page.ShowPresetBand(band, view, type);
+}

@@ -36,6 +36,13 @@ public:
     void StoreLowPassSlot(int freqHz, int type) override;
     std::string_view HighPassCaption(int lang) const override;
     void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void ShowControl(int id, bool show) override;
+    void SetSliderTicFreq(int id, int freq) override;
+    void SetButtonBitmap(int id, int bitmapId) override;
+    void SetButtonFaceColor(int id, std::uint32_t colorref) override;
+    void ShowBandGroup(int group) override;
+    void ShowBandHalf(int half) override;
+    void ShowPresetBand(int band, const PresetBandView& view, int type) override;
 
 private:
     Page& m_page;

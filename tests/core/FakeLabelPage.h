@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pages/LabelHost.h"
+#include "pages/PresetEq.h"
 
 struct FakeLabelPage : LabelHost {
     struct Label {
@@ -43,6 +44,17 @@ struct FakeLabelPage : LabelHost {
     int freq0 = 20, type0 = 0, lastFreq = 20000, lastType = 0;
     std::vector<Message> sent;
     std::vector<std::string> log;
+    std::map<int, bool> shown;             // controls shown or hidden since creation
+    std::map<int, int> tics;               // tick frequency per slider
+    std::map<int, int> bitmaps;            // picture per bitmap button
+    std::map<int, std::uint32_t> faces;    // face colour per push button
+    std::optional<int> bandGroup, bandHalf;  // last band group / half shown
+    struct PresetBand {
+        int band;
+        std::string gain, freq, q;
+        int slider, type;
+    };
+    std::vector<PresetBand> presetBands;   // band controls shown after a preset load
 
     FakeLabelPage& Slider(int id, int pos) { sliders[id] = pos; return *this; }
     FakeLabelPage& WithRange(int id, int lo, int hi) {
@@ -154,5 +166,33 @@ struct FakeLabelPage : LabelHost {
     void SendToParent(unsigned msg, std::uintptr_t w, std::intptr_t l) override {
         sent.push_back({msg, w, l});
         log.push_back("send " + std::to_string(msg));
+    }
+    // Buttons exist once they have a face, a picture or an entry in
+    // `controls`; ShowControl, bitmaps and faces act on those only.
+    void ShowControl(int id, bool show) override {
+        if (Has(id) || faces.count(id) || bitmaps.count(id)) shown[id] = show;
+    }
+    void SetSliderTicFreq(int id, int freq) override {
+        if (sliders.count(id)) tics[id] = freq;
+    }
+    void SetButtonBitmap(int id, int bitmapId) override {
+        if (controls.count(id) || bitmaps.count(id)) bitmaps[id] = bitmapId;
+    }
+    void SetButtonFaceColor(int id, std::uint32_t colorref) override {
+        if (controls.count(id) || faces.count(id)) {
+            faces[id] = colorref;
+            log.push_back("face " + std::to_string(id));
+        }
+    }
+    void ShowBandGroup(int group) override {
+        bandGroup = group;
+        log.push_back("group " + std::to_string(group));
+    }
+    void ShowBandHalf(int half) override {
+        bandHalf = half;
+        log.push_back("half " + std::to_string(half));
+    }
+    void ShowPresetBand(int band, const PresetBandView& view, int type) override {
+        presetBands.push_back({band, view.gainText, view.freqText, view.qText, view.sliderPos, type});
     }
 };
