@@ -54,6 +54,12 @@ public:
     virtual std::optional<std::string> ControlText(int id) const = 0;
     // Enables or disables control `id` of any kind.
     virtual void EnableControl(int id, bool enable) = 0;
+    // Shows or hides control `id` of any kind.
+    virtual void ShowControl(int id, bool show) = 0;
+    // Shows picture `bitmapId` (res/BitmapIds.h, res/Bitmaps.h) on bitmap button `id`.
+    virtual void SetButtonBitmap(int id, int bitmapId) = 0;
+    // Face colour of push button `id` (a COLORREF: blue in the high byte).
+    virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
 
     // True when the page has a two-part value label of id `id`.
     virtual bool HasValueLabel(int id) const = 0;
@@ -86,15 +92,8 @@ public:
     // window); returns when the owner has handled it.
     virtual void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) = 0;
 
-    // Shows or hides control `id` of any kind.
-    virtual void ShowControl(int id, bool show) = 0;
     // A tick mark every `freq` positions on trackbar `id`, redrawn.
     virtual void SetSliderTicFreq(int id, int freq) = 0;
-    // Shows picture `bitmapId` (res/BitmapIds.h) on bitmap button `id`.
-    virtual void SetButtonBitmap(int id, int bitmapId) = 0;
-    // Face colour of push button `id`, a COLORREF (blue in the high byte),
-    // repainted at once.
-    virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
 
     // Run-time band grid (nothing while it does not exist): the row captions
     // and group `group` (bands 6g+1 .. 6g+6 that exist, g = 0..5), or half

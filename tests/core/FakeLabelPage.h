@@ -17,6 +17,7 @@
 
 #include "pages/LabelHost.h"
 #include "pages/PresetEq.h"
+#include "platform/EventService.h"
 
 struct FakeLabelPage : LabelHost {
     struct Label {
@@ -36,6 +37,17 @@ struct FakeLabelPage : LabelHost {
     std::map<int, std::pair<int, int>> ranges;  // of sliders that have one
     std::map<int, bool> checks;                 // check boxes and radio buttons
     std::map<int, bool> enabled;                // every control: absent means enabled
+    std::map<int, bool> shown;                  // every control: absent means shown
+    std::map<int, int> bitmaps;                 // picture id per bitmap button
+    std::map<int, std::uint32_t> faces;         // face colour per push button
+    std::map<int, int> tics;                    // tick frequency per slider
+    std::optional<int> bandGroup, bandHalf;     // last band group / half shown
+    struct PresetBand {
+        int band;
+        std::string gain, freq, q;
+        int slider, type;
+    };
+    std::vector<PresetBand> presetBands;        // band controls shown after a preset load
     std::map<int, Label> labels;
     std::map<int, std::string> controls;  // window texts of other controls
     std::map<int, Combo> combos;
@@ -43,18 +55,9 @@ struct FakeLabelPage : LabelHost {
     std::array<std::string, 5> hpCaption{"HP0", "HP1", "HP2", "HP3", "HP4"};
     int freq0 = 20, type0 = 0, lastFreq = 20000, lastType = 0;
     std::vector<Message> sent;
+    // When set, every message is also sent on to it, as to the main window.
+    plat::MessageTarget* parent = nullptr;
     std::vector<std::string> log;
-    std::map<int, bool> shown;             // controls shown or hidden since creation
-    std::map<int, int> tics;               // tick frequency per slider
-    std::map<int, int> bitmaps;            // picture per bitmap button
-    std::map<int, std::uint32_t> faces;    // face colour per push button
-    std::optional<int> bandGroup, bandHalf;  // last band group / half shown
-    struct PresetBand {
-        int band;
-        std::string gain, freq, q;
-        int slider, type;
-    };
-    std::vector<PresetBand> presetBands;   // band controls shown after a preset load
 
     FakeLabelPage& Slider(int id, int pos) { sliders[id] = pos; return *this; }
     FakeLabelPage& WithRange(int id, int lo, int hi) {
@@ -133,6 +136,19 @@ struct FakeLabelPage : LabelHost {
         auto it = enabled.find(id);
         return it == enabled.end() || it->second;
     }
+    void ShowControl(int id, bool show) override {
+        if (Has(id)) shown[id] = show;
+    }
+    bool IsShown(int id) const {
+        auto it = shown.find(id);
+        return it == shown.end() || it->second;
+    }
+    void SetButtonBitmap(int id, int bitmapId) override {
+        if (Has(id)) bitmaps[id] = bitmapId;
+    }
+    void SetButtonFaceColor(int id, std::uint32_t colorref) override {
+        if (Has(id)) faces[id] = colorref;
+    }
     bool HasValueLabel(int id) const override { return labels.count(id) != 0; }
     void SetLabelCaption(int id, std::string_view caption) override {
         if (auto it = labels.find(id); it != labels.end()) it->second.caption = caption;
@@ -166,23 +182,10 @@ struct FakeLabelPage : LabelHost {
     void SendToParent(unsigned msg, std::uintptr_t w, std::intptr_t l) override {
         sent.push_back({msg, w, l});
         log.push_back("send " + std::to_string(msg));
-    }
-    // Buttons exist once they have a face, a picture or an entry in
-    // `controls`; ShowControl, bitmaps and faces act on those only.
-    void ShowControl(int id, bool show) override {
-        if (Has(id) || faces.count(id) || bitmaps.count(id)) shown[id] = show;
+        if (parent) parent->OnMessage(msg, w, l);
     }
     void SetSliderTicFreq(int id, int freq) override {
         if (sliders.count(id)) tics[id] = freq;
-    }
-    void SetButtonBitmap(int id, int bitmapId) override {
-        if (controls.count(id) || bitmaps.count(id)) bitmaps[id] = bitmapId;
-    }
-    void SetButtonFaceColor(int id, std::uint32_t colorref) override {
-        if (controls.count(id) || faces.count(id)) {
-            faces[id] = colorref;
-            log.push_back("face " + std::to_string(id));
-        }
     }
     void ShowBandGroup(int group) override {
         bandGroup = group;
