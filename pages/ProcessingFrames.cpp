@@ -4,20 +4,9 @@
 #include <cstdint>
 
 #include "link/FrameLayouts.h"
+#include "res/ControlIds.h"
 
 namespace {
-
-constexpr int kAttackSlider = 1080;
-constexpr int kReleaseSlider = 1081;
-constexpr int kRatioSlider = 1082;
-constexpr int kThresholdSlider = 1083;
-constexpr int kSoftKneeSlider = 1499;
-constexpr int kGateHoldSlider = 1501;
-constexpr int kGateAttackSlider = 1503;
-constexpr int kGateReleaseSlider = 1506;
-constexpr int kStartGateSlider = 1509;
-constexpr int kEndGateSlider = 1512;
-constexpr int kEnergySlider = 1495;
 
 int Pos(const LabelHost& host, int id, int missing) { return host.SliderPos(id).value_or(missing); }
 
@@ -38,14 +27,14 @@ void Head(BYTE* out, BYTE len, BYTE cmd, BYTE channel) {
 BYTE* BuildDrcCmd(const LabelHost& host, BYTE* out, BYTE channel) {
     if (!out) return nullptr;
     using namespace drc_frame;
-    const int ratio = Pos(host, kRatioSlider, kDrcRatioOff);
+    const int ratio = Pos(host, IDC_DRC_RATIO, kDrcRatioOff);
     Head(out, LEN_DRC, CMD_DRC, channel);
     out[kSwitch] = ratio != kDrcRatioOff ? 1 : 0;
-    PutFrameWord(out, kAttack, Word(Pos(host, kAttackSlider, 0)));
-    PutFrameWord(out, kRelease, Word(Pos(host, kReleaseSlider, 0)));
-    PutFrameWord(out, kThreshold, Word(std::int64_t{Pos(host, kThresholdSlider, 0)} * -10));
+    PutFrameWord(out, kAttack, Word(Pos(host, IDC_DRC_ATTACK, 0)));
+    PutFrameWord(out, kRelease, Word(Pos(host, IDC_DRC_RELEASE, 0)));
+    PutFrameWord(out, kThreshold, Word(std::int64_t{Pos(host, IDC_DRC_THRESHOLD, 0)} * -10));
     PutFrameWord(out, kRatio, Word(std::int64_t{ratio} * 10));
-    out[kSoftKnee] = Byte(Pos(host, kSoftKneeSlider, 0));
+    out[kSoftKnee] = Byte(Pos(host, IDC_DRC_KNEE, 0));
     SealFrame(out);
     return out;
 }
@@ -53,13 +42,13 @@ BYTE* BuildDrcCmd(const LabelHost& host, BYTE* out, BYTE channel) {
 BYTE* BuildNoiseGateCmd(const LabelHost& host, BYTE* out, BYTE channel) {
     if (!out) return nullptr;
     using namespace noise_gate_frame;
-    const int start = Pos(host, kStartGateSlider, kNoiseGateLevelOff);
-    const int end = Pos(host, kEndGateSlider, kNoiseGateLevelOff);
+    const int start = Pos(host, IDC_GATE_START, kNoiseGateLevelOff);
+    const int end = Pos(host, IDC_GATE_END, kNoiseGateLevelOff);
     Head(out, LEN_NOISE_GATE, CMD_NOISE_GATE, channel);
     out[kSwitch] = (start != kNoiseGateLevelOff || end != kNoiseGateLevelOff) ? 1 : 0;
-    PutFrameWord(out, kHold, Word(Pos(host, kGateHoldSlider, 0)));
-    PutFrameWord(out, kAttack, Word(Pos(host, kGateAttackSlider, 0)));
-    PutFrameWord(out, kRelease, Word(Pos(host, kGateReleaseSlider, 0)));
+    PutFrameWord(out, kHold, Word(Pos(host, IDC_GATE_HOLD, 0)));
+    PutFrameWord(out, kAttack, Word(Pos(host, IDC_GATE_ATTACK, 0)));
+    PutFrameWord(out, kRelease, Word(Pos(host, IDC_GATE_RELEASE, 0)));
     out[kStartLevel] = Byte(-std::int64_t{start});
     out[kEndLevel] = Byte(-std::int64_t{end});
     SealFrame(out);
@@ -69,7 +58,7 @@ BYTE* BuildNoiseGateCmd(const LabelHost& host, BYTE* out, BYTE channel) {
 BYTE* BuildEnergyCmd(const LabelHost& host, BYTE* out, BYTE channel) {
     if (!out) return nullptr;
     using namespace energy_frame;
-    const int energy = Pos(host, kEnergySlider, kEnergyOff);
+    const int energy = Pos(host, IDC_ENERGY, kEnergyOff);
     Head(out, LEN_ENERGY, CMD_ENERGY, channel);
     out[kSwitch] = energy != kEnergyOff ? 1 : 0;
     PutFrameWord(out, kEnergy, Word(energy));

@@ -9,6 +9,7 @@
 #include "link/DeviceFrame.h"
 #include "pages/ProcessingFrames.h"
 #include "pages/SliderDispatch.h"
+#include "res/ControlIds.h"
 
 namespace {
 
@@ -21,28 +22,28 @@ Bytes Of(const std::array<BYTE, N>& f) {
 
 FakeLabelPage Compressor(int attack, int release, int threshold, int ratio, int knee) {
     FakeLabelPage page;
-    page.Slider(1080, attack).Slider(1081, release).Slider(1083, threshold).Slider(1082, ratio)
-        .Slider(1499, knee);
+    page.Slider(IDC_DRC_ATTACK, attack).Slider(IDC_DRC_RELEASE, release).Slider(IDC_DRC_THRESHOLD, threshold).Slider(IDC_DRC_RATIO, ratio)
+        .Slider(IDC_DRC_KNEE, knee);
     return page;
 }
 
 FakeLabelPage Gate(int hold, int attack, int release, int start, int end) {
     FakeLabelPage page;
-    page.Slider(1501, hold).Slider(1503, attack).Slider(1506, release).Slider(1509, start)
-        .Slider(1512, end);
+    page.Slider(IDC_GATE_HOLD, hold).Slider(IDC_GATE_ATTACK, attack).Slider(IDC_GATE_RELEASE, release).Slider(IDC_GATE_START, start)
+        .Slider(IDC_GATE_END, end);
     return page;
 }
 
 TEST(EnergyFrame, ByteExamples) {
     FakeLabelPage page;
     std::array<BYTE, LEN_ENERGY> f{};
-    page.Slider(1495, 50);
+    page.Slider(IDC_ENERGY, 50);
     EXPECT_EQ(BuildEnergyCmd(page, f.data(), CH_MUSIC), f.data());
     EXPECT_EQ(Of(f), (Bytes{0xA5, 0x09, 0xF1, 0x16, 0x06, 0x00, 0x32, 0x00, 0x48}));
-    page.Slider(1495, 120);
+    page.Slider(IDC_ENERGY, 120);
     BuildEnergyCmd(page, f.data(), CH_MIC2);
     EXPECT_EQ(Of(f), (Bytes{0xA5, 0x09, 0xF1, 0x16, 0x01, 0x01, 0x78, 0x00, 0x8A}));
-    page.Slider(1495, 500);
+    page.Slider(IDC_ENERGY, 500);
     BuildEnergyCmd(page, f.data(), CH_MAIN_LEFT);
     EXPECT_EQ(Of(f), (Bytes{0xA5, 0x09, 0xF1, 0x16, 0x09, 0x01, 0xF4, 0x01, 0x0F}));
 }
@@ -81,8 +82,8 @@ TEST(NoiseGateFrame, SwitchFollowsEitherLevel) {
 // frame then carries both levels alike.
 TEST(NoiseGateFrame, StartDragCarriesBothLevels) {
     FakeLabelPage page = Gate(100, 11, 20, -80, -50);
-    page.sliders[1509] = -20;  // the user moves the start gate
-    ASSERT_TRUE(DispatchPageSlider(page, 0, 1509));
+    page.sliders[IDC_GATE_START] = -20;  // the user moves the start gate
+    ASSERT_TRUE(DispatchPageSlider(page, 0, IDC_GATE_START));
     std::array<BYTE, LEN_NOISE_GATE> f{};
     BuildNoiseGateCmd(page, f.data(), CH_MUSIC);
     EXPECT_EQ(f[12], 20);
