@@ -18,6 +18,7 @@
 #include "pages/Page.h"
 #include "platform/MessageBox.h"
 #include "res/Bitmaps.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "link/Connection.h"
 #include "pages/BandControlIds.h"
 #include "pages/Page.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 
