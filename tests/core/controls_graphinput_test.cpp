@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphInput.h"
 #include "controls/GraphMessages.h"
 
