@@ -5,8 +5,6 @@
 # data: it includes platform and res only, and only link and above include
 # it (platform never does). No layer includes tools/, tests/ or bench/.
 # Only quoted project includes ("folder/File.h") are checked.
-# scripts/include-exceptions.txt lists includes let pass until they are
-# mended; an entry that no longer matches an include fails the check too.
 # Usage: scripts/check-includes.sh [repo root]; prints each offending
 # include as file:line and exits 1 when there is one.
 set -euo pipefail
@@ -39,37 +37,18 @@ allowed() {
     fi
 }
 
-declare -A excepted=()  # "file include" -> 1 unused, 2 used
-if [ -f scripts/include-exceptions.txt ]; then
-    while read -r file inc rest; do
-        case "$file" in '' | '#'*) continue ;; esac
-        excepted["$file $inc"]=1
-    done < scripts/include-exceptions.txt
-fi
-
 bad=0
 while IFS= read -r -d '' file; do
     from=$(rank "${file%%/*}")
     while IFS=: read -r line inc; do
         to=$(rank "${inc%%/*}")
         if ! allowed "$from" "$to"; then
-            if [ -n "${excepted["$file $inc"]:-}" ]; then
-                excepted["$file $inc"]=2
-                continue
-            fi
             echo "$file:$line: includes \"$inc\" against the layers"
             bad=1
         fi
     done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" |
              sed -E 's/^([0-9]+):[^"]*"([^"]+)".*/\1:\2/')
 done < <(find platform link controls pages app res -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
-
-for pair in "${!excepted[@]}"; do
-    if [ "${excepted[$pair]}" = 1 ]; then
-        echo "scripts/include-exceptions.txt: \"$pair\" no longer needed: remove the line"
-        bad=1
-    fi
-done
 
 if [ "$bad" -ne 0 ]; then
     echo "Layers include downward only: platform <- link <- controls <- pages <- app;" \
