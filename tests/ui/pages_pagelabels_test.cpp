@@ -29,28 +29,29 @@ using res::CtlTemplate;
 
 // An output page's own controls (a subset of MainL's).
 constexpr CtlTemplate kOutputControls[] = {
-    {1408, CtlKind::Static, 5, 165, 60, 9, "左声道："},
-    {1406, CtlKind::Button, 70, 163, 40, 13, "静音"},
-    {1476, CtlKind::TrackBar, 5, 180, 100, 13, "", plat::TBS_NOTICKS},
-    {1477, CtlKind::Static, 110, 181, 130, 9, ""},
-    {1277, CtlKind::TrackBar, 5, 195, 100, 13, "", plat::TBS_NOTICKS},
-    {1279, CtlKind::Static, 110, 196, 130, 9, ""},
-    {1082, CtlKind::TrackBar, 5, 210, 100, 13, "", plat::TBS_NOTICKS},
-    {1089, CtlKind::Static, 110, 211, 130, 9, ""},
-    {1535, CtlKind::TrackBar, 250, 180, 100, 13, "", plat::TBS_NOTICKS},
-    {1536, CtlKind::Static, 355, 181, 130, 9, ""},
-    {1602, CtlKind::TrackBar, 250, 195, 100, 13, "", plat::TBS_NOTICKS},
-    {1601, CtlKind::Static, 355, 196, 80, 9, ""},
-    {1603, CtlKind::Edit, 440, 195, 40, 12, ""},
-    {1604, CtlKind::Static, 250, 211, 40, 9, "类型："},
-    {1605, CtlKind::ComboBox, 295, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
-    {1610, CtlKind::TrackBar, 250, 227, 100, 13, "", plat::TBS_NOTICKS},
-    {1609, CtlKind::Static, 355, 228, 80, 9, ""},
-    {1611, CtlKind::Edit, 440, 227, 40, 12, ""},
-    {1612, CtlKind::Static, 490, 211, 40, 9, "类型："},
-    {1613, CtlKind::ComboBox, 535, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
+    {IDC_OUT_LEFT_CAPTION, CtlKind::Static, 5, 165, 60, 9, "左声道："},
+    {IDC_OUT_LEFT_MUTE, CtlKind::Button, 70, 163, 40, 13, "静音"},
+    {IDC_OUT_LEFT_VOLUME, CtlKind::TrackBar, 5, 180, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_OUT_LEFT_VOLUME_LABEL, CtlKind::Static, 110, 181, 130, 9, ""},
+    {IDC_OUT_DELAY, CtlKind::TrackBar, 5, 195, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_OUT_DELAY_LABEL, CtlKind::Static, 110, 196, 130, 9, ""},
+    {IDC_DRC_RATIO, CtlKind::TrackBar, 5, 210, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_DRC_RATIO_LABEL, CtlKind::Static, 110, 211, 130, 9, ""},
+    {IDC_ROUTE_MUSIC_LEFT, CtlKind::TrackBar, 250, 180, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_ROUTE_MUSIC_LEFT_LABEL, CtlKind::Static, 355, 181, 130, 9, ""},
+    {IDC_HP_FREQ, CtlKind::TrackBar, 250, 195, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_HP_LABEL, CtlKind::Static, 355, 196, 80, 9, ""},
+    {IDC_HP_EDIT, CtlKind::Edit, 440, 195, 40, 12, ""},
+    {IDC_HP_FAMILY_CAPTION, CtlKind::Static, 250, 211, 40, 9, "类型："},
+    {IDC_HP_FAMILY, CtlKind::ComboBox, 295, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
+    {IDC_LP_FREQ, CtlKind::TrackBar, 250, 227, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_LP_LABEL, CtlKind::Static, 355, 228, 80, 9, ""},
+    {IDC_LP_EDIT, CtlKind::Edit, 440, 227, 40, 12, ""},
+    {IDC_LP_FAMILY_CAPTION, CtlKind::Static, 490, 211, 40, 9, "类型："},
+    {IDC_LP_FAMILY, CtlKind::ComboBox, 535, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
 };
-constexpr int kOutputLabels[] = {1477, 1279, 1089, 1536, 1601, 1609};
+constexpr int kOutputLabels[] = {IDC_OUT_LEFT_VOLUME_LABEL,  IDC_OUT_DELAY_LABEL, IDC_DRC_RATIO_LABEL,
+                                 IDC_ROUTE_MUSIC_LEFT_LABEL, IDC_HP_LABEL,        IDC_LP_LABEL};
 
 // Controls of every kind the page tables work on by id.
 constexpr CtlTemplate kHostControls[] = {
