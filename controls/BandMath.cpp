@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr BiquadCoef kFlat{1.0, 1.0, 1.0, 1.0, 1.0};
 bool PositiveFinite(double v) { return std::isfinite(v) && v > 0.0; }
 
 // Linear magnitude of one grid point, rounded to float.
-inline float PointMagnitude(const BiquadCoef& c, double cosW, double cos2W) {
+[[gnu::always_inline]] inline float PointMagnitude(const BiquadCoef& c, double cosW, double cos2W) {
     const double b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
     const double num = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * (b0 * b1 + b1 * b2) * cosW +
                        2.0 * b0 * b2 * cos2W;
@@ -33,7 +33,7 @@ void FillZero(std::span<float> out) { std::fill(out.begin(), out.end(), 0.0f); }
 namespace {
 
 // Normal positive floats: exponent field 1..254, sign clear.
-inline bool IsNormalPositive(float x) {
+[[gnu::always_inline]] inline bool IsNormalPositive(float x) {
     return std::bit_cast<std::uint32_t>(x) - 0x00800000u < 0x7F000000u;
 }
 
@@ -42,7 +42,7 @@ inline bool IsNormalPositive(float x) {
 // ln m = 2 atanh(s), s = (m - 1) / (m + 1), |s| <= 0.2, summed to s^23
 // (truncation below 1e-17). m - 1 and m + 1 are exact, so values near 1 keep
 // full relative accuracy.
-inline double Log10Normal(float x) {
+[[gnu::always_inline]] inline double Log10Normal(float x) {
     const auto bits = std::bit_cast<std::uint32_t>(x);
     const std::uint32_t mant = bits & 0x7FFFFFu;
     const std::uint32_t high = mant >> 22;  // 1 when the mantissa is >= 1.5
@@ -202,14 +202,13 @@ void ResponseGrid::Build(int n, std::int32_t rate) {
     }
 }
 
-// Built twice, for AVX2 and for the baseline, and picked at load time: the
-// same IEEE operations in wider registers, so the results are identical.
-// The load-time pick runs before ThreadSanitizer's runtime is up and crashes
-// it, so that build keeps the baseline only.
-#if defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-bool EvaluateOnGrid(const BiquadCoef& coef, const ResponseGrid& grid, std::span<float> out) {
+namespace {
+
+// The band loop proper. Inlined into each of the two variants below, so each
+// is compiled for its own instruction set.
+[[gnu::always_inline]] inline bool EvaluateOnGridBody(const BiquadCoef& coef,
+                                                      const ResponseGrid& grid,
+                                                      std::span<float> out) {
     const std::size_t n = std::min(out.size(), grid.cosW.size());
     if (IsFlatResponse(coef) || grid.sampleRate <= 0) {
         FillZero(out);
@@ -235,6 +234,36 @@ bool EvaluateOnGrid(const BiquadCoef& coef, const ResponseGrid& grid, std::span<
         return false;
     }
     return true;
+}
+
+using EvaluateFn = bool (*)(const BiquadCoef&, const ResponseGrid&, std::span<float>);
+
+bool EvaluateOnGridBaseline(const BiquadCoef& coef, const ResponseGrid& grid, std::span<float> out) {
+    return EvaluateOnGridBody(coef, grid, out);
+}
+
+// The same IEEE operations in wider registers: results identical to the
+// baseline's. Chosen at the first call when the processor has AVX2.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] bool EvaluateOnGridAvx2(const BiquadCoef& coef, const ResponseGrid& grid,
+                                                std::span<float> out) {
+    return EvaluateOnGridBody(coef, grid, out);
+}
+#endif
+
+EvaluateFn PickEvaluateOnGrid() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return &EvaluateOnGridAvx2;
+#endif
+    return &EvaluateOnGridBaseline;
+}
+
+}  // namespace
+
+bool EvaluateOnGrid(const BiquadCoef& coef, const ResponseGrid& grid, std::span<float> out) {
+    static const EvaluateFn evaluate = PickEvaluateOnGrid();
+    return evaluate(coef, grid, out);
 }
 
 void SumBandResponses(const GraphBandData& bands, const ResponseGrid& grid,

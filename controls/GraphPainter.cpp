@@ -66,8 +66,8 @@ void GraphPainter::DrawGrid(QImage& image, const GraphGeometry& g) {
 
         const int yTop = g.YTop();
         const int yBottom = g.YBottom();
-        const int x20 = g.ScreenX(GRAPH_MIN_HZ);
-        const int x20k = g.ScreenX(GRAPH_MAX_HZ);
+        const int x20 = g.ScreenX(kEqFreqMin);
+        const int x20k = g.ScreenX(kEqFreqMax);
 
         p.setPen(kVLine);
         for (int hz : kGraphVLineHz) {

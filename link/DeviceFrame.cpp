@@ -1,5 +1,7 @@
 #include "link/DeviceFrame.h"
 
+#include "link/FrameLayouts.h"
+
 BYTE CalcCheckSum(const BYTE* frame) {
     if (frame[0] != FRAME_HEAD) return 0;
     const unsigned len = frame[1];
@@ -17,13 +19,13 @@ void SealFrame(BYTE* frame) {
 }
 
 EqBandCmd& InitEqBandFrame(EqBandCmd& cmd) {
-    const BYTE enabled = cmd[6];
+    const BYTE enabled = cmd[eq_band_frame::kEnabled];
     cmd.bytes.fill(0);
-    cmd[0] = FRAME_HEAD;
-    cmd[1] = LEN_EQ_BAND;
-    cmd[2] = FRAME_WRITE;
-    cmd[3] = CMD_EQ_BAND;
-    cmd[4] = 1;
-    cmd[6] = enabled;
+    cmd[FRAME_OFS_HEAD] = FRAME_HEAD;
+    cmd[FRAME_OFS_LEN] = LEN_EQ_BAND;
+    cmd[FRAME_OFS_KIND] = FRAME_WRITE;
+    cmd[FRAME_OFS_CMD] = CMD_EQ_BAND;
+    cmd[FRAME_OFS_CHANNEL] = 1;
+    cmd[eq_band_frame::kEnabled] = enabled;
     return cmd;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "link/FrameLayouts.h"
+
 std::uint16_t NextReadItem(std::uint16_t code) {
     const auto it = std::find_if(ReadItemSequence.begin(), ReadItemSequence.end(),
                                  [code](const ReadItem& item) { return item.code == code; });
@@ -15,28 +17,27 @@ int ReadItemFrames(std::uint16_t code) {
     return 0;
 }
 
-std::array<BYTE, 13> BuildItemRequest(std::uint16_t code) {
+std::array<BYTE, LEN_SYS_VOLUME_LIMITS> BuildItemRequest(std::uint16_t code) {
     const BYTE list = ReadItemList(code);
     const BYTE command = ReadItemCommand(code);
-    std::array<BYTE, 13> frame{};
-    frame[0] = FRAME_HEAD;
+    std::array<BYTE, LEN_SYS_VOLUME_LIMITS> frame{};
+    frame[FRAME_OFS_HEAD] = FRAME_HEAD;
+    frame[FRAME_OFS_CMD] = command;
     if (command == SYS_CURRENT_GROUP || command == SYS_DELAY_FLAG) {
-        frame[1] = 6;
-        frame[2] = FRAME_SYS;
-        frame[3] = command;
-        frame[4] = 0xFF;
+        frame[FRAME_OFS_LEN] = LEN_SYS_READ;
+        frame[FRAME_OFS_KIND] = FRAME_SYS;
+        frame[sys_read_frame::kValue] = sys_read_frame::kReadArgument;
     } else if (command == SYS_VOLUME_LIMITS) {
-        frame[1] = 13;
-        frame[2] = FRAME_SYS;
-        frame[3] = command;
-        frame[4] = 0xFF;
-        frame[5] = 0xFF;
-        std::fill(frame.begin() + 6, frame.begin() + 12, BYTE{0x09});
+        namespace f = volume_limits_frame;
+        frame[FRAME_OFS_LEN] = LEN_SYS_VOLUME_LIMITS;
+        frame[FRAME_OFS_KIND] = FRAME_SYS;
+        const auto first = frame.begin() + f::kFirst;
+        std::fill(first, first + f::kReadMarkerCount, f::kReadMarkerValue);
+        std::fill(first + f::kReadMarkerCount, first + f::kCount, f::kReadFillValue);
     } else {
-        frame[1] = LEN_READ_REQUEST;
-        frame[2] = FRAME_READ;
-        frame[3] = command;
-        frame[4] = list;
+        frame[FRAME_OFS_LEN] = LEN_READ_REQUEST;
+        frame[FRAME_OFS_KIND] = FRAME_READ;
+        frame[read_request_frame::kList] = list;
     }
     SealFrame(frame.data());
     return frame;

@@ -54,4 +54,4 @@ int ReadItemFrames(std::uint16_t code);
 //   command 0x2C:         A5 0D F9 2C FF FF 09 09 09 09 09 09 cs
 //   any other command:    A5 06 F5 command list cs
 // Byte 1 holds the length; bytes past it are zero.
-std::array<BYTE, 13> BuildItemRequest(std::uint16_t code);
+std::array<BYTE, LEN_SYS_VOLUME_LIMITS> BuildItemRequest(std::uint16_t code);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "controls/EqLimits.h"
 #include "controls/GraphBandData.h"
 #include "pages/EqBandFrame.h"
+#include "pages/PageKind.h"
 
 namespace {
 
-constexpr int kLowestFreq = 20;
-constexpr int kHighestFreq = 20000;
 constexpr float kEndSlotQ = 0.7f;
 
 }  // namespace
@@ -23,7 +23,7 @@ void BandModel::ResetBandDefaults() {
             m_nFreq[i] = m_nDefaultFreq[i];
             m_bEnabled[i] = 1;
         } else {
-            m_nFreq[i] = kLowestFreq;
+            m_nFreq[i] = kEqFreqMin;
         }
         m_fGain[i] = 0.0f;
         m_fQ[i] = 1.0f;
@@ -32,7 +32,7 @@ void BandModel::ResetBandDefaults() {
     }
     const int closing = m_nBands - 1;
     for (const int slot : {0, closing}) {
-        m_nFreq[slot] = slot == 0 ? kLowestFreq : kHighestFreq;
+        m_nFreq[slot] = slot == 0 ? kEqFreqMin : kEqFreqMax;
         m_fGain[slot] = 0.0f;
         m_fQ[slot] = kEndSlotQ;
         m_nType[slot] = EQ_TYPE_NONE;
@@ -86,17 +86,11 @@ void BandModel::ApplyBypassToMiddleBands() {
 }
 
 void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const {
-    enum class Kind { Effect, Output, Other };
-    Kind kind = Kind::Other;
-    if (m_strEqName == "[effect eq]") {
-        kind = Kind::Effect;
-    } else if (m_strEqName == "[main eq]" || m_strEqName == "[main2 eq]" ||
-               m_strEqName == "[bass eq]") {
-        kind = Kind::Output;
-    }
+    const PageKindRow* page = PageKindOfEqName(m_strEqName);
+    const FilterSlots kind = page ? page->filterSlots : FilterSlots::None;
 
     auto spare = [&out](int i) {
-        out.freq[i] = kHighestFreq;
+        out.freq[i] = kEqFreqMax;
         out.gain[i] = 0.0f;
         out.q[i] = 1.0f;
         out.type[i] = EQ_TYPE_PEAK;
@@ -107,7 +101,7 @@ void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const
         out.freq[i] = freq;
         out.type[i] = type;
         out.on[i] = 1;
-        if (kind == Kind::Effect) {
+        if (kind == FilterSlots::Echo) {
             out.gain[i] = m_fGain[i];
             out.q[i] = 1.0f;
             out.enabled[i] = m_bEnabled[i];
@@ -127,9 +121,9 @@ void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const
             out.type[i] = m_nType[i];
             out.on[i] = 1;
             out.enabled[i] = m_bEnabled[i];
-        } else if (kind != Kind::Other && i == 0) {
+        } else if (kind != FilterSlots::None && i == 0) {
             filter(i, hpFreq, EQ_TYPE_HIGH_PASS);
-        } else if (kind != Kind::Other && i == closing) {
+        } else if (kind != FilterSlots::None && i == closing) {
             filter(i, lpFreq, EQ_TYPE_LOW_PASS);
         } else {
             spare(i);
@@ -138,29 +132,25 @@ void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const
 }
 
 EqBandCmd* BandModel::BuildBaseBandCmd(EqBandCmd& out, int band) const {
+    namespace f = eq_band_frame;
     if (!IsSlot(band)) return nullptr;
-    out[0] = FRAME_HEAD;
-    out[1] = LEN_EQ_BAND;
-    out[2] = FRAME_WRITE;
-    out[3] = CMD_EQ_BAND;
-    out[4] = 1;
-    out[5] = 1;
-    out[6] = static_cast<BYTE>(m_bEnabled[band] & 0xFF);
-    out[7] = static_cast<BYTE>(band);
-    out[15] = 0;
-    const std::uint16_t gain = EqGainWord(m_fGain[band]);
-    out[8] = static_cast<BYTE>(gain & 0xFF);
-    out[9] = static_cast<BYTE>(gain >> 8);
+    out[FRAME_OFS_HEAD] = FRAME_HEAD;
+    out[FRAME_OFS_LEN] = LEN_EQ_BAND;
+    out[FRAME_OFS_KIND] = FRAME_WRITE;
+    out[FRAME_OFS_CMD] = CMD_EQ_BAND;
+    out[FRAME_OFS_CHANNEL] = 1;
+    out[f::kOn] = 1;
+    out[f::kEnabled] = static_cast<BYTE>(m_bEnabled[band] & 0xFF);
+    out[f::kBand] = static_cast<BYTE>(band);
+    out[f::kChecksum] = 0;
+    PutFrameWord(out, f::kGain, EqGainWord(m_fGain[band]));
     const int freq = m_nFreq[band];
-    out[10] = static_cast<BYTE>(freq & 0xFF);
-    out[11] = static_cast<BYTE>((freq >> 8) & 0xFF);
-    if ((band == 0 && freq == kLowestFreq) || (band == m_nBands - 1 && freq == kHighestFreq)) {
-        out[5] = 0;
+    PutFrameWord(out, f::kFreq, static_cast<unsigned>(freq));
+    if ((band == 0 && freq == kEqFreqMin) || (band == m_nBands - 1 && freq == kEqFreqMax)) {
+        out[f::kOn] = 0;
     }
-    const std::uint16_t q = EqQWord(m_fQ[band]);
-    out[12] = static_cast<BYTE>(q & 0xFF);
-    out[13] = static_cast<BYTE>(q >> 8);
-    out[14] = static_cast<BYTE>(FilterCodeOfType(m_nType[band]));
+    PutFrameWord(out, f::kQ, EqQWord(m_fQ[band]));
+    out[f::kFilterCode] = static_cast<BYTE>(FilterCodeOfType(m_nType[band]));
     return &out;
 }
 
@@ -168,14 +158,14 @@ EqBandCmd* BandModel::BuildPageBandCmd(EqBandCmd& out, int band, BYTE channel,
                                        int highestBand) const {
     InitEqBandFrame(out);
     if (band < 0 || band > std::min(highestBand, EQ_SLOTS - 1)) return nullptr;
-    BuildBaseBandCmd(out, band);
+    if (!BuildBaseBandCmd(out, band)) return nullptr;
     out[4] = channel;
     SealFrame(out.data());
     return &out;
 }
 
 int BandModel::StoreRxFrequency(const EqBandCmd& frame) {
-    const int slot = frame[7];
-    if (IsSlot(slot)) m_nFreq[slot] = EqFrameWord(frame, 10);
+    const int slot = frame[eq_band_frame::kBand];
+    if (IsSlot(slot)) m_nFreq[slot] = FrameWord(frame, eq_band_frame::kFreq);
     return 0;
 }

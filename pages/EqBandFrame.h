@@ -1,25 +1,21 @@
-// The EQ band frame (CMD_EQ_BAND, 16 bytes) and the encodings it carries.
+// The encodings the EQ band frame (CMD_EQ_BAND, eq_band_frame in
+// link/FrameLayouts.h) and the effect EQ frame carry: gain word, Q word and
+// the tables between EqFilterType and the device filter code.
 //
-//   byte 0-3   A5 10 F1 0A
-//   byte 4     DeviceChannel of the page
-//   byte 5     on: 0 when the slot is switched off by its frequency (slot 0
-//              at exactly 20 Hz, the closing slot at exactly 20000 Hz), else 1
-//   byte 6     low byte of the slot's enabled flag
-//   byte 7     slot number
-//   byte 8-9   gain word (EqGainWord), little-endian
-//   byte 10-11 frequency in Hz, little-endian
-//   byte 12-13 Q word (EqQWord), little-endian
-//   byte 14    device filter code (FilterCodeTable)
-//   byte 15    checksum over bytes 1..14
-//
-// The device answers a read of the command with the same layout.
+// Band frame, by byte: 0-3 A5 10 F1 0A; 4 DeviceChannel of the page; 5 on:
+// 0 when the slot is switched off by its frequency (slot 0 at exactly 20 Hz,
+// the closing slot at exactly 20000 Hz), else 1; 6 low byte of the slot's
+// enabled flag; 7 slot; 8-9 gain word; 10-11 frequency in Hz; 12-13 Q word;
+// 14 device filter code; 15 checksum over bytes 1..14. The device answers a
+// read of the command with the same layout.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "link/DeviceFrame.h"
+#include "link/FrameLayouts.h"
 
 // EqFilterType -> device filter code. Device codes: 0 peaking, 4 low-pass,
 // 5 high-pass, 6 low shelf, 7 high shelf; a type 0 band goes out as peaking.
@@ -48,8 +44,3 @@ std::uint16_t EqGainWord(float gainDb);
 // Q at or below 0 gives 0; values past what the word holds are capped; a
 // non-finite Q is sent as 1.0.
 std::uint16_t EqQWord(float q);
-
-// Reads the little-endian 16-bit value at byte `ofs` of a band frame.
-inline int EqFrameWord(const EqBandCmd& cmd, std::size_t ofs) {
-    return cmd[ofs] | (cmd[ofs + 1] << 8);
-}

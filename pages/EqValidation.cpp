@@ -32,6 +32,26 @@ int TruncToInt(double v) {
     return static_cast<int>(v);
 }
 
+// The value an accepted gain or Q is kept to: the tenth the edit shows, so
+// that the shown text reads back as the stored value and the band model, the
+// graph and the device all get what the user sees (never a negative zero).
+float KeptToTenths(float value) {
+    const float kept = static_cast<float>(std::round(static_cast<double>(value) * 10.0) / 10.0);
+    return kept == 0.0f ? 0.0f : kept;
+}
+
+// True when the text starts with a number (blanks, a sign, then a digit or a
+// decimal point and a digit). A refused text that holds no number at all
+// reads as 0, below every range; one that starts with a number but goes on
+// with something else is invalid input whatever its number's range.
+bool StartsWithNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < text.size() && text[i] == '.') ++i;
+    return i < text.size() && IsDigit(text[i]);
+}
+
 unsigned LanguageId(int language) { return texts::kLanguageIds[static_cast<std::size_t>(texts::Lang(language))]; }
 
 // The printf-style `pattern` with its conversions (%s, %d, %1.1f ...) replaced
@@ -162,8 +182,12 @@ EqEditDecision DecideEqEdit(const BandModel& model, EqEditTarget target, std::st
     case EqEditKind::Freq: {
         const std::optional<double> n = ParseEqNumber(text, "Hz");
         const int hz = n ? TruncToInt(*n) : 0;
-        if (!n || hz < kEqFreqMin || hz > kEqFreqMax) {
+        if (!n && StartsWithNumber(text)) {
+            d.box = EqInvalidInputBox(lang);
+        } else if (hz < kEqFreqMin || hz > kEqFreqMax) {
             d.box = EqOutOfRangeBox(EqEditKind::Freq, lang);
+        }
+        if (d.box) {
             d.shown = FormatFreqText(model.m_nFreq[b]);
             return d;
         }
@@ -186,10 +210,8 @@ EqEditDecision DecideEqEdit(const BandModel& model, EqEditTarget target, std::st
             d.shown = FormatGainText(model.m_fGain[b]);
             return d;
         }
-        // Kept to what the edit shows, so the shown text always reads back as
-        // the stored gain (a -0.04 becomes 0 and shows "+0.0 dB").
-        float kept = static_cast<float>(std::round(static_cast<double>(g) * 10.0) / 10.0);
-        if (kept == 0.0f) kept = 0.0f;  // no negative zero
+        // A -0.04 becomes 0 and shows "+0.0 dB".
+        const float kept = KeptToTenths(g);
         d.accepted = true;
         d.value = kept;
         d.lParam = TenthsOf(kept);
@@ -199,15 +221,21 @@ EqEditDecision DecideEqEdit(const BandModel& model, EqEditTarget target, std::st
     case EqEditKind::Q: {
         const std::optional<double> n = ParseEqNumber(text, "");
         const float q = n ? static_cast<float>(*n) : 0.0f;
-        if (q < kEqQMin || q > kEqQMax) {
+        if (!n && StartsWithNumber(text)) {
+            d.box = EqInvalidInputBox(lang);
+        } else if (q < kEqQMin || q > kEqQMax) {
             d.box = EqOutOfRangeBox(EqEditKind::Q, lang);
+        }
+        if (d.box) {
             d.shown = FormatQText(model.m_fQ[b]);
             return d;
         }
+        // A typed 0.45 shows "0.4" and is stored and sent as 0.4.
+        const float kept = KeptToTenths(q);
         d.accepted = true;
-        d.value = q;
-        d.lParam = TenthsOf(q);
-        d.shown = FormatQText(q);
+        d.value = kept;
+        d.lParam = TenthsOf(kept);
+        d.shown = FormatQText(kept);
         return d;
     }
     }

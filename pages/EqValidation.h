@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "controls/EqLimits.h"  // limits of the typed values
+
 class BandModel;
 
 enum class EqEditKind { Gain, Freq, Q };
@@ -26,14 +28,6 @@ struct EqEditTarget {
 // The band edit with control id `id` on a page of `nBands` slots; none for
 // an id of no middle band's edit.
 std::optional<EqEditTarget> EqEditOfId(int id, int nBands);
-
-// Limits of the typed values.
-inline constexpr int kEqFreqMin = 20;
-inline constexpr int kEqFreqMax = 20000;
-inline constexpr int kEqGainMin = -24;
-inline constexpr int kEqGainMax = 12;
-inline constexpr float kEqQMin = 0.4f;
-inline constexpr float kEqQMax = 128.0f;
 
 // The number in `text` as described above, or none.
 std::optional<double> ParseEqNumber(std::string_view text, std::string_view unit);
@@ -58,7 +52,7 @@ struct EqEditBox {
 struct EqEditDecision {
     bool accepted = false;
     int freq = 0;       // accepted frequency in Hz (frequency edit)
-    float value = 0;    // accepted gain in dB (kept to 0.1 dB) or Q
+    float value = 0;    // accepted gain in dB or Q, both kept to the tenth shown
     long lParam = 0;    // the change message's lParam: Hz, gain x 10 or Q x 10
     std::string shown;  // the edit's text afterwards
     std::optional<EqEditBox> box;  // when refused: the box to show
@@ -67,15 +61,18 @@ struct EqEditDecision {
 // Decides the text typed into `target`'s edit of `model`'s page, in the
 // page language m_nLanguage:
 //   frequency: 20..20000 accepted (decimals after the integer dropped);
-//     otherwise, and for text that is no number, the out-of-range box and
-//     the stored frequency shown again.
-//   gain: -24..12 accepted, kept to 0.1 dB; a number that reads as 0 is
-//     accepted only as "0", "0 dB", "+0 dB", "+0.0 dB" or "0.0 dB" (exactly),
-//     other zeros and text that is no number get the invalid-input box;
-//     out-of-range numbers the out-of-range box; refused text shows the
-//     stored gain again.
-//   Q: 0.4..128 accepted; otherwise, and for text that is no number, the
-//     out-of-range box and the stored Q shown again.
+//     otherwise the out-of-range box, also for text without any number
+//     (it reads as 0); text that starts with a number but is no plain
+//     number ("1000abc", "1e3") gets the invalid-input box. A refused text
+//     shows the stored frequency again.
+//   gain: -24..12 accepted, kept to the 0.1 dB the edit shows; a number that
+//     reads as 0 is accepted only as "0", "0 dB", "+0 dB", "+0.0 dB" or
+//     "0.0 dB" (exactly), other zeros and text that is no number get the
+//     invalid-input box; out-of-range numbers the out-of-range box; refused
+//     text shows the stored gain again.
+//   Q: 0.4..128 accepted, kept to the 0.1 the edit shows ("0.45" shows, stores
+//     and reports 0.4); boxes as for the frequency, the stored Q shown again.
+// So the value stored, reported and later sent is always the one shown.
 EqEditDecision DecideEqEdit(const BandModel& model, EqEditTarget target, std::string_view text);
 
 // The out-of-range and invalid-input boxes of the band edits.

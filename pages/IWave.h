@@ -33,8 +33,9 @@ public:
     virtual void RefreshEqControls() = 0;
     // Fills `out` with the band frame of slot `band` and returns `out`, ready
     // to queue. A band the page does not have leaves `out` in the initial
-    // band-frame state and returns nullptr: there is nothing to send.
-    virtual EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) = 0;
+    // band-frame state and returns nullptr: there is nothing to send, and
+    // every caller checks the result before it queues `out`.
+    [[nodiscard]] virtual EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) = 0;
     // Stores the language (0..4) and relabels the page.
     virtual void SetLanguage(int lang) = 0;
     // Low-pass captions of the MainL, MainR and Bass pages after a language

@@ -1,5 +1,6 @@
 // LabelHost: a channel page as the value-label formatters, the slider
-// dispatch and the language labels see it.
+// dispatch, the language labels, the page control tables, the frame
+// builders and the preset section readers see it.
 //
 // The page (Page in the window layer) implements it over its real controls;
 // tests implement it over plain maps. Every control is named by its dialog
@@ -13,7 +14,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 
 class LabelHost {
 public:
@@ -24,6 +27,31 @@ public:
     // Moves trackbar `id` to `pos` (clamped to its range by the control),
     // redrawn, without a scroll notification.
     virtual void SetSliderPos(int id, int pos) = 0;
+    // Range of trackbar `id` (lowest, highest position), or nullopt.
+    virtual std::optional<std::pair<int, int>> SliderRange(int id) const = 0;
+    // Sets the range of trackbar `id` to lo..hi (hi below lo counts as lo),
+    // redrawn; the position is clamped into the new range, without a scroll
+    // notification.
+    virtual void SetSliderRange(int id, int lo, int hi) = 0;
+
+    // Selected index of combo box `id` (-1 when none is selected), or
+    // nullopt when the page has no such combo box.
+    virtual std::optional<int> ComboSel(int id) const = 0;
+    // Selects index `sel` of combo box `id`; -1 or an index past the list
+    // selects none. The page is not notified.
+    virtual void SetComboSel(int id, int sel) = 0;
+
+    // Whether check box or radio button `id` is checked, or nullopt.
+    virtual std::optional<bool> IsChecked(int id) const = 0;
+    // Checks or unchecks check box or radio button `id`; the page is not
+    // notified and other radio buttons are left as they are.
+    virtual void SetChecked(int id, bool checked) = 0;
+
+    // Window text of control `id` of any kind (a combo box: its selected
+    // item), or nullopt when the page has no such control.
+    virtual std::optional<std::string> ControlText(int id) const = 0;
+    // Enables or disables control `id` of any kind.
+    virtual void EnableControl(int id, bool enable) = 0;
 
     // True when the page has a two-part value label of id `id`.
     virtual bool HasValueLabel(int id) const = 0;

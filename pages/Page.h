@@ -53,7 +53,7 @@ public:
     void ResetEqFlat(int unused) override;
     void RefreshEqControls() override;
     // The base frame: channel byte 1, checksum 0; never sent as it is.
-    EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override;
+    [[nodiscard]] EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override;
     void SetLanguage(int lang) override;
     void RefreshLpFilterLabels() override;
     void RefreshLpFilterCaptions() override;
@@ -166,7 +166,8 @@ protected:
     // The frame of `band` for a page on `channel` whose highest band is
     // `highestBand`, sealed and ready to queue; nullptr (with `out` in the
     // initial band-frame state) for a band the page does not have.
-    EqBandCmd* BuildChannelBandCmd(EqBandCmd* out, int band, BYTE channel, int highestBand);
+    [[nodiscard]] EqBandCmd* BuildChannelBandCmd(EqBandCmd* out, int band, BYTE channel,
+                                                 int highestBand);
     // Sends `msg` to the parent window and returns its answer (0 without one).
     plat::LResult SendToParent(unsigned msg, plat::WParam wParam, plat::LParam lParam);
 

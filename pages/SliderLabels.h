@@ -48,7 +48,7 @@ enum class Formatter {
     LeftDelay,
     RightDelay,
     LpFreq,          // also stores the low-pass slot
-    LpFreqCaptions,  // as LpFreq, then the statics 1612 and 1614
+    LpFreqCaptions,  // as LpFreq, then (only with the label) the statics 1612 and 1614
     HpFilter,        // also writes edit 1603
     LpFilter,        // also stores the low-pass slot and writes edit 1611
     Phase,

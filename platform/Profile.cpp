@@ -134,6 +134,10 @@ bool SafeName(std::string_view name) {
     return !Trim(name).empty() && name.find_first_of("\r\n=[]") == std::string_view::npos;
 }
 
+// A key line that starts with ';' reads as a comment: such a key could be
+// written but never read back.
+bool SafeKey(std::string_view key) { return SafeName(key) && Trim(key).front() != ';'; }
+
 bool ReplaceFile(const std::string& path, const std::string& content) {
     const std::size_t slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
@@ -177,7 +181,7 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path) {
-    if (!SafeName(section) || !SafeName(key) || value.find_first_of("\r\n") != std::string::npos)
+    if (!SafeName(section) || !SafeKey(key) || value.find_first_of("\r\n") != std::string::npos)
         return false;
     auto text = Load(path);
     if (!text) return false;

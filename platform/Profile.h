@@ -41,7 +41,8 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 // in the same folder, then rename), so a reader never sees it half written.
 // Returns false, leaving the file untouched, when it cannot be read or
 // written, or when a name is empty or a name or the value contains a line
-// break (or a name contains '=' or brackets), which would damage the file.
+// break (or a name contains '=' or brackets, or the key starts with ';' and
+// would read as a comment), which would damage the file.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 

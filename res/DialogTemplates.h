@@ -88,4 +88,16 @@ inline constexpr int IDD_UART_CONNECT = 189;
 inline constexpr int IDD_PAGE_WAIT = 197;
 inline constexpr int IDD_VOL_LIMIT = 212;
 
+// Template ids of the main window and of the pages it creates, in tab order
+// (the set-up page has no tab).
+inline constexpr int IDD_MAIN = 102;
+inline constexpr int IDD_PAGE_MUSIC = 130;
+inline constexpr int IDD_PAGE_MIC = 129;
+inline constexpr int IDD_PAGE_MIC2 = 216;
+inline constexpr int IDD_PAGE_EFFECT = 131;
+inline constexpr int IDD_PAGE_MAINOUT = 132;
+inline constexpr int IDD_PAGE_MAINOUT2 = 218;
+inline constexpr int IDD_PAGE_BASSOUT = 135;
+inline constexpr int IDD_PAGE_SETUP = 136;
+
 }  // namespace res

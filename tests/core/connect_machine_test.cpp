@@ -253,11 +253,21 @@ TEST_F(ConnectMachineTest, StatusReportDuringTheReadIsDroppedWithoutCounting) {
 }
 
 TEST(ReadItems, RequestsAndOrder) {
-    EXPECT_EQ(ReadItemSequence.size(), 51u);
+    // The program's table item by item against the order written out in
+    // the test, and the walk through it.
+    ASSERT_EQ(ReadItemSequence.size(), 51u);
     int frames = 0;
-    for (const ReadItem& item : ReadItemSequence) frames += item.frames;
+    for (std::size_t i = 0; i < 51; ++i) {
+        const ExpectedReadItem& want = kExpectedReadItems[i];
+        EXPECT_EQ(ReadItemSequence[i].code, want.code) << "item " << i + 1;
+        EXPECT_EQ(ReadItemSequence[i].frames, want.frames) << "item " << i + 1;
+        EXPECT_EQ(ReadItemFrames(want.code), want.frames) << "item " << i + 1;
+        if (i + 1 < 51) {
+            EXPECT_EQ(NextReadItem(want.code), kExpectedReadItems[i + 1].code) << i + 1;
+        }
+        frames += want.frames;
+    }
     EXPECT_EQ(frames, 177);
-    EXPECT_EQ(NextReadItem(0x0070), 0x0016);
     EXPECT_EQ(NextReadItem(0x0B16), 0x00AA);
     EXPECT_EQ(NextReadItem(0x002C), 0x0B16);
     const auto poll = [](std::uint16_t code) {

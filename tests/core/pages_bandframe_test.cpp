@@ -43,7 +43,7 @@ TEST(EqBandFrame, BassSlotZeroAfterResetIsSwitchedOffByItsFrequency) {
                                              0x64, 0x14, 0x00, 0x46, 0x00, 0x00, 0xD4}));
     // The on byte follows the frequency, not the enabled flag.
     m.m_bEnabled[0] = 1;
-    m.BuildPageBandCmd(cmd, 0, CH_BASS, 6);
+    ASSERT_NE(m.BuildPageBandCmd(cmd, 0, CH_BASS, 6), nullptr);
     EXPECT_EQ(cmd[5], 0);
     EXPECT_EQ(cmd[6], 1);
 }
@@ -66,12 +66,12 @@ TEST(EqBandFrame, OnByteRules) {
         EqBandCmd cmd;
         ASSERT_NE(m.BuildPageBandCmd(cmd, c.band, CH_MUSIC, 11), nullptr);
         EXPECT_EQ(cmd[5], c.on) << "band " << c.band << " at " << c.freq << " Hz";
-        EXPECT_EQ(EqFrameWord(cmd, 10), c.freq);
+        EXPECT_EQ(FrameWord(cmd, eq_band_frame::kFreq), c.freq);
     }
     // A disabled middle band still goes out switched on.
     m.m_bEnabled[2] = 0;
     EqBandCmd cmd;
-    m.BuildPageBandCmd(cmd, 2, CH_MUSIC, 11);
+    ASSERT_NE(m.BuildPageBandCmd(cmd, 2, CH_MUSIC, 11), nullptr);
     EXPECT_EQ(cmd[5], 1);
     EXPECT_EQ(cmd[6], 0);
 }
@@ -124,7 +124,7 @@ TEST(EqBandFrame, FilterCodesBothWays) {
     for (int type : {0, 2, 3, 99}) {
         m.m_nType[5] = type;
         EqBandCmd cmd;
-        m.BuildPageBandCmd(cmd, 5, CH_MAIN_RIGHT, 32);
+        ASSERT_NE(m.BuildPageBandCmd(cmd, 5, CH_MAIN_RIGHT, 32), nullptr);
         EXPECT_EQ(cmd[14], FilterCodeOfType(type)) << "type " << type;
     }
 }
@@ -150,7 +150,7 @@ TEST(EqBandFrame, RxFrequencyIsStoredOnlyForASlotOfTheArrays) {
     BandModel m = ResetModel(14, "[mic eq]", {});
     EqBandCmd cmd;
     m.m_nFreq[0] = 35;
-    m.BuildPageBandCmd(cmd, 0, CH_MIC1, 16);
+    ASSERT_NE(m.BuildPageBandCmd(cmd, 0, CH_MIC1, 16), nullptr);
     m.m_nFreq[0] = 0;
     EXPECT_EQ(m.StoreRxFrequency(cmd), 0);
     EXPECT_EQ(m.m_nFreq[0], 35);

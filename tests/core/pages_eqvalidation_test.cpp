@@ -5,11 +5,12 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
+#include "core/CommaLocale.h"
 #include "pages/BandControlIds.h"
 #include "pages/BandModel.h"
+#include "pages/EqBandFrame.h"
 #include "pages/EqValidation.h"
 
 namespace {
@@ -47,10 +48,15 @@ TEST(EqValidation, TableOfTypedTexts) {
         {K::Freq, "19.99", O::OutOfRange, "500 Hz", 0},
         {K::Freq, "20001", O::OutOfRange, "500 Hz", 0},
         {K::Freq, "99999999999999999999999", O::OutOfRange, "500 Hz", 0},
+        // Text without any number reads as 0: out of range.
         {K::Freq, "", O::OutOfRange, "500 Hz", 0},
-        {K::Freq, "0x400", O::OutOfRange, "500 Hz", 0},
-        {K::Freq, "1000abc", O::OutOfRange, "500 Hz", 0},
-        {K::Freq, "1e3", O::OutOfRange, "500 Hz", 0},
+        {K::Freq, "abc", O::OutOfRange, "500 Hz", 0},
+        // Text that starts with a number but is none is invalid input, not
+        // "out of range": its number may well lie in the range.
+        {K::Freq, "0x400", O::Invalid, "500 Hz", 0},
+        {K::Freq, "1000abc", O::Invalid, "500 Hz", 0},
+        {K::Freq, "1e3", O::Invalid, "500 Hz", 0},
+        {K::Freq, "1000,5", O::Invalid, "500 Hz", 0},
         // Gain: -24..12, the five zero texts, kept to 0.1 dB.
         {K::Gain, "12", O::Accept, "+12.0 dB", 120},
         {K::Gain, "+12.0 dB", O::Accept, "+12.0 dB", 120},
@@ -79,8 +85,15 @@ TEST(EqValidation, TableOfTypedTexts) {
         {K::Q, "1.5", O::Accept, "1.5", 15},
         {K::Q, "0.39", O::OutOfRange, "2.0", 0},
         {K::Q, "128.1", O::OutOfRange, "2.0", 0},
-        {K::Q, "1,5", O::OutOfRange, "2.0", 0},
+        // Kept to the tenth the edit shows.
+        {K::Q, "0.45", O::Accept, "0.4", 4},
+        {K::Q, "1.46", O::Accept, "1.5", 15},
+        {K::Q, "127.96", O::Accept, "128.0", 1280},
+        {K::Q, " .5", O::Accept, "0.5", 5},
+        {K::Q, "1,5", O::Invalid, "2.0", 0},
+        {K::Q, "1.5abc", O::Invalid, "2.0", 0},
         {K::Q, "nan", O::OutOfRange, "2.0", 0},
+        {K::Q, "", O::OutOfRange, "2.0", 0},
     };
     const BandModel m = StoredBand();
     for (const Case& c : cases) {
@@ -106,6 +119,21 @@ TEST(EqValidation, TableOfTypedTexts) {
     }
 }
 
+// Every Q typed to the hundredth: what the edit shows is what the band
+// model keeps, what the message reports and what the band frame carries.
+TEST(EqValidation, AcceptedQIsTheShownQEverywhere) {
+    const BandModel m = StoredBand();
+    for (int hundredths = 40; hundredths <= 12800; ++hundredths) {
+        const std::string text = FormatFixed(hundredths / 100.0, 2);
+        const EqEditDecision d = DecideEqEdit(m, {EqEditKind::Q, 2}, text);
+        ASSERT_TRUE(d.accepted) << text;
+        const long tenths = std::lround(ParseEqNumber(d.shown, "").value_or(-1.0) * 10.0);
+        ASSERT_EQ(d.value, static_cast<float>(tenths / 10.0)) << text << " shows " << d.shown;
+        ASSERT_EQ(d.lParam, tenths) << text;
+        ASSERT_EQ(EqQWord(d.value), tenths * 10) << text;
+    }
+}
+
 TEST(EqValidation, AcceptedGainHasNoNegativeZero) {
     const EqEditDecision d = DecideEqEdit(StoredBand(), {EqEditKind::Gain, 2}, "-0.04");
     ASSERT_TRUE(d.accepted);
@@ -114,18 +142,6 @@ TEST(EqValidation, AcceptedGainHasNoNegativeZero) {
     EXPECT_EQ(FormatGainText(-0.04f), "+0.0 dB");
     EXPECT_EQ(FormatGainText(-0.05f), "-0.1 dB");
     EXPECT_EQ(FormatGainText(3.5f), "+3.5 dB");
-}
-
-// Switches the process to a Vietnamese locale (decimal comma), building it
-// into a private folder when the system has not installed it.
-bool UseCommaLocale() {
-    if (std::setlocale(LC_ALL, "vi_VN.UTF-8")) return true;
-    const std::string dir = ::testing::TempDir() + "eq_locale";
-    const std::string cmd = "mkdir -p '" + dir + "' && localedef -i vi_VN -f UTF-8 '" + dir +
-                            "/vi_VN.UTF-8' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) return false;
-    setenv("LOCPATH", dir.c_str(), 1);
-    return std::setlocale(LC_ALL, "vi_VN.UTF-8") != nullptr;
 }
 
 TEST(EqValidation, NumbersIgnoreTheSystemLocale) {

@@ -5,6 +5,7 @@
 #include <locale>
 
 #include "app/Messages.h"
+#include "core/CommaLocale.h"
 #include "core/FakeLabelPage.h"
 #include "pages/PageTexts.h"
 #include "pages/SliderDispatch.h"
@@ -39,22 +40,64 @@ TEST(LabelValue, FormatsEveryKindWithItsSpecialTexts) {
     EXPECT_EQ(FormatHpFreq(21), "21Hz");
 }
 
-// A decimal comma in the program's locale (C++ and, where installed, C)
-// never reaches a label.
+// A decimal comma in the program's locale (C++ and C) never reaches a label.
 struct CommaPoint : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
 TEST(LabelValue, DelayKeepsADecimalPointUnderACommaLocale) {
+    if (!UseCommaLocale()) GTEST_SKIP() << "no locale with a decimal comma available";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     const std::locale savedCpp = std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
-    const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-    const std::string savedC = previous ? previous : "C";
-    for (const char* name : {"vi_VN.UTF-8", "id_ID.UTF-8", "de_DE.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name)) break;
     const std::string text = FormatLabelValue(LabelValue::DelayTenths, 155);
-    std::setlocale(LC_NUMERIC, savedC.c_str());
     std::locale::global(savedCpp);
+    std::setlocale(LC_ALL, "C");
     EXPECT_EQ(text, "15.5ms");
+}
+
+// Every formatter reads its own slider and writes its own label: a page
+// holding only that pair gets the English caption and the value.
+TEST(Formatter, EachReadsItsSliderAndWritesItsLabel) {
+    struct Case {
+        Formatter f;
+        int slider, label;
+        int pos;
+        const char* caption;
+        const char* value;
+    };
+    const Case cases[] = {
+        {Formatter::LimitLevel, 1083, 1086, -10, "Limit:", "-10db"},
+        {Formatter::AttackTime, 1080, 1087, 20, "Attack Time:", "20ms"},
+        {Formatter::ReleaseTime, 1081, 1088, 300, "Release Time:", "300ms"},
+        {Formatter::Ratio, 1082, 1089, 4, "Ratio:", "4:1"},
+        {Formatter::SoftKnee, 1499, 1498, 3, "Soft Knee:", "3"},
+        {Formatter::GateStartLevel, 1090, 1095, -60, "NoiscGate Start Level:", "-60db"},
+        {Formatter::Delay, 1277, 1279, 155, "Delay:", "15.5ms"},
+        {Formatter::BassDelay, 1278, 1280, 12, "Delay:", "1.2ms"},
+        {Formatter::LeftVolume, 1476, 1477, 80, "Left channel volume:", "80%"},
+        {Formatter::RightVolume, 1478, 1479, 81, "Right channel volume:", "81%"},
+        {Formatter::LeftDelay, 1273, 1275, 7, "Left channel delay:", "7ms"},
+        {Formatter::RightDelay, 1274, 1276, 8, "Right channel delay:", "8ms"},
+        {Formatter::LpFreq, 1610, 1609, 9000, "LP:", "9000Hz"},
+        {Formatter::LpFreqCaptions, 1610, 1609, 9001, "LP:", "9001Hz"},
+        {Formatter::HpFilter, 1602, 1601, 90, "HP:", "90Hz"},
+        {Formatter::LpFilter, 1610, 1609, 9002, "LP:", "9002Hz"},
+        {Formatter::Phase, 1493, 1494, 1, "Phase:", "180"},
+        {Formatter::Energy, 1495, 1496, 60, "Energy:", "60"},
+        {Formatter::GateHold, 1501, 1500, 40, "Hold Time:", "40ms"},
+        {Formatter::GateAttack, 1503, 1504, 41, "Attack Time:", "41ms"},
+        {Formatter::GateRelease, 1506, 1507, 42, "Release Time:", "42ms"},
+        {Formatter::StartGate, 1509, 1510, -50, "Start Gate:", "-50db"},
+        {Formatter::EndGate, 1512, 1513, -40, "End Gate:", "-40db"},
+    };
+    for (const Case& c : cases) {
+        FakeLabelPage page;
+        page.Slider(c.slider, c.pos).WithLabel(c.label);
+        RunFormatter(page, kEn, c.f);
+        ASSERT_EQ(page.labels.size(), 1u) << c.label;
+        EXPECT_EQ(page.labels[c.label].caption, c.caption) << c.label;
+        EXPECT_EQ(page.labels[c.label].value, c.value) << c.label;
+    }
 }
 
 TEST(Formatter, WritesCaptionInPageLanguageAndValue) {
@@ -105,6 +148,19 @@ TEST(Formatter, MissingControlsLimitWhatIsWritten) {
     EXPECT_EQ(noLabel.lastFreq, 8000);
     EXPECT_EQ(noLabel.lastType, 5);
     EXPECT_EQ(noLabel.controls[1611], "8000");
+
+    // The low-pass captions go with the label: without it the statics keep
+    // their text, while the slot is still stored.
+    FakeLabelPage captionsNoLabel;
+    captionsNoLabel.Slider(1610, 7000).Control(1612).Control(1614);
+    RunFormatter(captionsNoLabel, kEn, Formatter::LpFreqCaptions);
+    EXPECT_EQ(captionsNoLabel.lastFreq, 7000);
+    EXPECT_TRUE(captionsNoLabel.controls[1612].empty());
+    EXPECT_TRUE(captionsNoLabel.controls[1614].empty());
+    captionsNoLabel.WithLabel(1609);
+    RunFormatter(captionsNoLabel, kEn, Formatter::LpFreqCaptions);
+    EXPECT_EQ(captionsNoLabel.controls[1612], "type:");
+    EXPECT_EQ(captionsNoLabel.controls[1614], "slope:");
 
     FakeLabelPage hpNoLabel;
     hpNoLabel.Slider(1602, 120).Control(1603);
@@ -209,27 +265,40 @@ TEST(Dispatch, InputHighPassStoresSlotZeroAndReportsIt) {
     EXPECT_EQ(page.sent.back().l, 0);
 }
 
+// Every slider of the dispatch: the label it refreshes and the messages it
+// sends, numbers written out.
 TEST(Dispatch, SliderMessagesTable) {
     struct Case {
         int slider;
-        unsigned msg;
+        int label;
+        std::vector<unsigned> msgs;
+        std::uintptr_t w = 0;
+        std::intptr_t l = 0;
     };
     const Case cases[] = {
-        {1080, WM_COMPRESSOR_CHANGED}, {1083, WM_COMPRESSOR_CHANGED}, {1499, WM_COMPRESSOR_CHANGED},
-        {1277, WM_DELAY_CHANGED},      {1278, WM_DELAY_CHANGED},      {1474, WM_BASSOUT_VOLUME_CHANGED},
-        {1476, WM_MAINOUT_VOLUME_CHANGED}, {1478, WM_MAINOUT2_VOLUME_CHANGED},
-        {1493, WM_PHASE_CHANGED},      {1495, WM_ENERGY_CHANGED},     {1506, WM_NOISE_GATE_CHANGED},
-        {1532, WM_ROUTE_EFFECT_RIGHT_CHANGED}, {1538, WM_ROUTE_MUSIC_RIGHT_CHANGED},
-        {1602, WM_HP_SLIDER_CHANGED},  {1610, WM_LP_SLIDER_CHANGED},
+        {1078, 1084, {0x47A}, 30, 4},
+        {1080, 1087, {0x46D}}, {1081, 1088, {0x46D}}, {1082, 1089, {0x46D}},
+        {1083, 1086, {0x46D}}, {1499, 1498, {0x46D}},
+        {1277, 1279, {0x46C}}, {1278, 1280, {0x46C}},
+        {1474, 1475, {0x481}}, {1476, 1477, {0x47F}}, {1478, 1479, {0x480}},
+        {1493, 1494, {0x484}}, {1495, 1496, {0x485}},
+        {1501, 1500, {0x46F}}, {1503, 1504, {0x46F}}, {1506, 1507, {0x46F}},
+        {1509, 1510, {0x46F}}, {1512, 1513, {0x46F}},
+        {1527, 1526, {0x486}}, {1529, 1530, {0x487, 0x488}}, {1532, 1533, {0x488}},
+        {1535, 1536, {0x489}}, {1538, 1539, {0x48A}},
+        {1602, 1601, {0x490}}, {1610, 1609, {0x491}},
     };
     for (const Case& c : cases) {
         FakeLabelPage page;
-        page.Slider(c.slider, 1);
+        page.Slider(c.slider, 30).WithLabel(c.label);
         EXPECT_TRUE(DispatchPageSlider(page, kEn, c.slider));
-        ASSERT_EQ(page.sent.size(), 1u) << c.slider;
-        EXPECT_EQ(page.sent[0].msg, c.msg) << c.slider;
-        EXPECT_EQ(page.sent[0].w, 0u);
-        EXPECT_EQ(page.sent[0].l, 0);
+        EXPECT_FALSE(page.labels[c.label].value.empty()) << c.slider;
+        ASSERT_EQ(page.sent.size(), c.msgs.size()) << c.slider;
+        for (std::size_t i = 0; i < c.msgs.size(); ++i) {
+            EXPECT_EQ(page.sent[i].msg, c.msgs[i]) << c.slider;
+            EXPECT_EQ(page.sent[i].w, c.w) << c.slider;
+            EXPECT_EQ(page.sent[i].l, c.l) << c.slider;
+        }
     }
 }
 
@@ -245,9 +314,12 @@ TEST(Dispatch, OtherIdsAndMissingControlsDoNothing) {
 }
 
 TEST(CtlColor, GreyValueLabels) {
-    for (int id : {1084, 1089, 1498, 1095, 1096, 1100, 1279, 1275, 1276})
-        EXPECT_TRUE(HasGreyBackground(id)) << id;
-    for (int id : {1280, 1477, 1083, 0}) EXPECT_FALSE(HasGreyBackground(id)) << id;
+    const int grey[] = {1084, 1085, 1086, 1087, 1088, 1089, 1498, 1095,
+                        1096, 1092, 1093, 1094, 1100, 1279, 1275, 1276};
+    for (int id : grey) EXPECT_TRUE(HasGreyBackground(id)) << id;
+    for (int id : {1083, 1090, 1091, 1097, 1099, 1101, 1274, 1277, 1278, 1280, 1477, 1497, 0})
+        EXPECT_FALSE(HasGreyBackground(id)) << id;
+    EXPECT_EQ(kValueLabelBackground, 0xDCDCDCu);
 }
 
 }  // namespace

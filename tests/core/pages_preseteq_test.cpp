@@ -263,6 +263,25 @@ TEST(PresetBlock, ReverbCodeSixRoundTrip) {
     EXPECT_FALSE(ReadReverbEq(lines, "[music eq]", 5)[0]);
 }
 
+// A reverb block must lie wholly inside the lines given: one cut short by
+// their end is not read, and nothing past the end is looked at. The lines
+// are a span over a longer vector whose next line is a valid band line.
+TEST(PresetBlock, ReverbBlockEndingAtTheLastLine) {
+    std::vector<std::string> file{"[EFF_DATA]", "x", "x", "x", "///reverb"};
+    for (int i = 0; i < 5; ++i) file.push_back("700,250,100,6,");
+    file.push_back("900,260,200,7,");  // one line past what the reader is given
+    const std::span<const std::string> all(file);
+
+    // Five block lines after the header: read into slots 0..4.
+    const PresetSlots whole = ReadReverbEq(all.first(10), "[effect eq]", 5);
+    ASSERT_TRUE(whole[4]);
+    EXPECT_EQ(whole[4]->freq, 700);
+
+    // Four: the block does not fit and no slot is read.
+    const PresetSlots cut = ReadReverbEq(all.first(9), "[effect eq]", 5);
+    for (const auto& slot : cut) EXPECT_FALSE(slot);
+}
+
 TEST(PresetBlock, SectionHeaderMatching) {
     std::vector<std::string> lines{"[music_data]"};
     for (int i = 0; i < 12; ++i) lines.emplace_back("500,250,100,0,");

@@ -92,7 +92,14 @@ TEST_F(Profile, WriteCreatesTheFileAndRefusesDamagingText) {
     EXPECT_FALSE(plat::WritePrivateProfileString("Config", "a=b", "1", path));
     EXPECT_FALSE(plat::WritePrivateProfileString("Con]fig", "a", "1", path));
     EXPECT_FALSE(plat::WritePrivateProfileString("", "a", "1", path));
+    // A key line starting with ';' is a comment to the reader.
+    EXPECT_FALSE(plat::WritePrivateProfileString("Config", ";Language", "2", path));
+    EXPECT_FALSE(plat::WritePrivateProfileString("Config", " ;x", "2", path));
     EXPECT_EQ(Contents(), "[Config]\nLanguage=1\n");
+    // Elsewhere in a name ';' is an ordinary character, and so is a section
+    // starting with it.
+    ASSERT_TRUE(plat::WritePrivateProfileString(";Config", "a;b", "2", path));
+    EXPECT_EQ(plat::GetPrivateProfileInt(";Config", "a;b", 0, path), 2);
     // A folder that does not exist cannot take the file.
     EXPECT_FALSE(plat::WritePrivateProfileString("Config", "a", "1", (dir / "no/config.ini").string()));
 }

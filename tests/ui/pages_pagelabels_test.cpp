@@ -13,12 +13,15 @@
 #include "link/Connection.h"
 #include "pages/BandControlIds.h"
 #include "pages/Page.h"
+#include "pages/PageLabelHost.h"
+#include "res/ControlIds.h"
 
 namespace {
 
 constexpr int kOwnerTemplate = 93100;
 constexpr int kOutputTemplate = 93133;
 constexpr int kMicTemplate = 93114;
+constexpr int kHostTemplate = 93107;
 
 using res::CtlKind;
 using res::CtlTemplate;
@@ -48,12 +51,24 @@ constexpr CtlTemplate kOutputControls[] = {
 };
 constexpr int kOutputLabels[] = {1477, 1279, 1089, 1536, 1601, 1609};
 
+// Controls of every kind the page tables work on by id.
+constexpr CtlTemplate kHostControls[] = {
+    {IDC_DRC_RATIO, CtlKind::TrackBar, 5, 5, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_MUSIC_HP_SLOPE, CtlKind::ComboBox, 5, 25, 60, 40, "", plat::CBS_DROPDOWNLIST},
+    {IDC_MUSIC_INPUT_AUX, CtlKind::RadioButton, 5, 45, 40, 10, "AUX"},
+    {IDC_MUSIC_INPUT_BT, CtlKind::RadioButton, 5, 60, 40, 10, "BT"},
+    {IDC_HP_EDIT, CtlKind::Edit, 70, 45, 40, 12, "20"},
+    {IDC_MUSIC_CHANNEL_CAPTION, CtlKind::Static, 70, 60, 60, 9, "音乐输入口:"},
+};
+
 const bool kRegistered =
     res::RegisterDialogTemplate({kOwnerTemplate, 720, 300, "Owner", "MS Shell Dlg", 8,
                                  plat::DS_CAPTION, {}}) &&
     res::RegisterDialogTemplate(
         {kOutputTemplate, 700, 260, "", "MS Shell Dlg", 8, plat::DS_CHILD, kOutputControls}) &&
-    res::RegisterDialogTemplate({kMicTemplate, 700, 200, "", "MS Shell Dlg", 8, plat::DS_CHILD, {}});
+    res::RegisterDialogTemplate({kMicTemplate, 700, 200, "", "MS Shell Dlg", 8, plat::DS_CHILD, {}}) &&
+    res::RegisterDialogTemplate(
+        {kHostTemplate, 300, 100, "", "MS Shell Dlg", 8, plat::DS_CHILD, kHostControls});
 
 class Owner : public plat::Dialog {
 public:
@@ -204,6 +219,63 @@ TEST_F(PageLabelsTest, PresetLoadShowsBandsThatValidateAgain) {
     const std::string text = page->GetPresetEqText();
     g_bConnected = 0;
     EXPECT_NE(text.find("\n1000,203,70,6,\n2000,240,141,7,\n"), std::string::npos) << text;
+}
+
+// The page's controls by id, as the page tables, frame builders and preset
+// readers reach them; a control the page lacks, or one of another kind,
+// answers nullopt and ignores writes.
+TEST(PageLabelHostTest, ReachesEveryControlKindByIdAndIgnoresOthers) {
+    ASSERT_TRUE(kRegistered);
+    Owner owner;
+    ASSERT_TRUE(owner.Create());
+    TestPage page(9, kHostTemplate, "[music eq]");
+    ASSERT_TRUE(page.Create(&owner));
+    PageLabelHost host(page);
+
+    host.SetSliderRange(IDC_DRC_RATIO, 1, 100);
+    EXPECT_EQ(host.SliderRange(IDC_DRC_RATIO), (std::pair{1, 100}));
+    host.SetSliderPos(IDC_DRC_RATIO, 250);
+    EXPECT_EQ(host.SliderPos(IDC_DRC_RATIO), 100);
+    host.SetSliderRange(IDC_DRC_RATIO, 1, 30);  // the position follows the range
+    EXPECT_EQ(host.SliderPos(IDC_DRC_RATIO), 30);
+
+    auto* combo = page.GetDlgItemAs<plat::ComboBox>(IDC_MUSIC_HP_SLOPE);
+    combo->AddString("12db");
+    combo->AddString("24db");
+    EXPECT_EQ(host.ComboSel(IDC_MUSIC_HP_SLOPE), -1);
+    host.SetComboSel(IDC_MUSIC_HP_SLOPE, 1);
+    EXPECT_EQ(host.ComboSel(IDC_MUSIC_HP_SLOPE), 1);
+    EXPECT_EQ(host.ControlText(IDC_MUSIC_HP_SLOPE), "24db");
+    host.SetComboSel(IDC_MUSIC_HP_SLOPE, 2);
+    EXPECT_EQ(host.ComboSel(IDC_MUSIC_HP_SLOPE), -1);
+
+    host.SetChecked(IDC_MUSIC_INPUT_BT, true);
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_BT), true);
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_AUX), false);
+    host.SetChecked(IDC_MUSIC_INPUT_AUX, true);  // radios are set one by one
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_BT), true);
+    host.SetChecked(IDC_MUSIC_INPUT_BT, false);
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_BT), false);
+
+    EXPECT_EQ(host.ControlText(IDC_HP_EDIT), "20");
+    EXPECT_EQ(host.ControlText(IDC_MUSIC_CHANNEL_CAPTION), "音乐输入口:");
+    host.EnableControl(IDC_MUSIC_HP_SLOPE, false);
+    EXPECT_FALSE(combo->IsWindowEnabled());
+    host.EnableControl(IDC_MUSIC_HP_SLOPE, true);
+    EXPECT_TRUE(combo->IsWindowEnabled());
+
+    // Missing controls and controls of another kind.
+    EXPECT_EQ(host.SliderRange(IDC_LP_FREQ), std::nullopt);
+    EXPECT_EQ(host.SliderRange(IDC_HP_EDIT), std::nullopt);
+    EXPECT_EQ(host.ComboSel(IDC_DRC_RATIO), std::nullopt);
+    EXPECT_EQ(host.IsChecked(IDC_HP_EDIT), std::nullopt);
+    EXPECT_EQ(host.ControlText(IDC_LP_EDIT), std::nullopt);
+    host.SetSliderRange(IDC_HP_EDIT, 0, 5);
+    host.SetComboSel(IDC_DRC_RATIO, 0);
+    host.SetChecked(IDC_MUSIC_HP_SLOPE, true);
+    host.EnableControl(IDC_LP_EDIT, false);
+    EXPECT_EQ(host.SliderPos(IDC_DRC_RATIO), 30);
+    EXPECT_EQ(host.ControlText(IDC_HP_EDIT), "20");
 }
 
 }  // namespace

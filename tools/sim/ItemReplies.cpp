@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "link/FrameLayouts.h"
 #include "link/ReadItems.h"
 #include "tools/sim/DeviceSimulator.h"
 
@@ -10,29 +11,29 @@ namespace {
 
 using Frame = ItemReplies::Frame;
 
-// Extra 0xF6-only commands (no write form): the item at 0x70 carries 31
-// bytes from byte 4 on; the music voice item two bytes after its list.
-constexpr BYTE LEN_ITEM_70 = 36;
-constexpr BYTE LEN_VOC = 8;
+// Extra 0xF6-only commands (no write form): the program checks neither
+// length, so the simulator picks them: the item at 0x70 reaches just past
+// its 31 kept bytes, the music voice item just past its two.
+constexpr BYTE LEN_ITEM_70 = item70_reply::kFirst + item70_reply::kCount + 1;
+constexpr BYTE LEN_VOC = voc_reply::kValue + 2;
 
 Frame Head(BYTE len, BYTE kind, BYTE command, BYTE channel) {
     Frame f(len, 0);
-    f[0] = FRAME_HEAD;
-    f[1] = len;
-    f[2] = kind;
-    f[3] = command;
-    f[4] = channel;
+    f[FRAME_OFS_HEAD] = FRAME_HEAD;
+    f[FRAME_OFS_LEN] = len;
+    f[FRAME_OFS_KIND] = kind;
+    f[FRAME_OFS_CMD] = command;
+    f[FRAME_OFS_CHANNEL] = channel;
     return f;
-}
-
-void PutWord(Frame& f, std::size_t at, unsigned value) {
-    f[at] = static_cast<BYTE>(value & 0xFF);
-    f[at + 1] = static_cast<BYTE>((value >> 8) & 0xFF);
 }
 
 void Seal(Frame& f) { SealFrame(f.data()); }
 
 constexpr unsigned kGainWord0dB = 25600;
+
+// The simulator writes its words as numbers of its own rather than through
+// the program's encoders (EqGainWord, EqQWord), so a test that reads them
+// back checks the program's decoding independently.
 
 // A flat band set of `slots` slots: the first is the high-pass slot at 20 Hz,
 // the last the closing slot at 20000 Hz (both off, Q 0.7), the middle bands
@@ -42,13 +43,14 @@ Frame EqBand(BYTE channel, int band, int slots) {
     const bool edge = band == 0 || band == slots - 1;
     const double t = slots > 1 ? static_cast<double>(band) / (slots - 1) : 0.0;
     const unsigned freq = static_cast<unsigned>(std::lround(20.0 * std::pow(1000.0, t)));
-    f[5] = edge ? 0 : 1;
-    f[6] = edge ? 0 : 1;
-    f[7] = static_cast<BYTE>(band);
-    PutWord(f, 8, kGainWord0dB);
-    PutWord(f, 10, std::clamp(freq, 20u, 20000u));
-    PutWord(f, 12, edge ? 70 : 100);
-    f[14] = 0;
+    namespace e = eq_band_frame;
+    f[e::kOn] = edge ? 0 : 1;
+    f[e::kEnabled] = edge ? 0 : 1;
+    f[e::kBand] = static_cast<BYTE>(band);
+    PutFrameWord(f, e::kGain, kGainWord0dB);
+    PutFrameWord(f, e::kFreq, std::clamp(freq, 20u, 20000u));
+    PutFrameWord(f, e::kQ, edge ? 70 : 100);
+    f[e::kFilterCode] = 0;
     return f;
 }
 
@@ -56,56 +58,60 @@ Frame EffectEq(int set, int slot) {
     static constexpr unsigned kFreq[5] = {20, 200, 1000, 5000, 20000};
     static constexpr BYTE kCode[5] = {5, 0, 0, 0, 4};
     Frame f = Head(LEN_EFFECT_EQ, FRAME_WRITE, CMD_EFFECT_EQ, CH_EFFECT);
-    f[5] = 1;
-    f[6] = static_cast<BYTE>(slot);
-    f[7] = static_cast<BYTE>(set);
-    PutWord(f, 8, kFreq[slot]);
-    PutWord(f, 10, kGainWord0dB);
-    PutWord(f, 12, 100);
-    f[14] = kCode[slot];
+    namespace e = effect_eq_frame;
+    f[e::kEnabled] = 1;
+    f[e::kSlot] = static_cast<BYTE>(slot);
+    f[e::kSet] = static_cast<BYTE>(set);
+    PutFrameWord(f, e::kFreq, kFreq[slot]);
+    PutFrameWord(f, e::kGain, kGainWord0dB);
+    PutFrameWord(f, e::kQ, 100);
+    f[e::kFilterCode] = kCode[slot];
     return f;
 }
 
 Frame Volume(BYTE channel, unsigned level) {
     Frame f = Head(LEN_VOLUME, FRAME_WRITE, CMD_VOLUME, channel);
-    f[5] = 1;
-    PutWord(f, 8, level);
+    f[volume_frame::kSwitch] = 1;
+    PutFrameWord(f, volume_frame::kLevel, level);
     return f;
 }
 
 Frame Drc(BYTE channel) {
     Frame f = Head(LEN_DRC, FRAME_WRITE, CMD_DRC, channel);
-    f[5] = 1;              // ratio 2 is not "off"
-    PutWord(f, 6, 145);    // attack ms
-    PutWord(f, 8, 139);    // release ms
-    PutWord(f, 10, 0);     // threshold 0 dB
-    PutWord(f, 12, 20);    // ratio 2
-    f[14] = 0;
+    namespace d = drc_frame;
+    f[d::kSwitch] = 1;                   // ratio 2 is not "off"
+    PutFrameWord(f, d::kAttack, 145);    // ms
+    PutFrameWord(f, d::kRelease, 139);   // ms
+    PutFrameWord(f, d::kThreshold, 0);   // 0 dB
+    PutFrameWord(f, d::kRatio, 20);      // ratio 2
+    f[d::kSoftKnee] = 0;
     return f;
 }
 
 Frame NoiseGate(BYTE channel) {
     Frame f = Head(LEN_NOISE_GATE, FRAME_WRITE, CMD_NOISE_GATE, channel);
-    PutWord(f, 6, 100);
-    PutWord(f, 8, 10);
-    PutWord(f, 10, 50);
-    f[12] = 80;
-    f[13] = 80;
+    namespace g = noise_gate_frame;
+    PutFrameWord(f, g::kHold, 100);
+    PutFrameWord(f, g::kAttack, 10);
+    PutFrameWord(f, g::kRelease, 50);
+    f[g::kStartLevel] = 80;
+    f[g::kEndLevel] = 80;
     return f;
 }
 
 Frame Energy(BYTE channel) {
     Frame f = Head(LEN_ENERGY, FRAME_WRITE, CMD_ENERGY, channel);
-    PutWord(f, 6, 50);
+    PutFrameWord(f, energy_frame::kEnergy, 50);
     return f;
 }
 
 Frame Routing(BYTE output, std::array<BYTE, 5> levels) {
     Frame f = Head(LEN_ROUTING, FRAME_WRITE, CMD_ROUTING, CH_ROUTING);
-    f[5] = output;
-    f[6] = 4;
-    std::copy(levels.begin(), levels.end(), f.begin() + 7);
-    std::fill(f.begin() + 12, f.begin() + 19, BYTE{0x64});
+    namespace r = routing_frame;
+    f[r::kOutput] = output;
+    f[r::kMarker] = r::kMarkerValue;
+    std::copy(levels.begin(), levels.end(), f.begin() + r::kDirect);
+    std::fill_n(f.begin() + r::kFill, r::kFillCount, r::kFillValue);
     return f;
 }
 
@@ -118,7 +124,8 @@ bool IsMultiFrame(BYTE command) {
 
 ItemReplies::ItemReplies() {
     Frame item70 = Head(LEN_ITEM_70, FRAME_WRITE, CMD_ITEM_70, CH_MIC1);
-    for (std::size_t i = 5; i + 1 < item70.size(); ++i) item70[i] = static_cast<BYTE>(i - 4);
+    for (std::size_t i = item70_reply::kFirst + 1; i + 1 < item70.size(); ++i)
+        item70[i] = static_cast<BYTE>(i - item70_reply::kFirst);
     Store(item70);
     Frame voc = Head(LEN_VOC, FRAME_WRITE, CMD_VOC, CH_VOC_LIST);
     Store(voc);
@@ -140,44 +147,49 @@ ItemReplies::ItemReplies() {
     for (BYTE ch : {CH_MAIN_LEFT, CH_MAIN_RIGHT, CH_BASS}) {
         Store(Volume(ch, 100));
         Frame delay = Head(LEN_DELAY, FRAME_WRITE, CMD_DELAY, ch);
-        delay[5] = 1;
+        delay[delay_frame::kSwitch] = 1;
         Store(delay);
         Store(Head(LEN_PHASE, FRAME_WRITE, CMD_PHASE, ch));
         Frame hp = Head(LEN_HP_FILTER, FRAME_WRITE, CMD_HP_FILTER, ch);
-        PutWord(hp, 7, 20);
+        PutFrameWord(hp, filter_frame::kFreq, 20);
         Store(hp);
         Frame lp = Head(LEN_LP_FILTER, FRAME_WRITE, CMD_LP_FILTER, ch);
-        PutWord(lp, 7, 20000);
+        PutFrameWord(lp, filter_frame::kFreq, 20000);
         Store(lp);
     }
 
     Frame fbc = Head(LEN_FBC, FRAME_WRITE, CMD_FBC, CH_FBC);
-    fbc[6] = 100;  // mode OFF: gain 100, fc 200, phase 0, selection 0
-    fbc[7] = 200;
+    fbc[fbc_frame::kGain] = 100;  // mode OFF: gain 100, fc 200, phase 0, selection 0
+    fbc[fbc_frame::kFc] = 200;
     Store(fbc);
 
     Frame effect = Head(LEN_EFFECT_PARAM, FRAME_WRITE, CMD_EFFECT_PARAM, CH_EFFECT);
-    effect[5] = 1;
-    effect[6] = 50;          // damp
-    effect[7] = 50;          // room size
-    effect[8] = 50;          // width
-    PutWord(effect, 9, 0);   // echo pre-delay ms
-    PutWord(effect, 11, 200);  // echo delay ms
-    effect[13] = 50;         // right offsets: none
-    effect[14] = 50;
-    effect[15] = 50;         // decay
-    effect[16] = 100;        // echo dry
-    effect[17] = 10;         // echo wet (scaled 0..20)
-    effect[18] = 100;        // reverb dry
-    effect[19] = 50;         // reverb wet
-    PutWord(effect, 20, 20);  // reverb pre-delay ms
+    {
+        namespace e = effect_param_frame;
+        effect[e::kSwitch] = 1;
+        effect[e::kDamp] = 50;
+        effect[e::kRoomSize] = 50;
+        effect[e::kWidth] = 50;
+        PutFrameWord(effect, e::kEchoPreDelay, 0);   // ms
+        PutFrameWord(effect, e::kEchoDelay, 200);    // ms
+        effect[e::kEchoPreDelayRight] = 50;          // right offsets: none
+        effect[e::kEchoDelayRight] = 50;
+        effect[e::kEchoDecay] = 50;
+        effect[e::kEchoDry] = 100;
+        effect[e::kEchoWet] = 10;                    // scaled 0..20
+        effect[e::kReverbDry] = 100;
+        effect[e::kReverbWet] = 50;
+        PutFrameWord(effect, e::kReverbPreDelay, 20);  // ms
+    }
     Store(effect);
     for (BYTE which = 0; which < 2; ++which) {
         Frame v = Head(LEN_EFFECT_VOLUME, FRAME_WRITE, CMD_EFFECT_VOLUME, CH_EFFECT);
-        v[5] = which;
-        PutWord(v, 6, 100);
-        PutWord(v, 8, 100);
-        for (std::size_t at = 10; at <= 16; at += 2) PutWord(v, at, 20);
+        namespace e = effect_volume_frame;
+        v[e::kWhich] = which;
+        PutFrameWord(v, e::kVolume, 100);
+        PutFrameWord(v, e::kVolumeAgain, 100);
+        for (std::size_t i = 0; i < e::kFixedCount; ++i)
+            PutFrameWord(v, e::kFixed + 2 * i, e::kFixedValue);
         Store(v);
     }
 
@@ -188,21 +200,25 @@ ItemReplies::ItemReplies() {
 }
 
 bool ItemReplies::KeyOf(std::span<const std::uint8_t> f, Key& key) {
-    if (f.size() < 6 || f[2] != FRAME_WRITE) return false;
-    const BYTE cmd = f[3];
-    const BYTE ch = f[4];
+    if (f.size() < 6 || f[FRAME_OFS_KIND] != FRAME_WRITE) return false;
+    const BYTE cmd = f[FRAME_OFS_CMD];
+    const BYTE ch = f[FRAME_OFS_CHANNEL];
     switch (cmd) {
     case CMD_EQ_BAND:
         if (f.size() < LEN_EQ_BAND) return false;
-        key = {cmd, ch == CH_MUSIC2 ? BYTE{CH_MUSIC} : ch, f[7]};
+        key = {cmd, ch == CH_MUSIC2 ? BYTE{CH_MUSIC} : ch, f[eq_band_frame::kBand]};
         return true;
-    case CMD_EFFECT_EQ:
-        if (f.size() < LEN_EFFECT_EQ || f[6] > 4 || f[7] > 1) return false;
-        key = {cmd, ch, static_cast<BYTE>(f[7] * 5 + f[6])};
+    case CMD_EFFECT_EQ: {
+        namespace e = effect_eq_frame;
+        if (f.size() < LEN_EFFECT_EQ || f[e::kSlot] > 4 || f[e::kSet] > e::kSetReverb) return false;
+        key = {cmd, ch, static_cast<BYTE>(f[e::kSet] * 5 + f[e::kSlot])};
         return true;
+    }
     case CMD_EFFECT_VOLUME:
+        key = {cmd, ch, f[effect_volume_frame::kWhich]};
+        return true;
     case CMD_ROUTING:
-        key = {cmd, ch, f[5]};
+        key = {cmd, ch, f[routing_frame::kOutput]};
         return true;
     case CMD_ITEM_70: case CMD_VOC: case CMD_EFFECT_PARAM: case CMD_VOLUME: case CMD_DELAY:
     case CMD_NOISE_GATE: case CMD_ENERGY: case CMD_PHASE: case CMD_HP_FILTER:
@@ -221,12 +237,14 @@ void ItemReplies::Store(Frame frame) {
 
 bool ItemReplies::ApplyWrite(std::span<const std::uint8_t> frame) {
     Key key;
-    if (frame.size() < 6 || frame[1] != frame.size() || frame[3] == CMD_ITEM_70 ||
-        frame[3] == CMD_VOC || !KeyOf(frame, key))
+    if (frame.size() < 6 || frame[FRAME_OFS_LEN] != frame.size() ||
+        frame[FRAME_OFS_CMD] == CMD_ITEM_70 || frame[FRAME_OFS_CMD] == CMD_VOC ||
+        !KeyOf(frame, key))
         return false;
     std::lock_guard lock(m_lock);
     Frame stored(frame.begin(), frame.end());
-    if (stored[4] == CH_MUSIC2) stored[4] = CH_MUSIC;  // the music page's second copy
+    if (stored[FRAME_OFS_CHANNEL] == CH_MUSIC2)
+        stored[FRAME_OFS_CHANNEL] = CH_MUSIC;  // the music page's second copy
     m_state[key] = std::move(stored);
     return true;
 }
@@ -249,7 +267,7 @@ std::vector<Frame> ItemReplies::ItemFrames(BYTE command, BYTE list) const {
         out.push_back(it->second);
     }
     for (Frame& f : out) {
-        f[2] = FRAME_READ_ACK;
+        f[FRAME_OFS_KIND] = FRAME_READ_ACK;
         Seal(f);
     }
     return out;
@@ -258,10 +276,11 @@ std::vector<Frame> ItemReplies::ItemFrames(BYTE command, BYTE list) const {
 std::vector<Frame> ItemReplies::SysReply(BYTE command) const {
     Frame f;
     if (command == SYS_CURRENT_GROUP || command == SYS_DELAY_FLAG) {
-        f = Head(6, FRAME_SYS_ACK, command, command == SYS_CURRENT_GROUP ? m_group : m_delayFlag);
+        f = Head(LEN_SYS_READ, FRAME_SYS_ACK, command,
+                 command == SYS_CURRENT_GROUP ? m_group : m_delayFlag);
     } else {
-        f = Head(13, FRAME_SYS_ACK, SYS_VOLUME_LIMITS, m_limits[0]);
-        std::copy(m_limits.begin(), m_limits.end(), f.begin() + 4);
+        f = Head(LEN_SYS_VOLUME_LIMITS, FRAME_SYS_ACK, SYS_VOLUME_LIMITS, m_limits[0]);
+        std::copy(m_limits.begin(), m_limits.end(), f.begin() + volume_limits_frame::kFirst);
     }
     Seal(f);
     return {f};
@@ -269,19 +288,23 @@ std::vector<Frame> ItemReplies::SysReply(BYTE command) const {
 
 std::vector<Frame> ItemReplies::Answer(std::span<const std::uint8_t> frame) {
     if (frame.size() < 6) return {};
-    const BYTE kind = frame[2];
-    const BYTE command = frame[3];
+    const BYTE kind = frame[FRAME_OFS_KIND];
+    const BYTE command = frame[FRAME_OFS_CMD];
     std::uint16_t code;
-    const bool sysItem = kind == FRAME_SYS && (command == SYS_CURRENT_GROUP ||
-                                               command == SYS_DELAY_FLAG ||
-                                               command == SYS_VOLUME_LIMITS);
-    if (sysItem) code = command;
-    else if (kind == FRAME_READ) code = static_cast<std::uint16_t>(frame[4] << 8 | command);
-    else return {};
+    const bool sysItem =
+        kind == FRAME_SYS &&
+        (command == SYS_CURRENT_GROUP || command == SYS_DELAY_FLAG || command == SYS_VOLUME_LIMITS);
+    if (sysItem)
+        code = command;
+    else if (kind == FRAME_READ)
+        code = static_cast<std::uint16_t>(frame[read_request_frame::kList] << 8 | command);
+    else
+        return {};
 
     std::lock_guard lock(m_lock);
     if (m_budget == 0 || m_skip.count(code)) return {};
-    std::vector<Frame> out = sysItem ? SysReply(command) : ItemFrames(command, frame[4]);
+    std::vector<Frame> out =
+        sysItem ? SysReply(command) : ItemFrames(command, frame[read_request_frame::kList]);
     if (m_budget > 0 && static_cast<int>(out.size()) > m_budget) out.resize(m_budget);
     if (m_budget > 0) m_budget -= static_cast<int>(out.size());
     m_sent += static_cast<int>(out.size());
