@@ -4,7 +4,7 @@
 
 #include "pages/BandControlIds.h"
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/GraphBandData.h"
 #include "controls/Slider.h"
 #include "pages/EqBandFrame.h"

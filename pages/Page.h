@@ -18,7 +18,7 @@
 // Q edit between Q-down and Q-up, and an "EQ%d" caption; bands b, b+6, b+12
 // share one column and one group of six is shown at a time. Every change is
 // reported to the parent window (the main window) with the messages of
-// app/Messages.h, synchronously; nothing here sends a device frame.
+// controls/Messages.h, synchronously; nothing here sends a device frame.
 #pragma once
 
 #include <QFont>

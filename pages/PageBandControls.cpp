@@ -2,7 +2,7 @@
 // visibility, the handlers and the validation of typed values.
 #include <QPixmap>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/Slider.h"
 #include "pages/BandControlIds.h"
 #include "pages/EqValidation.h"

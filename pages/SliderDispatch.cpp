@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/EqLimits.h"
 #include "pages/SliderLabels.h"
 #include "res/ControlIds.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/GraphBandData.h"
 #include "controls/Slider.h"
 #include "pages/BandControlIds.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/DoubleLabel.h"
 #include "controls/Slider.h"
 #include "link/Connection.h"
