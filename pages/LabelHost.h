@@ -52,6 +52,12 @@ public:
     virtual std::optional<std::string> ControlText(int id) const = 0;
     // Enables or disables control `id` of any kind.
     virtual void EnableControl(int id, bool enable) = 0;
+    // Shows or hides control `id` of any kind.
+    virtual void ShowControl(int id, bool show) = 0;
+    // Shows picture `bitmapId` (res/Bitmaps.h) on bitmap button `id`.
+    virtual void SetButtonBitmap(int id, int bitmapId) = 0;
+    // Face colour of push button `id` (a COLORREF: blue in the high byte).
+    virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
 
     // True when the page has a two-part value label of id `id`.
     virtual bool HasValueLabel(int id) const = 0;

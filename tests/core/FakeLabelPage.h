@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pages/LabelHost.h"
+#include "platform/EventService.h"
 
 struct FakeLabelPage : LabelHost {
     struct Label {
@@ -35,6 +36,9 @@ struct FakeLabelPage : LabelHost {
     std::map<int, std::pair<int, int>> ranges;  // of sliders that have one
     std::map<int, bool> checks;                 // check boxes and radio buttons
     std::map<int, bool> enabled;                // every control: absent means enabled
+    std::map<int, bool> shown;                  // every control: absent means shown
+    std::map<int, int> bitmaps;                 // picture id per bitmap button
+    std::map<int, std::uint32_t> faces;         // face colour per push button
     std::map<int, Label> labels;
     std::map<int, std::string> controls;  // window texts of other controls
     std::map<int, Combo> combos;
@@ -42,6 +46,8 @@ struct FakeLabelPage : LabelHost {
     std::array<std::string, 5> hpCaption{"HP0", "HP1", "HP2", "HP3", "HP4"};
     int freq0 = 20, type0 = 0, lastFreq = 20000, lastType = 0;
     std::vector<Message> sent;
+    // When set, every message is also sent on to it, as to the main window.
+    plat::MessageTarget* parent = nullptr;
     std::vector<std::string> log;
 
     FakeLabelPage& Slider(int id, int pos) { sliders[id] = pos; return *this; }
@@ -121,6 +127,19 @@ struct FakeLabelPage : LabelHost {
         auto it = enabled.find(id);
         return it == enabled.end() || it->second;
     }
+    void ShowControl(int id, bool show) override {
+        if (Has(id)) shown[id] = show;
+    }
+    bool IsShown(int id) const {
+        auto it = shown.find(id);
+        return it == shown.end() || it->second;
+    }
+    void SetButtonBitmap(int id, int bitmapId) override {
+        if (Has(id)) bitmaps[id] = bitmapId;
+    }
+    void SetButtonFaceColor(int id, std::uint32_t colorref) override {
+        if (Has(id)) faces[id] = colorref;
+    }
     bool HasValueLabel(int id) const override { return labels.count(id) != 0; }
     void SetLabelCaption(int id, std::string_view caption) override {
         if (auto it = labels.find(id); it != labels.end()) it->second.caption = caption;
@@ -154,5 +173,6 @@ struct FakeLabelPage : LabelHost {
     void SendToParent(unsigned msg, std::uintptr_t w, std::intptr_t l) override {
         sent.push_back({msg, w, l});
         log.push_back("send " + std::to_string(msg));
+        if (parent) parent->OnMessage(msg, w, l);
     }
 };
