@@ -46,6 +46,12 @@ constexpr bool HiddenRowsMatchKinds() {
 }
 static_assert(HiddenRowsMatchKinds());
 
+// Block lines of page `eqName` beyond its m_nBands: its hidden bands.
+int HiddenBandCount(std::string_view eqName) {
+    const PageKindRow* page = PageKindOfEqName(eqName);
+    return page ? page->hiddenBands : 0;
+}
+
 bool IsEffectPage(std::string_view eqName) {
     const PageKindRow* page = PageKindOfEqName(eqName);
     return page && page->kind == PageKind::Effect;
@@ -217,7 +223,7 @@ std::string FixedEndLine(int freq, int index) {
 std::string PresetEqText(const PresetPage& page, bool connected) {
     const int n = page.bands;
     const HiddenBandRow* hidden = HiddenRowOf(page.eqName);
-    if (!ValidBands(n, hidden ? 3 : 0)) return {};
+    if (!ValidBands(n, HiddenBandCount(page.eqName))) return {};
     std::string text;
     if (!hidden) {
         for (int i = 0; i < n; ++i) {
@@ -302,7 +308,7 @@ void ReadBlock(std::span<const std::string> lines, std::size_t first, int count,
 PresetSlots ReadPresetEq(std::span<const std::string> lines, std::string_view eqName, int bands) {
     PresetSlots slots{};
     const int n = bands;
-    if (!ValidBands(n, HasHiddenPresetBands(eqName) ? 3 : 0) ||
+    if (!ValidBands(n, HiddenBandCount(eqName)) ||
         lines.size() <= static_cast<std::size_t>(n + 2))
         return slots;
     const bool effectPage = IsEffectPage(eqName);

@@ -11,7 +11,8 @@
 // Naming: IDC_<dialog or area>_<what>; a slider's value label (DoubleLabel)
 // is <slider>_LABEL, a captionless group box around a control group is
 // <control>_FRAME, a caption static is <control>_CAPTION. Menu commands are
-// ID_<menu>_<what>. Pure data; Qt-free.
+// ID_<menu>_<what>. The ids of the EQ band controls that a page creates at
+// run time are computed per band: pages/BandControlIds.h. Pure data; Qt-free.
 #pragma once
 
 // ---- Channel pages: controls shared by several pages ----------------------

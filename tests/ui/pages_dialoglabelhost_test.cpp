@@ -35,6 +35,9 @@ public:
     void StoreLowPassSlot(int, int) override {}
     std::string_view HighPassCaption(int) const override { return {}; }
     void SendToParent(unsigned, std::uintptr_t, std::intptr_t) override {}
+    void ShowBandGroup(int) override {}
+    void ShowBandHalf(int) override {}
+    void ShowPresetBand(int, const PresetBandView&, int) override {}
 };
 
 class DialogLabelHostTest : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "pages/Page.h"
 #include "platform/MessageBox.h"
 #include "res/Bitmaps.h"
+#include "res/ControlIds.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ constexpr int kMainTemplate = 93033;
 constexpr int kBassTemplate = 93007;
 
 constexpr res::CtlTemplate kBassControls[] = {
-    {1602, res::CtlKind::TrackBar, 500, 10, 100, 15, "", plat::TBS_NOTICKS},
-    {1610, res::CtlKind::TrackBar, 500, 40, 100, 15, "", plat::TBS_NOTICKS},
+    {IDC_HP_FREQ, res::CtlKind::TrackBar, 500, 10, 100, 15, "", plat::TBS_NOTICKS},
+    {IDC_LP_FREQ, res::CtlKind::TrackBar, 500, 40, 100, 15, "", plat::TBS_NOTICKS},
 };
 const bool kRegistered =
     res::RegisterDialogTemplate({kOwnerTemplate, 720, 320, "Owner", "MS Shell Dlg", 8,
