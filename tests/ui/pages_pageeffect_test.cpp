@@ -18,6 +18,7 @@
 #include "pages/BandControlIds.h"
 #include "pages/PageEffect.h"
 #include "res/ControlIds.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 
