@@ -61,6 +61,10 @@ void DialogLabelHost::SetButtonFaceColor(int id, std::uint32_t colorref) {
     if (auto* button = m_dialog.GetDlgItemAs<plat::Button>(id)) button->SetFaceColor(colorref);
 }
 
+void DialogLabelHost::SetSliderTicFreq(int id, int freq) {
+    if (auto* bar = m_dialog.GetDlgItemAs<plat::TrackBar>(id)) bar->SetTicFreq(freq);
+}
+
 bool DialogLabelHost::HasValueLabel(int id) const {
     return m_dialog.GetDlgItemAs<DoubleLabel>(id) != nullptr;
 }

@@ -33,6 +33,7 @@ public:
     void ShowControl(int id, bool show) override;
     void SetButtonBitmap(int id, int bitmapId) override;
     void SetButtonFaceColor(int id, std::uint32_t colorref) override;
+    void SetSliderTicFreq(int id, int freq) override;
     bool HasValueLabel(int id) const override;
     void SetLabelCaption(int id, std::string_view caption) override;
     void SetLabelValue(int id, std::string_view value) override;

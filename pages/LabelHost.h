@@ -18,6 +18,8 @@
 #include <string_view>
 #include <utility>
 
+struct PresetBandView;  // pages/PresetEq.h
+
 class LabelHost {
 public:
     virtual ~LabelHost() = default;
@@ -54,7 +56,7 @@ public:
     virtual void EnableControl(int id, bool enable) = 0;
     // Shows or hides control `id` of any kind.
     virtual void ShowControl(int id, bool show) = 0;
-    // Shows picture `bitmapId` (res/Bitmaps.h) on bitmap button `id`.
+    // Shows picture `bitmapId` (res/BitmapIds.h, res/Bitmaps.h) on bitmap button `id`.
     virtual void SetButtonBitmap(int id, int bitmapId) = 0;
     // Face colour of push button `id` (a COLORREF: blue in the high byte).
     virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
@@ -89,4 +91,18 @@ public:
     // Sends private message `msg` synchronously to the page's owner (the main
     // window); returns when the owner has handled it.
     virtual void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+
+    // A tick mark every `freq` positions on trackbar `id`, redrawn.
+    virtual void SetSliderTicFreq(int id, int freq) = 0;
+
+    // Run-time band grid (nothing while it does not exist): the row captions
+    // and group `group` (bands 6g+1 .. 6g+6 that exist, g = 0..5), or half
+    // `half` (bands 1..6 for 0, bands 7 on for 1).
+    virtual void ShowBandGroup(int group) = 0;
+    virtual void ShowBandHalf(int half) = 0;
+    // Middle band `band` after a preset load: its gain, frequency and Q edits
+    // show the view's texts, its gain slider the view's position, its type
+    // buttons `type` (which the page also stores as the band's type).
+    // Nothing for a slot without band controls.
+    virtual void ShowPresetBand(int band, const PresetBandView& view, int type) = 0;
 };

@@ -33,6 +33,7 @@
 #include "platform/Dialog.h"
 
 enum class Formatter;  // pages/SliderLabels.h
+struct PresetBandView;  // pages/PresetEq.h
 
 class Slider;
 
@@ -74,6 +75,10 @@ public:
     // shows it on its type buttons (a type outside 1..3 selects none).
     // False, with nothing changed, for any other slot.
     bool SetBandType(int band, int type);
+    // A middle band's controls after a preset load: its three edits show the
+    // view's texts, its gain slider the view's position, its type buttons
+    // `type` (stored as the band's type). Nothing for any other slot.
+    void ShowPresetBand(int band, const PresetBandView& view, int type);
 
     // --- band controls ------------------------------------------------------
     // Creates the grid once (OnInitDialog does); sets m_nEqAreaBottom and

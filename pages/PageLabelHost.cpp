@@ -32,3 +32,11 @@ std::string_view PageLabelHost::HighPassCaption(int lang) const {
 void PageLabelHost::SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
     plat::Events().SendMessage(m_page.GetParentDialog(), msg, wParam, lParam);
 }
+
+void PageLabelHost::ShowBandGroup(int group) { m_page.ShowBandGroup(group); }
+
+void PageLabelHost::ShowBandHalf(int half) { m_page.ShowBandHalf(half); }
+
+void PageLabelHost::ShowPresetBand(int band, const PresetBandView& view, int type) {
+    m_page.ShowPresetBand(band, view, type);
+}

@@ -18,6 +18,9 @@ public:
     void StoreLowPassSlot(int freqHz, int type) override;
     std::string_view HighPassCaption(int lang) const override;
     void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void ShowBandGroup(int group) override;
+    void ShowBandHalf(int half) override;
+    void ShowPresetBand(int band, const PresetBandView& view, int type) override;
 
 private:
     Page& m_page;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pages/LabelHost.h"
+#include "pages/PresetEq.h"
 #include "platform/EventService.h"
 
 struct FakeLabelPage : LabelHost {
@@ -39,6 +40,14 @@ struct FakeLabelPage : LabelHost {
     std::map<int, bool> shown;                  // every control: absent means shown
     std::map<int, int> bitmaps;                 // picture id per bitmap button
     std::map<int, std::uint32_t> faces;         // face colour per push button
+    std::map<int, int> tics;                    // tick frequency per slider
+    std::optional<int> bandGroup, bandHalf;     // last band group / half shown
+    struct PresetBand {
+        int band;
+        std::string gain, freq, q;
+        int slider, type;
+    };
+    std::vector<PresetBand> presetBands;        // band controls shown after a preset load
     std::map<int, Label> labels;
     std::map<int, std::string> controls;  // window texts of other controls
     std::map<int, Combo> combos;
@@ -174,5 +183,19 @@ struct FakeLabelPage : LabelHost {
         sent.push_back({msg, w, l});
         log.push_back("send " + std::to_string(msg));
         if (parent) parent->OnMessage(msg, w, l);
+    }
+    void SetSliderTicFreq(int id, int freq) override {
+        if (sliders.count(id)) tics[id] = freq;
+    }
+    void ShowBandGroup(int group) override {
+        bandGroup = group;
+        log.push_back("group " + std::to_string(group));
+    }
+    void ShowBandHalf(int half) override {
+        bandHalf = half;
+        log.push_back("half " + std::to_string(half));
+    }
+    void ShowPresetBand(int band, const PresetBandView& view, int type) override {
+        presetBands.push_back({band, view.gainText, view.freqText, view.qText, view.sliderPos, type});
     }
 };

@@ -7,6 +7,7 @@
 
 #include "pages/DialogLabelHost.h"
 #include "platform/Dialog.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ public:
     void StoreLowPassSlot(int, int) override {}
     std::string_view HighPassCaption(int) const override { return {}; }
     void SendToParent(unsigned, std::uintptr_t, std::intptr_t) override {}
+    void ShowBandGroup(int) override {}
+    void ShowBandHalf(int) override {}
+    void ShowPresetBand(int, const PresetBandView&, int) override {}
 };
 
 class DialogLabelHostTest : public ::testing::Test {

@@ -14,7 +14,11 @@
 #include "pages/BandControlIds.h"
 #include "pages/Page.h"
 #include "pages/PageLabelHost.h"
+#include "pages/PresetEq.h"
+#include "res/BitmapIds.h"
+#include "res/Bitmaps.h"
 #include "res/ControlIds.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 
@@ -60,6 +64,8 @@ constexpr CtlTemplate kHostControls[] = {
     {IDC_MUSIC_INPUT_BT, CtlKind::RadioButton, 5, 60, 40, 10, "BT"},
     {IDC_HP_EDIT, CtlKind::Edit, 70, 45, 40, 12, "20"},
     {IDC_MUSIC_CHANNEL_CAPTION, CtlKind::Static, 70, 60, 60, 9, "音乐输入口:"},
+    {IDC_OUT_LEFT_MUTE, CtlKind::Button, 140, 5, 40, 13, "静音"},
+    {IDC_PAGE_PREV, CtlKind::BitmapButton, 140, 25, 24, 16, "", 0, true, IDB_PREV_DISABLED},
 };
 
 const bool kRegistered =
@@ -277,6 +283,56 @@ TEST(PageLabelHostTest, ReachesEveryControlKindByIdAndIgnoresOthers) {
     host.EnableControl(IDC_LP_EDIT, false);
     EXPECT_EQ(host.SliderPos(IDC_DRC_RATIO), 30);
     EXPECT_EQ(host.ControlText(IDC_HP_EDIT), "20");
+}
+
+// Buttons, tick marks, visibility and the band grid by id, as the page
+// logic reaches them.
+TEST(PageLabelHostTest, ReachesButtonsTicksVisibilityAndTheBandGrid) {
+    ASSERT_TRUE(kRegistered);
+    Owner owner;
+    ASSERT_TRUE(owner.Create());
+    TestPage page(33, kHostTemplate, "[main eq]");
+    ASSERT_TRUE(page.Create(&owner));
+    PageLabelHost host(page);
+
+    auto* mute = page.GetDlgItemAs<plat::Button>(IDC_OUT_LEFT_MUTE);
+    host.SetButtonFaceColor(IDC_OUT_LEFT_MUTE, 0xEAD999);
+    EXPECT_NE(mute->styleSheet().indexOf("#99d9ea"), -1) << mute->styleSheet().toStdString();
+    host.SetButtonFaceColor(IDC_OUT_LEFT_MUTE, 0xF3F3F3);
+    EXPECT_NE(mute->styleSheet().indexOf("#f3f3f3"), -1);
+
+    auto* prev = page.GetDlgItemAs<plat::BitmapButton>(IDC_PAGE_PREV);
+    host.SetButtonBitmap(IDC_PAGE_PREV, IDB_PREV);
+    EXPECT_EQ(prev->GetBitmap().toImage(), res::LoadBitmap(IDB_PREV).toImage());
+    host.ShowControl(IDC_PAGE_PREV, false);
+    EXPECT_FALSE(prev->IsWindowVisible());
+    host.ShowControl(IDC_PAGE_PREV, true);
+    EXPECT_TRUE(prev->IsWindowVisible());
+
+    host.SetSliderTicFreq(IDC_DRC_RATIO, 5);
+    EXPECT_EQ(page.GetDlgItemAs<plat::TrackBar>(IDC_DRC_RATIO)->GetTicFreq(), 5);
+
+    host.ShowBandGroup(5);
+    EXPECT_TRUE(page.GetDlgItem(BandGainEditId(31))->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(BandGainEditId(1))->IsWindowVisible());
+    host.ShowBandGroup(0);
+    EXPECT_TRUE(page.GetDlgItem(BandGainEditId(1))->IsWindowVisible());
+
+    const PresetBandView view{"-3.7 db", "1000 Hz", "0.7", 30};
+    host.ShowPresetBand(3, view, 2);
+    EXPECT_EQ(page.GetDlgItemText(BandGainEditId(3)), "-3.7 db");
+    EXPECT_EQ(page.GetDlgItemText(BandFreqEditId(3)), "1000 Hz");
+    EXPECT_EQ(page.GetDlgItemText(BandQEditId(3)), "0.7");
+    EXPECT_EQ(page.GetDlgItemAs<plat::TrackBar>(BandSliderId(3))->GetPos(), 30);
+    EXPECT_EQ(page.m_nType[3], 2);
+    host.ShowPresetBand(0, view, 3);  // no controls: nothing
+    EXPECT_EQ(page.m_nType[0], 0);
+
+    // Other kinds and missing ids are ignored.
+    host.SetButtonFaceColor(IDC_DRC_RATIO, 0xEAD999);
+    host.SetButtonBitmap(IDC_OUT_LEFT_MUTE, IDB_PREV);
+    host.SetSliderTicFreq(IDC_OUT_LEFT_MUTE, 5);
+    host.ShowControl(IDC_LP_EDIT, false);
 }
 
 }  // namespace
