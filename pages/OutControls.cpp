@@ -2,6 +2,7 @@
 #include "pages/OutControls.h"
 
 #include <algorithm>
+#include <string>
 
 #include "controls/EqLimits.h"
 #include "controls/Messages.h"
@@ -83,6 +84,16 @@ int ClampOutPos(int id, int pos) {
 
 const OutPageSpec& OutPageSpecOf(OutPage page) {
     return kOutPages[static_cast<std::size_t>(page)];
+}
+
+void InitOutBandModel(BandModel& bands, OutPage page) {
+    bands.m_strEqName = std::string(PageKindInfo(OutPageSpecOf(page).kind).eqName);
+    bands.m_nDefaultFreq.fill(0);
+    if (page == OutPage::Bass)
+        std::copy(BassOutEqDefaultFreqs.begin(), BassOutEqDefaultFreqs.end(), bands.m_nDefaultFreq.begin());
+    else
+        std::copy(MainOutEqDefaultFreqs.begin(), MainOutEqDefaultFreqs.end(), bands.m_nDefaultFreq.begin());
+    bands.m_nHpFamily = bands.m_nHpSlope = bands.m_nLpFamily = bands.m_nLpSlope = 0;
 }
 
 void OutLogic::ResetControls() {

@@ -16,6 +16,7 @@
 // All calls run on the GUI thread.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -50,6 +51,19 @@ struct OutPageSpec {
     BYTE routingOutput;             // byte 5 of the routing frame
 };
 const OutPageSpec& OutPageSpecOf(OutPage page);
+
+// Default band frequencies (m_nDefaultFreq) of the main pages, slots 0..31
+// (slot 1 is 22 Hz, slot 3 32 Hz; slot 32 has none), and of the bass page,
+// slots 0..6.
+inline constexpr std::array<int, 32> MainOutEqDefaultFreqs = {
+    20,   22,   25,   32,   40,   50,   63,   80,   100,  125,   160,   200,   250,   315,   400,   500,
+    630,  800,  1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000,  6300,  8000,  10000, 12500, 16000, 20000};
+inline constexpr std::array<int, 7> BassOutEqDefaultFreqs = {0, 25, 40, 60, 150, 280, 0};
+
+// What the output page's constructor sets on its band model, which must
+// have the page's slot count (PageKindInfo(OutPageSpecOf(page).kind).bands):
+// the EQ name, the default frequencies and the four filter indices 0.
+void InitOutBandModel(BandModel& bands, OutPage page);
 
 class OutLogic : public PageLogic {
 public:
