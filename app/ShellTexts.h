@@ -27,6 +27,9 @@ struct MasterCaption {
 };
 extern const std::array<MasterCaption, 5> kMasterCaptions;
 
+// The About entry of the system menu (the same in every language).
+inline constexpr const char* kAboutMenuText = "关于 QZ7140(&A)...";
+
 // Effect group k (1..16) of combo 1433 is this prefix followed by k.
 extern const TextRow kEffectGroupPrefix;
 

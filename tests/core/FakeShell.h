@@ -11,11 +11,13 @@
 //   EXPECT_EQ(f.queue.frames.back(), ...);
 //
 // What each part stands for:
-//   Page(tab)   one channel page: `logic` over `host` (its controls by id,
-//               from the page's dialog template when one is registered) and
-//               `bands`; the page itself is an IWave that forwards like the
-//               window page does, and records what only the window would
-//               show (`shown`, `bandGroup`, `log`).
+//   Page(tab)   one channel page: its real logic class (`logic`: MusicLogic,
+//               MicLogic, EffectLogic, MainOutLogic, BassOutLogic) over
+//               `host` (its controls by id, from the page's dialog template
+//               when one is registered; the band grid's shown group or half
+//               in host.bandGroup / host.bandHalf) and `bands`; the page
+//               itself is an IWave that forwards like the window page does,
+//               and records what only the window would show (`shown`, `log`).
 //   controls    the main window's controls, from template 102.
 //   graph       the response graph's model; `graphView` counts repaints.
 //   view        ShellView: tab selection (`tab`), texts, graph placing,
@@ -48,6 +50,11 @@
 #include "core/FakeLabelPage.h"
 #include "link/PageSetUp.h"
 #include "pages/BandModel.h"
+#include "pages/BassOutLogic.h"
+#include "pages/EffectLogic.h"
+#include "pages/MainOutLogic.h"
+#include "pages/MicLogic.h"
+#include "pages/MusicLogic.h"
 #include "pages/PageKind.h"
 #include "pages/PageLanguage.h"
 #include "pages/PageLogic.h"
@@ -79,10 +86,25 @@ inline void AddTemplateControls(FakeLabelPage& page, int templateId) {
 // One channel page without a window.
 class FakePage final : public IWave {
 public:
+    // The page as its window's OnInitDialog leaves it: the reset, then the
+    // page's own start (band group 0, PREV and NEXT, mute off...).
     explicit FakePage(PageKind kind) : row(PageKindInfo(kind)), bands(row.bands) {
-        bands.m_strEqName = std::string(row.eqName);
         AddTemplateControls(host, row.templateId);
-        logic = std::make_unique<PageLogic>(host, bands);
+        switch (kind) {
+        case PageKind::Music: logic = std::make_unique<MusicLogic>(host, bands); break;
+        case PageKind::Mic:
+        case PageKind::Mic2: logic = std::make_unique<MicLogic>(host, bands, kind); break;
+        case PageKind::Effect: logic = std::make_unique<EffectLogic>(host, bands); break;
+        case PageKind::MainL: logic = std::make_unique<MainOutLogic>(host, bands, OutPage::MainL); break;
+        case PageKind::MainR: logic = std::make_unique<MainOutLogic>(host, bands, OutPage::MainR); break;
+        case PageKind::Bass: logic = std::make_unique<BassOutLogic>(host, bands); break;
+        }
+        logic->ResetBandDefaults(1);
+        bands.ResetEqFlatBands();
+        if (auto* music = dynamic_cast<MusicLogic*>(logic.get())) music->InitControls();
+        if (auto* mic = dynamic_cast<MicLogic*>(logic.get())) mic->InitControls();
+        if (auto* out = dynamic_cast<OutLogic*>(logic.get())) out->InitPage();
+        host.log.clear();
     }
 
     const PageKindRow& row;
@@ -92,7 +114,6 @@ public:
 
     // What the window would show.
     bool shown = false;
-    int bandGroup = 0;        // the group (or half) last shown
     int eqAreaBottom = 200;   // GetEqAreaBottom
     int refreshes = 0;        // RefreshEqControls calls
     std::vector<std::string> log;
@@ -163,13 +184,6 @@ public:
     bool IsPageShown(int tab) const override { return Page(tab) && Page(tab)->shown; }
     void HideBandControls(int tab) override {
         if (FakePage* p = Page(tab)) p->log.push_back("hide bands");
-    }
-    void SetBandGroup(int tab, int group) override {
-        FakePage* p = Page(tab);
-        if (!p || p->row.kind == PageKind::Effect || p->row.kind == PageKind::Bass) return;
-        const bool outputs = p->row.kind == PageKind::MainL || p->row.kind == PageKind::MainR;
-        p->bandGroup = std::clamp(group, 0, outputs ? 5 : 1);
-        p->log.push_back((outputs ? "group " : "half ") + std::to_string(p->bandGroup));
     }
 
     std::array<std::unique_ptr<FakePage>, kShellPageCount> pages;
