@@ -43,7 +43,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # One target: name, runs of the short run, program, seed folder, dictionary.
 run_one() {
   local name=$1 runs=$2 prog=$3 seeds=$4 dict=$5
-  local corpus args=(-print_final_stats=1 -timeout=20 -rss_limit_mb=2048
+  local corpus args=(-print_final_stats=1 -timeout=20 -report_slow_units=60 -rss_limit_mb=2048
                      "-artifact_prefix=$out/finds/$name-")
   [ "$dict" != "-" ] && args+=("-dict=$dict")
   if [ "$mode" = runs ]; then
