@@ -70,7 +70,7 @@ void BM_ConnectReadBack(benchmark::State& state) {
         const double secs =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(secs);
-        if (view.m_nResult != ConnectMachine::kIdOk) state.SkipWithError("read-back failed");
+        if (view.m_nResult != plat::IDOK) state.SkipWithError("read-back failed");
         worst = std::max(worst, secs / minimum);
         total += secs;
         ticks = machine.TickCount();

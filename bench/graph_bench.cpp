@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphCurve.h"
 #include "controls/GraphWave.h"
 

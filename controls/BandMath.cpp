@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ struct GraphBandData {
     std::array<std::int32_t, GRAPH_BAND_SLOTS> freq{};     // Hz
     std::array<float, GRAPH_BAND_SLOTS> gain{};            // dB
     std::array<float, GRAPH_BAND_SLOTS> q{};               // quality factor
-    std::array<std::int32_t, GRAPH_BAND_SLOTS> type{};     // EqFilterType (EqFilterType.h)
+    std::array<std::int32_t, GRAPH_BAND_SLOTS> type{};     // EqFilterType (controls/EqLimits.h)
     std::array<std::int32_t, GRAPH_BAND_SLOTS> on{};       // nonzero: summed into the curve
     std::array<std::int32_t, GRAPH_BAND_SLOTS> enabled{};  // page's flag; the graph ignores it
 };

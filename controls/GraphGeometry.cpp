@@ -20,7 +20,7 @@ int TruncToInt(double v) {
 GraphGeometry::GraphGeometry(int width, int height, int marginX)
     : m_width(width), m_height(height), m_marginX(marginX) {
     if (PlotWidth() > 0) {
-        m_scale = PlotWidth() / (std::log10(20000.0) - std::log10(20.0));
+        m_scale = PlotWidth() / (std::log10(double{kEqFreqMax}) - std::log10(double{kEqFreqMin}));
         m_offset = m_scale * std::log10(20.0);
     }
 }
@@ -32,7 +32,7 @@ int GraphGeometry::FreqToX(double hz) const {
 }
 
 int GraphGeometry::XToFreq(int x) const {
-    if (!HasPlot()) return GRAPH_MIN_HZ;
+    if (!HasPlot()) return kEqFreqMin;
     return TruncToInt(std::pow(10.0, (x + m_offset) / m_scale));
 }
 

@@ -20,6 +20,8 @@
 #include <array>
 #include <cstdint>
 
+#include "controls/EqLimits.h"
+
 struct GraphRect {
     int left = 0;
     int top = 0;
@@ -38,10 +40,6 @@ int TruncToInt(double v);
 
 // Band point box: 24 x 24 pixels centred on the band's position.
 inline constexpr int GRAPH_POINT_HALF = 12;
-inline constexpr int GRAPH_MIN_HZ = 20;
-inline constexpr int GRAPH_MAX_HZ = 20000;
-inline constexpr float GRAPH_MIN_DB = -24.0f;
-inline constexpr float GRAPH_MAX_DB = 12.0f;
 
 // Frequencies of the vertical grid lines: 10..90, 100..900, 1000..9000,
 // 10000 and 20000 Hz (the 10 Hz line falls left of the plot).

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <cstdint>
 
+#include "controls/EqLimits.h"
 #include "controls/GraphMessages.h"
 
 namespace {
 
 constexpr int kWheelStep = 120;
-constexpr double kMinQ = 0.4;
-constexpr double kMaxQ = 128.0;
 
-int ClampFreq(int hz) { return std::clamp(hz, GRAPH_MIN_HZ, GRAPH_MAX_HZ); }
+int ClampFreq(int hz) { return std::clamp(hz, kEqFreqMin, kEqFreqMax); }
 
 // NaN (a damaged band) counts as 0 dB.
 float ClampGain(float dB) {
-    return std::isnan(dB) ? 0.0f : std::clamp(dB, GRAPH_MIN_DB, GRAPH_MAX_DB);
+    return std::isnan(dB) ? 0.0f
+                          : std::clamp(dB, static_cast<float>(kEqGainMin), static_cast<float>(kEqGainMax));
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ bool GraphInput::StepQ(int direction) {
     if (band < 1 || band >= GRAPH_BAND_SLOTS) return false;
     float& q = m.m_bands.q[static_cast<std::size_t>(band)];
     const float next = direction > 0 ? q + 0.1f : q - 0.1f;
-    if (!(static_cast<double>(next) >= kMinQ && static_cast<double>(next) <= kMaxQ)) return false;
+    if (!(next >= kEqQMin && next <= kEqQMax)) return false;  // NaN fails too
     q = next;
     m.InvalidateAll();
     plat::Events().SendMessage(m.Owner(), WM_GRAPHWAVE_QCHANGE, static_cast<plat::WParam>(band),

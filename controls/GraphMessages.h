@@ -1,4 +1,5 @@
-// Messages the response graph sends to its owner, and its timer.
+// What the response graph's messages (numbers in controls/Messages.h) carry,
+// and the graph's timer.
 //
 // WM_GRAPHWAVE_BANDCHANGE: a band was pressed, dragged or nudged by a key.
 //   wParam bits 0..15  frequency in Hz (20..20000)
@@ -14,11 +15,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "controls/Messages.h"
 #include "platform/EventService.h"
 
-inline constexpr unsigned WM_GRAPHWAVE_QCHANGE = 0x466;     // WM_USER + 0x66
-inline constexpr unsigned WM_GRAPHWAVE_BANDCHANGE = 0x467;  // WM_USER + 0x67
-inline constexpr plat::WParam GRAPH_PRESS_FLAG = 0x100;     // in the band field
+inline constexpr plat::WParam GRAPH_PRESS_FLAG = 0x100;  // in the band field
 
 // Pulse of the selected point: one step per arming, one-shot.
 inline constexpr plat::TimerId IDT_BAND_PULSE = 1;

@@ -12,7 +12,7 @@ const QColor kBackground(0x14, 0x14, 0x14);
 const QColor kLabel(0xA0, 0xA0, 0xA0);
 const QColor kVLine(0x40, 0x40, 0x40);
 const QColor kHLine(0x32, 0x32, 0x32);
-const QColor kFrame(0x50, 0x50, 0x50);
+const QColor kFrame(0x80, 0x80, 0x80);  // the +12 dB and -24 dB lines
 const QColor kGreen(0x10, 0xFF, 0x10);
 const QColor kRing(0x2B, 0x3A, 0x0F);
 const QColor kInfo(0xFF, 0xFF, 0x14);
@@ -66,8 +66,8 @@ void GraphPainter::DrawGrid(QImage& image, const GraphGeometry& g) {
 
         const int yTop = g.YTop();
         const int yBottom = g.YBottom();
-        const int x20 = g.ScreenX(GRAPH_MIN_HZ);
-        const int x20k = g.ScreenX(GRAPH_MAX_HZ);
+        const int x20 = g.ScreenX(kEqFreqMin);
+        const int x20k = g.ScreenX(kEqFreqMax);
 
         p.setPen(kVLine);
         for (int hz : kGraphVLineHz) {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "link/Connection.h"
+#include "link/LinkTexts.h"
 #include "link/ReadItems.h"
 
 namespace {
 
-constexpr const char* kExitText = "退出";  // shown in states 200 and 201
 constexpr int kHandshakePolls = 3;
 constexpr int kOpenDelayTicks = 6;
 constexpr int kPollDelayTicks = 10;
@@ -77,17 +77,17 @@ void ConnectMachine::Step() {
     case StepRequest: StepRequestItem(); break;
     case StepAwait: StepAwaitReply(); break;
     case StepDone:
-        m_view.SetStatusText(kExitText);
+        m_view.SetStatusText(texts::Text(texts::kConnectExitText, texts::kLinkTextLang));
         m_owner.RefreshGraphFromPage();
-        Finish(kIdOk);
+        Finish(plat::IDOK);
         break;
     case StepFailed:
         m_owner.SetConnectIndicator(0);
         m_owner.m_bConnected = 0;
         g_bConnected = 0;
-        m_view.SetStatusText(kExitText);
+        m_view.SetStatusText(texts::Text(texts::kConnectExitText, texts::kLinkTextLang));
         m_link.SetFrameMode(false);
-        Finish(kIdCancel);
+        Finish(plat::IDCANCEL);
         m_owner.m_nMissedPolls = 0;
         break;
     default: break;

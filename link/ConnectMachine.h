@@ -27,6 +27,7 @@
 
 #include "link/ConnectLink.h"
 #include "platform/EventService.h"
+#include "platform/WinDefs.h"
 
 inline constexpr plat::TimerId IDT_CONNECT = 103;
 inline constexpr unsigned kConnectTickMs = 50;
@@ -44,8 +45,6 @@ class ConnectMachine final : public plat::TimerTarget {
 public:
     enum Step : int { StepOpen = 0, StepHandshake = 1, StepRequest = 2, StepAwait = 3,
                       StepDone = 200, StepFailed = 201 };
-    static constexpr int kIdOk = 1;       // IDOK
-    static constexpr int kIdCancel = 2;   // IDCANCEL
     static constexpr int kLastComPort = 30;
 
     // The three collaborators must outlive the machine.

@@ -1,14 +1,8 @@
 #include "link/UartConnect.h"
 
 #include "link/SetUpConnectLink.h"
+#include "res/ControlIds.h"
 #include "res/DialogTemplates.h"
-
-namespace {
-
-constexpr int IDC_STATUS = 1006;
-constexpr int IDC_PROGRESS = 1437;
-
-}  // namespace
 
 UartConnect::UartConnect(Uart* pUart, PageSetUp* pSetUp, ConnectOwner* pOwner)
     : Dialog(res::IDD_UART_CONNECT),
@@ -23,8 +17,8 @@ UartConnect::UartConnect(IConnectLink& link, ConnectOwner& owner)
 UartConnect::~UartConnect() { m_machine.Stop(); }
 
 void UartConnect::DoDataExchange() {
-    BindControl(IDC_STATUS, m_stcPort);
-    BindControl(IDC_PROGRESS, m_progress);
+    BindControl(IDC_CONNECT_STATUS, m_stcPort);
+    BindControl(IDC_CONNECT_PROGRESS, m_progress);
 }
 
 bool UartConnect::OnInitDialog() {

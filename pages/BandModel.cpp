@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "controls/EqLimits.h"
 #include "controls/GraphBandData.h"
 #include "pages/EqBandFrame.h"
+#include "pages/PageKind.h"
 
 namespace {
 
-constexpr int kLowestFreq = 20;
-constexpr int kHighestFreq = 20000;
 constexpr float kEndSlotQ = 0.7f;
 
 }  // namespace
@@ -23,7 +23,7 @@ void BandModel::ResetBandDefaults() {
             m_nFreq[i] = m_nDefaultFreq[i];
             m_bEnabled[i] = 1;
         } else {
-            m_nFreq[i] = kLowestFreq;
+            m_nFreq[i] = kEqFreqMin;
         }
         m_fGain[i] = 0.0f;
         m_fQ[i] = 1.0f;
@@ -32,7 +32,7 @@ void BandModel::ResetBandDefaults() {
     }
     const int closing = m_nBands - 1;
     for (const int slot : {0, closing}) {
-        m_nFreq[slot] = slot == 0 ? kLowestFreq : kHighestFreq;
+        m_nFreq[slot] = slot == 0 ? kEqFreqMin : kEqFreqMax;
         m_fGain[slot] = 0.0f;
         m_fQ[slot] = kEndSlotQ;
         m_nType[slot] = EQ_TYPE_NONE;
@@ -86,17 +86,11 @@ void BandModel::ApplyBypassToMiddleBands() {
 }
 
 void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const {
-    enum class Kind { Effect, Output, Other };
-    Kind kind = Kind::Other;
-    if (m_strEqName == "[effect eq]") {
-        kind = Kind::Effect;
-    } else if (m_strEqName == "[main eq]" || m_strEqName == "[main2 eq]" ||
-               m_strEqName == "[bass eq]") {
-        kind = Kind::Output;
-    }
+    const PageKindRow* page = PageKindOfEqName(m_strEqName);
+    const FilterSlots kind = page ? page->filterSlots : FilterSlots::None;
 
     auto spare = [&out](int i) {
-        out.freq[i] = kHighestFreq;
+        out.freq[i] = kEqFreqMax;
         out.gain[i] = 0.0f;
         out.q[i] = 1.0f;
         out.type[i] = EQ_TYPE_PEAK;
@@ -107,7 +101,7 @@ void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const
         out.freq[i] = freq;
         out.type[i] = type;
         out.on[i] = 1;
-        if (kind == Kind::Effect) {
+        if (kind == FilterSlots::Echo) {
             out.gain[i] = m_fGain[i];
             out.q[i] = 1.0f;
             out.enabled[i] = m_bEnabled[i];
@@ -127,9 +121,9 @@ void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const
             out.type[i] = m_nType[i];
             out.on[i] = 1;
             out.enabled[i] = m_bEnabled[i];
-        } else if (kind != Kind::Other && i == 0) {
+        } else if (kind != FilterSlots::None && i == 0) {
             filter(i, hpFreq, EQ_TYPE_HIGH_PASS);
-        } else if (kind != Kind::Other && i == closing) {
+        } else if (kind != FilterSlots::None && i == closing) {
             filter(i, lpFreq, EQ_TYPE_LOW_PASS);
         } else {
             spare(i);
@@ -152,7 +146,7 @@ EqBandCmd* BandModel::BuildBaseBandCmd(EqBandCmd& out, int band) const {
     PutFrameWord(out, f::kGain, EqGainWord(m_fGain[band]));
     const int freq = m_nFreq[band];
     PutFrameWord(out, f::kFreq, static_cast<unsigned>(freq));
-    if ((band == 0 && freq == kLowestFreq) || (band == m_nBands - 1 && freq == kHighestFreq)) {
+    if ((band == 0 && freq == kEqFreqMin) || (band == m_nBands - 1 && freq == kEqFreqMax)) {
         out[f::kOn] = 0;
     }
     PutFrameWord(out, f::kQ, EqQWord(m_fQ[band]));

@@ -72,7 +72,7 @@ public:
     int m_nLpSlope = 0;
 
     int m_nLanguage = 0;                    // 0 zh, 1 en, 2 th, 3 vi, 4 id
-    std::string m_strEqName = "[eq]";       // decides the page kind
+    std::string m_strEqName = "[eq]";       // decides the page kind (pages/PageKind.h)
     std::array<int, EQ_SLOTS> m_nDefaultFreq{};
     // High-pass caption in the five languages, then low-pass caption in the
     // five languages (UTF-8); filled by the music and mic pages.
@@ -121,12 +121,13 @@ public:
     // enabled part of a refresh from the main set).
     void ApplyBypassToMiddleBands();
 
-    // Fills all 33 slots of the graph's block. The page kind is decided by
-    // m_strEqName: "[effect eq]" draws slot 0 and the closing slot as the
-    // echo filters at hpFreq / lpFreq (Q 1.0, main-set gain and enabled);
-    // "[main eq]", "[main2 eq]", "[bass eq]" draw them as the output filters
-    // at hpFreq / lpFreq (0 dB, Q 0.7, enabled); any other name makes them
-    // spare. A spare slot is 20000 Hz, 0 dB, Q 1.0, peaking, on, disabled.
+    // Fills all 33 slots of the graph's block. The page kind of m_strEqName
+    // (pages/PageKind.h) decides slot 0 and the closing slot: the Effect page
+    // draws them as the echo filters at hpFreq / lpFreq (Q 1.0, main-set gain
+    // and enabled); the output pages as the crossover filters at hpFreq /
+    // lpFreq (0 dB, Q 0.7, enabled); the input pages and a name of no kind
+    // as spare slots. A spare slot is 20000 Hz, 0 dB, Q 1.0, peaking, on,
+    // disabled.
     void FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const;
 
     // The base band frame of `band` from the main set, channel byte 1 and

@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "link/DeviceFrame.h"
 #include "link/FrameLayouts.h"
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "controls/EqLimits.h"  // limits of the typed values
+
 class BandModel;
 
 enum class EqEditKind { Gain, Freq, Q };
@@ -26,14 +28,6 @@ struct EqEditTarget {
 // The band edit with control id `id` on a page of `nBands` slots; none for
 // an id of no middle band's edit.
 std::optional<EqEditTarget> EqEditOfId(int id, int nBands);
-
-// Limits of the typed values.
-inline constexpr int kEqFreqMin = 20;
-inline constexpr int kEqFreqMax = 20000;
-inline constexpr int kEqGainMin = -24;
-inline constexpr int kEqGainMax = 12;
-inline constexpr float kEqQMin = 0.4f;
-inline constexpr float kEqQMax = 128.0f;
 
 // The number in `text` as described above, or none.
 std::optional<double> ParseEqNumber(std::string_view text, std::string_view unit);

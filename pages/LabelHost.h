@@ -1,5 +1,6 @@
 // LabelHost: a channel page as the value-label formatters, the slider
-// dispatch and the language labels see it.
+// dispatch, the language labels, the page control tables, the frame
+// builders and the preset section readers see it.
 //
 // The page (Page in the window layer) implements it over its real controls;
 // tests implement it over plain maps. Every control is named by its dialog
@@ -13,7 +14,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+
+struct PresetBandView;  // pages/PresetEq.h
 
 class LabelHost {
 public:
@@ -24,6 +29,37 @@ public:
     // Moves trackbar `id` to `pos` (clamped to its range by the control),
     // redrawn, without a scroll notification.
     virtual void SetSliderPos(int id, int pos) = 0;
+    // Range of trackbar `id` (lowest, highest position), or nullopt.
+    virtual std::optional<std::pair<int, int>> SliderRange(int id) const = 0;
+    // Sets the range of trackbar `id` to lo..hi (hi below lo counts as lo),
+    // redrawn; the position is clamped into the new range, without a scroll
+    // notification.
+    virtual void SetSliderRange(int id, int lo, int hi) = 0;
+
+    // Selected index of combo box `id` (-1 when none is selected), or
+    // nullopt when the page has no such combo box.
+    virtual std::optional<int> ComboSel(int id) const = 0;
+    // Selects index `sel` of combo box `id`; -1 or an index past the list
+    // selects none. The page is not notified.
+    virtual void SetComboSel(int id, int sel) = 0;
+
+    // Whether check box or radio button `id` is checked, or nullopt.
+    virtual std::optional<bool> IsChecked(int id) const = 0;
+    // Checks or unchecks check box or radio button `id`; the page is not
+    // notified and other radio buttons are left as they are.
+    virtual void SetChecked(int id, bool checked) = 0;
+
+    // Window text of control `id` of any kind (a combo box: its selected
+    // item), or nullopt when the page has no such control.
+    virtual std::optional<std::string> ControlText(int id) const = 0;
+    // Enables or disables control `id` of any kind.
+    virtual void EnableControl(int id, bool enable) = 0;
+    // Shows or hides control `id` of any kind.
+    virtual void ShowControl(int id, bool show) = 0;
+    // Shows picture `bitmapId` (res/BitmapIds.h, res/Bitmaps.h) on bitmap button `id`.
+    virtual void SetButtonBitmap(int id, int bitmapId) = 0;
+    // Face colour of push button `id` (a COLORREF: blue in the high byte).
+    virtual void SetButtonFaceColor(int id, std::uint32_t colorref) = 0;
 
     // True when the page has a two-part value label of id `id`.
     virtual bool HasValueLabel(int id) const = 0;
@@ -55,4 +91,18 @@ public:
     // Sends private message `msg` synchronously to the page's owner (the main
     // window); returns when the owner has handled it.
     virtual void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+
+    // A tick mark every `freq` positions on trackbar `id`, redrawn.
+    virtual void SetSliderTicFreq(int id, int freq) = 0;
+
+    // Run-time band grid (nothing while it does not exist): the row captions
+    // and group `group` (bands 6g+1 .. 6g+6 that exist, g = 0..5), or half
+    // `half` (bands 1..6 for 0, bands 7 on for 1).
+    virtual void ShowBandGroup(int group) = 0;
+    virtual void ShowBandHalf(int half) = 0;
+    // Middle band `band` after a preset load: its gain, frequency and Q edits
+    // show the view's texts, its gain slider the view's position, its type
+    // buttons `type` (which the page also stores as the band's type).
+    // Nothing for a slot without band controls.
+    virtual void ShowPresetBand(int band, const PresetBandView& view, int type) = 0;
 };

@@ -4,22 +4,14 @@
 
 #include "pages/BandControlIds.h"
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/GraphBandData.h"
 #include "controls/Slider.h"
 #include "pages/EqBandFrame.h"
 #include "pages/EqValidation.h"
+#include "pages/PageKind.h"
 #include "platform/Fonts.h"
-
-namespace {
-
-// Sliders that give the frequencies of the filter slots on the graph.
-constexpr int kEchoHighPassSlider = 1421;
-constexpr int kEchoLowPassSlider = 1422;
-constexpr int kOutHighPassSlider = 1602;
-constexpr int kOutLowPassSlider = 1610;
-
-}  // namespace
+#include "res/ControlIds.h"
 
 Page::Page(int nBands, int nIDTemplate) : plat::Dialog(nIDTemplate), BandModel(nBands) {}
 
@@ -41,9 +33,11 @@ void Page::DestroyBandControls() {
 
 void Page::GetCurveBands(GraphBandData* out) {
     if (!out) return;
-    const bool effect = m_strEqName == "[effect eq]";
-    const int hpId = effect ? kEchoHighPassSlider : kOutHighPassSlider;
-    const int lpId = effect ? kEchoLowPassSlider : kOutLowPassSlider;
+    // Sliders that give the frequencies of the filter slots on the graph.
+    const PageKindRow* kind = PageKindOfEqName(m_strEqName);
+    const bool echo = kind && kind->filterSlots == FilterSlots::Echo;
+    const int hpId = echo ? IDC_EFFECT_ECHO_HP : IDC_HP_FREQ;
+    const int lpId = echo ? IDC_EFFECT_ECHO_LP : IDC_LP_FREQ;
     // A page without the slider draws the slot at its stored frequency.
     const auto* hp = GetDlgItemAs<plat::TrackBar>(hpId);
     const auto* lp = GetDlgItemAs<plat::TrackBar>(lpId);

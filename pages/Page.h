@@ -18,7 +18,7 @@
 // Q edit between Q-down and Q-up, and an "EQ%d" caption; bands b, b+6, b+12
 // share one column and one group of six is shown at a time. Every change is
 // reported to the parent window (the main window) with the messages of
-// app/Messages.h, synchronously; nothing here sends a device frame.
+// controls/Messages.h, synchronously; nothing here sends a device frame.
 #pragma once
 
 #include <QFont>
@@ -33,6 +33,7 @@
 #include "platform/Dialog.h"
 
 enum class Formatter;  // pages/SliderLabels.h
+struct PresetBandView;  // pages/PresetEq.h
 
 class Slider;
 
@@ -74,6 +75,10 @@ public:
     // shows it on its type buttons (a type outside 1..3 selects none).
     // False, with nothing changed, for any other slot.
     bool SetBandType(int band, int type);
+    // A middle band's controls after a preset load: its three edits show the
+    // view's texts, its gain slider the view's position, its type buttons
+    // `type` (stored as the band's type). Nothing for any other slot.
+    void ShowPresetBand(int band, const PresetBandView& view, int type);
 
     // --- band controls ------------------------------------------------------
     // Creates the grid once (OnInitDialog does); sets m_nEqAreaBottom and

@@ -2,7 +2,7 @@
 // visibility, the handlers and the validation of typed values.
 #include <QPixmap>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/Slider.h"
 #include "pages/BandControlIds.h"
 #include "pages/EqValidation.h"
@@ -25,8 +25,8 @@ constexpr int kTypeInitialBitmap[3] = {kBandTypeSelectedBitmap[0], kBandTypeUnse
 constexpr plat::Style kEditStyle = plat::WS_TABSTOP | plat::ES_AUTOHSCROLL | plat::ES_CENTER;
 constexpr plat::Style kSliderStyle = plat::TBS_VERT | plat::TBS_BOTH | plat::TBS_AUTOTICKS;
 
-constexpr int kSliderMin = -120;  // +12 dB at the top
-constexpr int kSliderMax = 240;   // -24 dB at the bottom
+constexpr int kSliderMin = -10 * kEqGainMax;  // +12 dB at the top
+constexpr int kSliderMax = -10 * kEqGainMin;  // -24 dB at the bottom
 constexpr int kSliderTicFreq = 40;
 constexpr int kSliderDivisor = 10;
 

@@ -1,42 +1,9 @@
 #include "pages/PageLabelHost.h"
 
-#include "controls/DoubleLabel.h"
 #include "pages/Page.h"
 #include "pages/PageTexts.h"
 
-std::optional<int> PageLabelHost::SliderPos(int id) const {
-    if (const auto* bar = m_page.GetDlgItemAs<plat::TrackBar>(id)) return bar->GetPos();
-    return std::nullopt;
-}
-
-void PageLabelHost::SetSliderPos(int id, int pos) {
-    if (auto* bar = m_page.GetDlgItemAs<plat::TrackBar>(id)) bar->SetPos(pos);
-}
-
-bool PageLabelHost::HasValueLabel(int id) const {
-    return m_page.GetDlgItemAs<DoubleLabel>(id) != nullptr;
-}
-
-void PageLabelHost::SetLabelCaption(int id, std::string_view caption) {
-    if (auto* label = m_page.GetDlgItemAs<DoubleLabel>(id)) label->SetLeftText(caption);
-}
-
-void PageLabelHost::SetLabelValue(int id, std::string_view value) {
-    if (auto* label = m_page.GetDlgItemAs<DoubleLabel>(id)) label->SetRightText(value);
-}
-
-void PageLabelHost::SetControlText(int id, std::string_view text) {
-    if (plat::Control* ctl = m_page.GetDlgItem(id)) ctl->SetWindowText(text);
-}
-
-void PageLabelHost::RefillCombo(int id, std::span<const std::string_view> items) {
-    auto* combo = m_page.GetDlgItemAs<plat::ComboBox>(id);
-    if (!combo) return;
-    const int sel = combo->GetCurSel();
-    combo->ResetContent();
-    for (std::string_view item : items) combo->AddString(item);
-    combo->SetCurSel(sel);  // -1 or an index past the list leaves none selected
-}
+PageLabelHost::PageLabelHost(Page& page) : DialogLabelHost(page), m_page(page) {}
 
 void PageLabelHost::SetGridCaption(int row, std::string_view text) {
     if (row < 0 || row >= static_cast<int>(m_page.m_arrCaptions.size())) return;
@@ -64,4 +31,12 @@ std::string_view PageLabelHost::HighPassCaption(int lang) const {
 
 void PageLabelHost::SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) {
     plat::Events().SendMessage(m_page.GetParentDialog(), msg, wParam, lParam);
+}
+
+void PageLabelHost::ShowBandGroup(int group) { m_page.ShowBandGroup(group); }
+
+void PageLabelHost::ShowBandHalf(int half) { m_page.ShowBandHalf(half); }
+
+void PageLabelHost::ShowPresetBand(int band, const PresetBandView& view, int type) {
+    m_page.ShowPresetBand(band, view, type);
 }

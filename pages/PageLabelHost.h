@@ -1,31 +1,26 @@
 // PageLabelHost: a Page's controls and band model behind the LabelHost
 // interface of the value formatters, the slider dispatch and the language
-// labels. It finds controls by id on every call, so it sees controls that
-// the page binds or creates later, and answers "none" for a control the page
-// lacks or that has another type (a value label must be a DoubleLabel).
+// labels. The controls are reached by id (DialogLabelHost); the band grid,
+// the filter slots and the owner message through the page.
 #pragma once
 
-#include "pages/LabelHost.h"
+#include "pages/DialogLabelHost.h"
 
 class Page;
 
-class PageLabelHost final : public LabelHost {
+class PageLabelHost final : public DialogLabelHost {
 public:
-    explicit PageLabelHost(Page& page) : m_page(page) {}
+    explicit PageLabelHost(Page& page);
 
-    std::optional<int> SliderPos(int id) const override;
-    void SetSliderPos(int id, int pos) override;
-    bool HasValueLabel(int id) const override;
-    void SetLabelCaption(int id, std::string_view caption) override;
-    void SetLabelValue(int id, std::string_view value) override;
-    void SetControlText(int id, std::string_view text) override;
-    void RefillCombo(int id, std::span<const std::string_view> items) override;
     void SetGridCaption(int row, std::string_view text) override;
     int HighPassFreq() const override;
     void StoreHighPassSlot(int freqHz, int type) override;
     void StoreLowPassSlot(int freqHz, int type) override;
     std::string_view HighPassCaption(int lang) const override;
     void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void ShowBandGroup(int group) override;
+    void ShowBandHalf(int half) override;
+    void ShowPresetBand(int band, const PresetBandView& view, int type) override;
 
 private:
     Page& m_page;

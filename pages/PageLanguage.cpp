@@ -7,6 +7,7 @@
 
 #include "pages/PageTexts.h"
 #include "pages/SliderLabels.h"
+#include "res/ControlIds.h"
 
 namespace {
 
@@ -16,12 +17,12 @@ struct CaptionTarget {
     const texts::TextRow* row;
 };
 const std::array<CaptionTarget, 6> kCaptionTargets = {{
-    {1408, &texts::kLeftChannelCaption},
-    {1409, &texts::kRightChannelCaption},
-    {1406, &texts::kMuteCaption},
-    {1407, &texts::kMuteCaption},
-    {1427, &texts::kMuteCaption},
-    {1428, &texts::kMuteCaption},
+    {IDC_OUT_LEFT_CAPTION, &texts::kLeftChannelCaption},
+    {IDC_OUT_RIGHT_CAPTION, &texts::kRightChannelCaption},
+    {IDC_OUT_LEFT_MUTE, &texts::kMuteCaption},
+    {IDC_OUT_RIGHT_MUTE, &texts::kMuteCaption},
+    {IDC_BASS_MUTE, &texts::kMuteCaption},  // also the Effect page's reverb high-pass label
+    {IDC_EFFECT_REVERB_LP_LABEL, &texts::kMuteCaption},
 }};
 
 // The three family entries of `lang`, in family order.
@@ -65,22 +66,25 @@ void ApplyPageLanguage(LabelHost& host, int lang) {
     for (int row = 3; row <= 7; ++row) RunVolumeFormatter(host, lang, row);
 
     RunFormatter(host, lang, Formatter::HpFilter);
-    SetFilterCaptions(host, lang, 1604, 1606, 1605);
+    SetFilterCaptions(host, lang, IDC_HP_FAMILY_CAPTION, IDC_HP_SLOPE_CAPTION, IDC_HP_FAMILY);
 
     RunAll(host, lang,
            {Formatter::LimitLevel, Formatter::AttackTime, Formatter::ReleaseTime,
             Formatter::Ratio, Formatter::SoftKnee, Formatter::GateStartLevel});
 
     // Hidden gate release level of the mic pages.
-    if (const std::optional<int> pos = host.SliderPos(1091); pos && host.HasValueLabel(1096)) {
-        host.SetLabelCaption(1096, texts::Text(texts::kGateReleaseLevelCaption, lang));
-        host.SetLabelValue(1096, FormatLabelValue(LabelValue::Db, *pos));
+    if (const std::optional<int> pos = host.SliderPos(IDC_GATE_RELEASE_LEVEL);
+        pos && host.HasValueLabel(IDC_GATE_RELEASE_LEVEL_LABEL)) {
+        host.SetLabelCaption(IDC_GATE_RELEASE_LEVEL_LABEL,
+                             texts::Text(texts::kGateReleaseLevelCaption, lang));
+        host.SetLabelValue(IDC_GATE_RELEASE_LEVEL_LABEL, FormatLabelValue(LabelValue::Db, *pos));
     }
 
     RunAll(host, lang, {Formatter::Delay, Formatter::LeftDelay, Formatter::RightDelay});
 
-    if (host.HasValueLabel(1019))
-        host.SetLabelCaption(1019, texts::Text(texts::kMusicFilterSlopeCaption, lang));
+    if (host.HasValueLabel(IDC_MUSIC_HP_SLOPE_LABEL))
+        host.SetLabelCaption(IDC_MUSIC_HP_SLOPE_LABEL,
+                             texts::Text(texts::kMusicFilterSlopeCaption, lang));
 }
 
 void RefreshLowPassLabels(LabelHost& host, int lang, LpRefresh kind) {
@@ -93,5 +97,5 @@ void RefreshLowPassLabels(LabelHost& host, int lang, LpRefresh kind) {
         RunFormatter(host, lang, Formatter::LpFreqCaptions);
         break;
     }
-    SetFilterCaptions(host, lang, 1612, 1614, 1613);
+    SetFilterCaptions(host, lang, IDC_LP_FAMILY_CAPTION, IDC_LP_SLOPE_CAPTION, IDC_LP_FAMILY);
 }

@@ -49,8 +49,9 @@ public:
 
     // The page's band frame of slot `band`, ready to queue, or nullptr (with
     // `out` in the initial band-frame state) for a band the page does not
-    // send. The base builds the base frame (channel byte 1, checksum 0).
-    virtual EqBandCmd* BuildBandCmd(EqBandCmd* out, int band);
+    // send; every caller checks it before it queues `out`. The base builds
+    // the base frame (channel byte 1, checksum 0).
+    [[nodiscard]] virtual EqBandCmd* BuildBandCmd(EqBandCmd* out, int band);
 
     // The page's reset: band model defaults, and the page's own controls and
     // fields (some only when `full` is non-zero). The base resets the band

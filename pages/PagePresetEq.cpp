@@ -16,14 +16,16 @@ std::string Page::GetReverbEqText() { return ReverbEqText(PresetPageOf(*this)); 
 
 void Page::LoadPresetEq(std::vector<std::string>& lines) {
     const PresetSlots read = ReadPresetEq(lines, m_strEqName, m_nBands);
-    for (int band : StorePresetEq(*this, read)) {
-        const PresetBandView view = PresetBandControls(*read[static_cast<std::size_t>(band)]);
-        if (plat::Edit* edit = BandEdit(band, 0)) edit->SetWindowText(view.gainText);
-        if (plat::Edit* edit = BandEdit(band, 1)) edit->SetWindowText(view.freqText);
-        if (plat::Edit* edit = BandEdit(band, 2)) edit->SetWindowText(view.qText);
-        if (Slider* slider = BandSlider(band)) slider->SetPos(view.sliderPos);
-        SetBandType(band, m_nType[static_cast<std::size_t>(band)]);
-    }
+    ShowPresetBands(m_labelHost, *this, read, StorePresetEq(*this, read));
+}
+
+void Page::ShowPresetBand(int band, const PresetBandView& view, int type) {
+    if (!IsMiddleBand(band)) return;
+    if (plat::Edit* edit = BandEdit(band, 0)) edit->SetWindowText(view.gainText);
+    if (plat::Edit* edit = BandEdit(band, 1)) edit->SetWindowText(view.freqText);
+    if (plat::Edit* edit = BandEdit(band, 2)) edit->SetWindowText(view.qText);
+    if (Slider* slider = BandSlider(band)) slider->SetPos(view.sliderPos);
+    SetBandType(band, type);
 }
 
 void Page::LoadReverbEq(std::vector<std::string>& lines) {

@@ -1,33 +1,18 @@
 // The channel pages' user-interface texts in the five interface languages.
 //
-// Every text the pages show is a TextRow: five UTF-8 strings in the language
-// order of the program (0 Chinese, 1 English, 2 Thai, 3 Vietnamese,
-// 4 Indonesian). The rows are kept exactly as the program has always shown
-// them, odd spacing, missing colons and near-identical rows included: presets,
-// manuals and screenshots in the field refer to them. Each row is declared
-// once here; code that shows a text picks the row and calls Text(row, lang).
-//
-// Lang() is the single guard on a language index: any value outside 0..4
-// becomes 0 (Chinese), so no table is ever indexed out of range.
+// Every text the pages show is a TextRow (res/LangText.h: the languages,
+// Lang() and Text()). The rows are kept exactly as the program has always
+// shown them, odd spacing, missing colons and near-identical rows included:
+// presets, manuals and screenshots in the field refer to them. Each row is
+// declared once here; code that shows a text picks the row and calls
+// Text(row, lang).
 #pragma once
 
 #include <array>
-#include <cstdint>
+
+#include "res/LangText.h"
 
 namespace texts {
-
-inline constexpr int kLanguageCount = 5;
-
-// The language index that tables may be indexed with: `lang` when it is
-// 0..4, else 0.
-constexpr int Lang(int lang) { return (lang >= 0 && lang < kLanguageCount) ? lang : 0; }
-
-struct TextRow {
-    std::array<const char*, kLanguageCount> t;
-};
-
-// The row's text for `lang` (clamped with Lang); never null.
-constexpr const char* Text(const TextRow& row, int lang) { return row.t[Lang(lang)]; }
 
 // ---- Captions written into controls by the page language labels ----------
 
@@ -79,10 +64,7 @@ extern const std::array<TextRow, 8> kVolumeRowCaptions;
 
 // ---- Texts of the band edit validation boxes -------------------------------
 
-// Language ids of the boxes, indexed like the rows.
-inline constexpr std::array<std::uint16_t, kLanguageCount> kLanguageIds = {
-    0x0804, 0x0409, 0x041E, 0x042A, 0x0421};
-
+// The boxes are shown in the language's id (kLanguageIds, res/LangText.h).
 extern const TextRow kInvalidValueCaption;   // out-of-range box caption
 // Out-of-range text: a printf pattern with one %s for the range text.
 extern const TextRow kOutOfRangePattern;

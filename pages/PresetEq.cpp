@@ -5,6 +5,7 @@
 
 #include "pages/EqBandFrame.h"
 #include "pages/EqValidation.h"
+#include "pages/PageKind.h"
 #include "platform/AsciiText.h"
 
 namespace {
@@ -15,39 +16,46 @@ struct HiddenBand {
     int freq, gainCode, qCode;
 };
 struct HiddenBandRow {
-    std::string_view eqName;
+    PageKind kind;
     std::array<HiddenBand, 3> bands;
 };
 constexpr std::array<HiddenBandRow, 3> HiddenBandPresetTable = {{
-    {"[music eq]", {{{300, 140, 100}, {1000, 0, 100}, {3000, 220, 100}}}},
-    {"[mic eq]", {{{300, 240, 100}, {1000, 240, 100}, {3000, 240, 100}}}},
-    {"[mic2 eq]", {{{300, 240, 100}, {1000, 240, 100}, {3000, 180, 100}}}},
+    {PageKind::Music, {{{300, 140, 100}, {1000, 0, 100}, {3000, 220, 100}}}},
+    {PageKind::Mic, {{{300, 240, 100}, {1000, 240, 100}, {3000, 240, 100}}}},
+    {PageKind::Mic2, {{{300, 240, 100}, {1000, 240, 100}, {3000, 180, 100}}}},
 }};
 
+// The hidden-band row of page `eqName`: every page kind with hidden bands
+// has one, and only those.
 const HiddenBandRow* HiddenRowOf(std::string_view eqName) {
+    const PageKindRow* page = PageKindOfEqName(eqName);
+    if (!page || page->hiddenBands == 0) return nullptr;
     for (const HiddenBandRow& row : HiddenBandPresetTable)
-        if (row.eqName == eqName) return &row;
+        if (row.kind == page->kind) return &row;
     return nullptr;
 }
 
-// Section header, the page it belongs to, and where its EQ block starts.
-struct SectionRow {
-    std::string_view header;
-    std::string_view eqName;
-    int firstLine;   // offset of the block's first line after the header
-    int extraLines;  // block lines beyond m_nBands
-};
-constexpr std::array<SectionRow, 7> kSections = {{
-    {"[MUSIC_DATA]", "[music eq]", 1, 3},
-    {"[MIC1_DATA]", "[mic eq]", 1, 3},
-    {"[MIC2_DATA]", "[mic2 eq]", 1, 3},
-    {"[EFF_DATA]", "[effect eq]", 2, 0},  // line h+1 is "///echo"
-    {"[OUTL_DATA]", "[main eq]", 1, 0},
-    {"[OUTR_DATA]", "[main2 eq]", 1, 0},
-    {"[SUB_DATA]", "[bass eq]", 1, 0},
-}};
+constexpr bool HiddenRowsMatchKinds() {
+    for (const PageKindRow& page : kPageKinds) {
+        int rows = 0;
+        for (const HiddenBandRow& row : HiddenBandPresetTable) rows += row.kind == page.kind;
+        if (rows != (page.hiddenBands == 0 ? 0 : 1)) return false;
+        if (page.hiddenBands != 0 && page.hiddenBands != 3) return false;
+    }
+    return true;
+}
+static_assert(HiddenRowsMatchKinds());
 
-constexpr std::string_view kEffectEqName = "[effect eq]";
+// Block lines of page `eqName` beyond its m_nBands: its hidden bands.
+int HiddenBandCount(std::string_view eqName) {
+    const PageKindRow* page = PageKindOfEqName(eqName);
+    return page ? page->hiddenBands : 0;
+}
+
+bool IsEffectPage(std::string_view eqName) {
+    const PageKindRow* page = PageKindOfEqName(eqName);
+    return page && page->kind == PageKind::Effect;
+}
 
 std::string_view SkipBlanks(std::string_view s) {
     std::size_t i = 0;
@@ -66,7 +74,7 @@ bool ValidBands(int bands, int extraLines) {
 
 int PresetGainCode(float gainDb) {
     if (std::isnan(gainDb)) return kPresetZeroGainCode;
-    const double v = (static_cast<double>(gainDb) + 0.005 + 24.0) * 10.0;
+    const double v = (static_cast<double>(gainDb) + 0.005 - kEqGainMin) * 10.0;
     if (v <= 0.0) return 0;
     if (v >= kPresetMaxGainCode) return kPresetMaxGainCode;
     return static_cast<int>(v);
@@ -80,13 +88,13 @@ int PresetQCode(float q) {
     return std::max(kPresetMinQCode, static_cast<int>(v));
 }
 
-int ClampPresetFreq(int hz) { return std::clamp(hz, kPresetMinFreq, kPresetMaxFreq); }
+int ClampPresetFreq(int hz) { return std::clamp(hz, kEqFreqMin, kEqFreqMax); }
 int ClampFilterCode(int code) { return std::clamp(code, 0, kPresetMaxFilterCode); }
 
 float PresetGainFromCode(double code) {
     if (std::isnan(code)) code = kPresetZeroGainCode;
     code = std::clamp(code, 0.0, static_cast<double>(kPresetMaxGainCode));
-    return static_cast<float>(code / 10.0 - 24.0);
+    return static_cast<float>(code / 10.0 + kEqGainMin);
 }
 
 float PresetQFromCode(int code) {
@@ -215,15 +223,16 @@ std::string FixedEndLine(int freq, int index) {
 std::string PresetEqText(const PresetPage& page, bool connected) {
     const int n = page.bands;
     const HiddenBandRow* hidden = HiddenRowOf(page.eqName);
-    if (!ValidBands(n, hidden ? 3 : 0)) return {};
+    if (!ValidBands(n, HiddenBandCount(page.eqName))) return {};
     std::string text;
     if (!hidden) {
         for (int i = 0; i < n; ++i) {
             if (i == 0)
-                text += connected ? MainLine(page.main, 0, EqLineForm::End, 0) : FixedEndLine(20, 0);
+                text += connected ? MainLine(page.main, 0, EqLineForm::End, 0)
+                                  : FixedEndLine(kEqFreqMin, 0);
             else if (i == n - 1)
                 text += connected ? CodeLine(page.aux, i, EqLineForm::End, i)
-                                  : FixedEndLine(20000, i);
+                                  : FixedEndLine(kEqFreqMax, i);
             else
                 text += MainLine(page.main, i, EqLineForm::Plain);
         }
@@ -234,7 +243,7 @@ std::string PresetEqText(const PresetPage& page, bool connected) {
         const auto s = static_cast<std::size_t>(i);
         if (i == 0 || i == last) {
             text += connected ? MainLine(page.main, i, EqLineForm::End, i)
-                              : FixedEndLine(i == 0 ? 20 : 20000, i);
+                              : FixedEndLine(i == 0 ? kEqFreqMin : kEqFreqMax, i);
         } else if (i >= n - 1) {  // the three hidden bands
             if (connected) {
                 text += FormatEqLine(EqLineForm::Fixed, page.aux.freq[s], kPresetZeroGainCode,
@@ -299,17 +308,17 @@ void ReadBlock(std::span<const std::string> lines, std::size_t first, int count,
 PresetSlots ReadPresetEq(std::span<const std::string> lines, std::string_view eqName, int bands) {
     PresetSlots slots{};
     const int n = bands;
-    if (!ValidBands(n, HasHiddenPresetBands(eqName) ? 3 : 0) ||
+    if (!ValidBands(n, HiddenBandCount(eqName)) ||
         lines.size() <= static_cast<std::size_t>(n + 2))
         return slots;
-    const bool effectPage = eqName == kEffectEqName;
+    const bool effectPage = IsEffectPage(eqName);
     for (std::size_t h = 0; h < lines.size(); ++h) {
-        const SectionRow* section = nullptr;
-        for (const SectionRow& row : kSections)
-            if (MatchesHeader(lines[h], row.header)) { section = &row; break; }
+        const PageKindRow* section = nullptr;
+        for (const PageKindRow& row : kPageKinds)
+            if (MatchesHeader(lines[h], row.section)) { section = &row; break; }
         if (!section || section->eqName != eqName) continue;
-        const int count = n + section->extraLines;
-        const std::size_t first = h + static_cast<std::size_t>(section->firstLine);
+        const int count = n + section->hiddenBands;
+        const std::size_t first = h + static_cast<std::size_t>(section->sectionFirstLine);
         if (first + static_cast<std::size_t>(count) > lines.size()) continue;  // does not fit
         ReadBlock(lines, first, count, effectPage, false, slots);
     }
@@ -319,7 +328,7 @@ PresetSlots ReadPresetEq(std::span<const std::string> lines, std::string_view eq
 PresetSlots ReadReverbEq(std::span<const std::string> lines, std::string_view eqName, int bands) {
     PresetSlots slots{};
     const int n = bands;
-    if (eqName != kEffectEqName || !ValidBands(n, 0) ||
+    if (!IsEffectPage(eqName) || !ValidBands(n, 0) ||
         lines.size() <= static_cast<std::size_t>(n + 2))
         return slots;
     for (std::size_t h = 0; h < lines.size(); ++h) {

@@ -25,15 +25,19 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/EqLimits.h"
+
 // ---- Codes ------------------------------------------------------------------
 
-inline constexpr int kPresetMinFreq = 20;
-inline constexpr int kPresetMaxFreq = 20000;
-inline constexpr int kPresetMaxGainCode = 360;
-inline constexpr int kPresetZeroGainCode = 240;
-inline constexpr int kPresetMinQCode = 40;
-inline constexpr int kPresetMaxQCode = 12800;
+// Frequencies are kEqFreqMin..kEqFreqMax. A gain code counts tenths of a dB
+// from kEqGainMin; a Q code is Q x 100.
+inline constexpr int kPresetMaxGainCode = (kEqGainMax - kEqGainMin) * 10;  // 360
+inline constexpr int kPresetZeroGainCode = -kEqGainMin * 10;               // 240
+inline constexpr int kPresetMinQCode = 40;     // kEqQMin
+inline constexpr int kPresetMaxQCode = 12800;  // kEqQMax
 inline constexpr int kPresetMaxFilterCode = 7;
+static_assert(kPresetMinQCode == static_cast<int>(kEqQMin * 100.0f + 0.5f) &&
+              kPresetMaxQCode == static_cast<int>(kEqQMax * 100.0f));
 
 // Gain code: (gain + 0.005 + 24.0) x 10.0 in double, truncated toward zero,
 // clamped to 0..360. A gain that is not a number gives 240 (0 dB).
@@ -85,7 +89,7 @@ std::string FormatEqLine(EqLineForm form, int freqHz, int gainCode, int qCode, i
 
 // One EQ line read back, every value within the writer's ranges.
 struct PresetEqLine {
-    int freq = kPresetMinFreq;
+    int freq = kEqFreqMin;
     float gain = 0.0f;
     float q = 1.0f;
     int code = 0;
@@ -128,7 +132,7 @@ std::string ReverbEqText(const PresetPage& page);
 // A slot read from a file. `type` is set only when the code maps to a main
 // set type (PresetCodeToType); the reverb reader keeps `code` instead.
 struct PresetSlot {
-    int freq = kPresetMinFreq;
+    int freq = kEqFreqMin;
     float gain = 0.0f;
     float q = 1.0f;
     int code = 0;

@@ -1,6 +1,7 @@
 #include "pages/PresetEqModel.h"
 
 #include "pages/BandModel.h"
+#include "pages/LabelHost.h"
 
 static_assert(EQ_SLOTS == kPresetSlots, "the preset reader fills every band slot");
 
@@ -36,5 +37,15 @@ void StoreReverbEq(BandModel& model, const PresetSlots& read) {
         model.m_fRevGain[s] = read[s]->gain;
         model.m_fRevQ[s] = read[s]->q;
         model.m_nRevType[s] = read[s]->code;
+    }
+}
+
+void ShowPresetBands(LabelHost& host, const BandModel& model, const PresetSlots& read,
+                     const std::vector<int>& middle) {
+    for (int band : middle) {
+        if (!BandModel::IsSlot(band)) continue;
+        const auto slot = static_cast<std::size_t>(band);
+        if (!read[slot]) continue;
+        host.ShowPresetBand(band, PresetBandControls(*read[slot]), model.m_nType[slot]);
     }
 }

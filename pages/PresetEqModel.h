@@ -8,6 +8,7 @@
 #include "pages/PresetEq.h"
 
 class BandModel;
+class LabelHost;
 
 // The band sets and identity of `model` as the preset writer reads them.
 // The view refers to `model`, which must outlive it.
@@ -22,3 +23,9 @@ std::vector<int> StorePresetEq(BandModel& model, const PresetSlots& read);
 // Stores every slot read from a reverb block in the reverb set, device code
 // unchanged.
 void StoreReverbEq(BandModel& model, const PresetSlots& read);
+
+// Shows the `middle` slots that StorePresetEq stored on the page's band
+// controls (LabelHost::ShowPresetBand): the texts and slider position of
+// what was read, and the slot's type in `model`.
+void ShowPresetBands(LabelHost& host, const BandModel& model, const PresetSlots& read,
+                     const std::vector<int>& middle);

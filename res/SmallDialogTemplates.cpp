@@ -1,4 +1,5 @@
 // Templates of the small dialogs: About box, connect, wait and volume limits.
+#include "res/ControlIds.h"
 #include "res/DialogTemplates.h"
 
 namespace {
@@ -20,36 +21,38 @@ constexpr CtlTemplate kAbout[] = {
 };
 
 constexpr CtlTemplate kConnect[] = {
-    {1006, CtlKind::Static, 7, 7, 122, 9, "COM1"},
-    {1437, CtlKind::ProgressBar, 7, 21, 251, 14, ""},
+    {IDC_CONNECT_STATUS, CtlKind::Static, 7, 7, 122, 9, "COM1"},
+    {IDC_CONNECT_PROGRESS, CtlKind::ProgressBar, 7, 21, 251, 14, ""},
 };
 
 constexpr CtlTemplate kWait[] = {
-    {1440, CtlKind::ProgressBar, 7, 18, 250, 14, ""},
+    {IDC_WAIT_PROGRESS, CtlKind::ProgressBar, 7, 18, 250, 14, ""},
     {IDC_STATIC, CtlKind::Static, 95, 7, 44, 8, "Please Wait"},
 };
 
-// One row per limit: caption static, horizontal slider, value static.
-constexpr int kRowY[8] = {16, 35, 54, 73, 92, 111, 132, 153};
-constexpr CtlTemplate VolSlider(int row, int slider) {
-    return {slider, CtlKind::TrackBar, 108, kRowY[row] - 2, 113, 12, "", plat::TBS_NOTICKS | WS_TABSTOP};
+// One row per limit (res/ControlIds.h): caption static, horizontal slider,
+// value static.
+constexpr int kRowY[kVolLimitCount] = {16, 35, 54, 73, 92, 111, 132, 153};
+constexpr CtlTemplate VolSlider(int row) {
+    return {kVolLimitRowIds[row].slider, CtlKind::TrackBar, 108, kRowY[row] - 2, 113, 12, "",
+            plat::TBS_NOTICKS | WS_TABSTOP};
 }
-constexpr CtlTemplate VolCaption(int row, int caption, const char* text) {
-    return {caption, CtlKind::Static, 16, kRowY[row], 89, 8, text, SS_RIGHT};
+constexpr CtlTemplate VolCaption(int row, const char* text) {
+    return {kVolLimitRowIds[row].caption, CtlKind::Static, 16, kRowY[row], 89, 8, text, SS_RIGHT};
 }
-constexpr CtlTemplate VolValue(int row, int value) {
-    return {value, CtlKind::Static, 243, kRowY[row], 28, 8, "0"};
+constexpr CtlTemplate VolValue(int row) {
+    return {kVolLimitRowIds[row].value, CtlKind::Static, 243, kRowY[row], 28, 8, "0"};
 }
 
 constexpr CtlTemplate kVolLimit[] = {
-    VolCaption(0, 1453, "音乐起始音量:"), VolSlider(0, 1001), VolValue(0, 1459),
-    VolCaption(1, 1456, "音乐最大音量:"), VolSlider(1, 1004), VolValue(1, 1462),
-    VolCaption(2, 1458, "话筒起始音量:"), VolSlider(2, 1003), VolValue(2, 1460),
-    VolCaption(3, 1454, "话筒最大音量:"), VolSlider(3, 1002), VolValue(3, 1461),
-    VolCaption(4, 1455, "效果起始音量:"), VolSlider(4, 1005), VolValue(4, 1463),
-    VolCaption(5, 1457, "效果最大音量:"), VolSlider(5, 1006), VolValue(5, 1464),
-    VolCaption(6, 1468, "直达音起始音量:"), VolSlider(6, 1469), VolValue(6, 1470),
-    VolCaption(7, 1471, "直达音最大音量:"), VolSlider(7, 1472), VolValue(7, 1473),
+    VolCaption(0, "音乐起始音量:"),   VolSlider(0), VolValue(0),
+    VolCaption(1, "音乐最大音量:"),   VolSlider(1), VolValue(1),
+    VolCaption(2, "话筒起始音量:"),   VolSlider(2), VolValue(2),
+    VolCaption(3, "话筒最大音量:"),   VolSlider(3), VolValue(3),
+    VolCaption(4, "效果起始音量:"),   VolSlider(4), VolValue(4),
+    VolCaption(5, "效果最大音量:"),   VolSlider(5), VolValue(5),
+    VolCaption(6, "直达音起始音量:"), VolSlider(6), VolValue(6),
+    VolCaption(7, "直达音最大音量:"), VolSlider(7), VolValue(7),
     {IDOK, CtlKind::Button, 69, 180, 50, 14, "确定", BS_DEFPUSHBUTTON | WS_TABSTOP},
     {IDCANCEL, CtlKind::Button, 159, 179, 50, 14, "取消", WS_TABSTOP},
 };

@@ -20,11 +20,30 @@ inline std::uint16_t RequestedItem(const std::vector<BYTE>& f) {
     return 0;
 }
 
+// The read-back order written out once more, independently of the
+// program's table: item code (list << 8 | command) and the reply frames that
+// complete it.
+struct ExpectedReadItem {
+    std::uint16_t code;
+    int frames;
+};
+inline constexpr ExpectedReadItem kExpectedReadItems[51] = {
+    {0x0070, 1}, {0x0016, 1}, {0x0012, 1}, {0x000F, 1}, {0x000A, 17}, {0x0029, 1},
+    {0x0116, 1}, {0x0112, 1}, {0x010F, 1}, {0x010A, 17}, {0x0129, 1}, {0x0321, 1},
+    {0x040F, 1}, {0x050F, 1}, {0x0504, 1}, {0x0505, 10}, {0x0506, 2}, {0x0616, 1},
+    {0x0612, 1}, {0x060F, 1}, {0x060A, 12}, {0x0629, 1}, {0x0910, 1}, {0x090A, 33},
+    {0x0929, 1}, {0x091A, 1}, {0x090F, 1}, {0x0916, 1}, {0x0A10, 1}, {0x0A0A, 33},
+    {0x0A29, 1}, {0x0A1A, 1}, {0x0A0F, 1}, {0x0A16, 1}, {0x0B0A, 7}, {0x0B1A, 1},
+    {0x0B0F, 1}, {0x0860, 4}, {0x091B, 1}, {0x091C, 1}, {0x0A1B, 1}, {0x0A1C, 1},
+    {0x0B1B, 1}, {0x0B1C, 1}, {0x0B29, 1}, {0x1407, 1}, {0x0B10, 1}, {0x0B16, 1},
+    {0x00AA, 1}, {0x00AB, 1}, {0x002C, 1},
+};
+
 // The items a full read-back requests, in order: the 51 items, then the four
 // repeated ones once.
 inline std::vector<std::uint16_t> FullRequestOrder() {
     std::vector<std::uint16_t> codes;
-    for (const ReadItem& item : ReadItemSequence) codes.push_back(item.code);
+    for (const ExpectedReadItem& item : kExpectedReadItems) codes.push_back(item.code);
     for (std::uint16_t c : {0x0B16, 0x00AA, 0x00AB, 0x002C}) codes.push_back(c);
     return codes;
 }

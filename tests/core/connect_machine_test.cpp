@@ -110,7 +110,7 @@ TEST_F(ConnectMachineTest, NoPortAnsweringEndsCancelled) {
             events.Advance(kConnectTickMs);
         }
         EXPECT_EQ(n, c.endTick);
-        EXPECT_EQ(view2.m_results, (std::vector<int>{ConnectMachine::kIdCancel}));
+        EXPECT_EQ(view2.m_results, (std::vector<int>{plat::IDCANCEL}));
         EXPECT_EQ(link2.m_opened.size(), 30u);
         EXPECT_EQ(link2.m_opened[9], "COM10");
         EXPECT_EQ(link2.m_opened[29], "COM30");
@@ -131,7 +131,7 @@ TEST_F(ConnectMachineTest, FullAnswerEndsOkAtTheLastReply) {
     // 29 ticks to the first request, then one tick per request and per reply
     // (55 requests, 181 replies), then the closing tick.
     EXPECT_EQ(RunToEnd(), MinReadBackTicks(0));
-    EXPECT_EQ(view.m_results, (std::vector<int>{ConnectMachine::kIdOk}));
+    EXPECT_EQ(view.m_results, (std::vector<int>{plat::IDOK}));
     EXPECT_EQ(link.RequestedItems(), FullRequestOrder());
     EXPECT_EQ(owner.m_dispatched.size(), 181u);
     EXPECT_EQ(owner.m_nGraphRefreshes, 1);
@@ -162,7 +162,7 @@ TEST_F(ConnectMachineTest, UnansweredItemIsSkippedAfterTwoSilentTicks) {
     machine.Begin();
     RunToEnd();
     EXPECT_EQ(nextTick, vocTick + 3);
-    EXPECT_EQ(view.m_results, (std::vector<int>{ConnectMachine::kIdOk}));
+    EXPECT_EQ(view.m_results, (std::vector<int>{plat::IDOK}));
     // 176 replies to the 51 items, 4 to the repeated ones, and one more 0x0B16.
     auto expected = FullRequestOrder();
     expected.push_back(0x0B16);
@@ -216,7 +216,7 @@ TEST_F(ConnectMachineTest, DeviceFallingSilentEndsAfterThirteenSilentTicks) {
                   static_cast<std::size_t>(c.requests))
             << "an item is skipped every second silent tick";
         EXPECT_EQ(m.m_readtype, c.replies);
-        EXPECT_EQ(view2.m_results, (std::vector<int>{ConnectMachine::kIdCancel}));
+        EXPECT_EQ(view2.m_results, (std::vector<int>{plat::IDCANCEL}));
         EXPECT_EQ(owner2.m_indicator, (std::vector<int>{1, 0}));
         EXPECT_EQ(g_bConnected.load(), 0);
         EXPECT_FALSE(link2.m_bKrm);
@@ -249,15 +249,25 @@ TEST_F(ConnectMachineTest, StatusReportDuringTheReadIsDroppedWithoutCounting) {
     ASSERT_EQ(owner.m_dispatched.size(), 1u);
     EXPECT_EQ(owner.m_dispatched[0][3], CMD_ENERGY);
     EXPECT_EQ(RunToEnd(), ticks);
-    EXPECT_EQ(view.m_results, (std::vector<int>{ConnectMachine::kIdOk}));
+    EXPECT_EQ(view.m_results, (std::vector<int>{plat::IDOK}));
 }
 
 TEST(ReadItems, RequestsAndOrder) {
-    EXPECT_EQ(ReadItemSequence.size(), 51u);
+    // The program's table item by item against the order written out in
+    // the test, and the walk through it.
+    ASSERT_EQ(ReadItemSequence.size(), 51u);
     int frames = 0;
-    for (const ReadItem& item : ReadItemSequence) frames += item.frames;
+    for (std::size_t i = 0; i < 51; ++i) {
+        const ExpectedReadItem& want = kExpectedReadItems[i];
+        EXPECT_EQ(ReadItemSequence[i].code, want.code) << "item " << i + 1;
+        EXPECT_EQ(ReadItemSequence[i].frames, want.frames) << "item " << i + 1;
+        EXPECT_EQ(ReadItemFrames(want.code), want.frames) << "item " << i + 1;
+        if (i + 1 < 51) {
+            EXPECT_EQ(NextReadItem(want.code), kExpectedReadItems[i + 1].code) << i + 1;
+        }
+        frames += want.frames;
+    }
     EXPECT_EQ(frames, 177);
-    EXPECT_EQ(NextReadItem(0x0070), 0x0016);
     EXPECT_EQ(NextReadItem(0x0B16), 0x00AA);
     EXPECT_EQ(NextReadItem(0x002C), 0x0B16);
     const auto poll = [](std::uint16_t code) {

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "controls/BandMath.h"
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphCurve.h"
 #include "controls/GraphGeometry.h"
 
@@ -92,7 +92,7 @@ TEST(GraphGeometry, PlotNarrowerThanTheMarginHasNoAxisAndNoHits) {
         const GraphGeometry g(width, 290, kMargin);
         EXPECT_FALSE(g.HasPlot());
         EXPECT_EQ(g.FreqToX(1000), 0);
-        EXPECT_EQ(g.XToFreq(10), GRAPH_MIN_HZ);
+        EXPECT_EQ(g.XToFreq(10), kEqFreqMin);
         const GraphRect hit = g.HitBox(20, 0.0f);
         for (int x = -20; x < 60; ++x) ASSERT_FALSE(hit.Contains(x, 101));
     }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphInput.h"
 #include "controls/GraphMessages.h"
 
@@ -59,10 +59,22 @@ protected:
     int Y(int band) const {
         return kZeroY - model.Geometry().GainToPixels(b.gain[static_cast<std::size_t>(band)]);
     }
+    // The band message as the owner reads it, packed here independently of
+    // the graph: 0x467, wParam press << 24 | band << 16 | Hz.
     static Msg Band(int band, int hz, int tenths, bool press = false) {
-        return {WM_GRAPHWAVE_BANDCHANGE, PackBandChange(band, hz, press), tenths};
+        const plat::WParam w = (press ? 0x1000000u : 0u) | (plat::WParam(band) << 16) |
+                               plat::WParam(hz);
+        return {0x467, w, tenths};
     }
 };
+
+TEST(GraphMessages, NumbersAndPackingAreTheOwnersContract) {
+    EXPECT_EQ(WM_GRAPHWAVE_QCHANGE, 0x466u);
+    EXPECT_EQ(WM_GRAPHWAVE_BANDCHANGE, 0x467u);
+    EXPECT_EQ(PackBandChange(3, 200, true), 0x010300C8u);
+    EXPECT_EQ(PackBandChange(31, 20000, false), 0x001F4E20u);
+    EXPECT_EQ(PackBandChange(0, 20, false), 0x00000014u);
+}
 
 TEST_F(GraphInputTest, PressSelectsReportsAndLeavesTheBandAlone) {
     input.OnLButtonDown(X(3), Y(3));
@@ -193,7 +205,7 @@ TEST_F(GraphInputTest, WheelStepsQDownAndRefusesOutsideTheRange) {
         input.OnMouseWheel(-120);
         EXPECT_EQ(b.q[7], expectQ[i]) << i;
         ASSERT_EQ(owner.got.size(), static_cast<std::size_t>(i + 1));
-        EXPECT_EQ(owner.got.back(), (Msg{WM_GRAPHWAVE_QCHANGE, 7, expectTenths[i]}));
+        EXPECT_EQ(owner.got.back(), (Msg{0x466, 7, expectTenths[i]}));
     }
     input.OnMouseWheel(-120);  // 0.39999992 is below 0.4
     EXPECT_EQ(owner.got.size(), 5u);
@@ -202,7 +214,7 @@ TEST_F(GraphInputTest, WheelStepsQDownAndRefusesOutsideTheRange) {
 
     b.q[7] = 0.5f;
     input.OnMouseWheel(-120);
-    EXPECT_EQ(owner.got.back(), (Msg{WM_GRAPHWAVE_QCHANGE, 7, 4})) << "0.4 itself is allowed";
+    EXPECT_EQ(owner.got.back(), (Msg{0x466, 7, 4})) << "0.4 itself is allowed";
     b.q[7] = 128.0f;
     owner.got.clear();
     input.OnMouseWheel(120);

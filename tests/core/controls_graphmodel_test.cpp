@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphMessages.h"
 #include "controls/GraphWaveModel.h"
 

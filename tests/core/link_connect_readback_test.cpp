@@ -80,7 +80,7 @@ protected:
 
 TEST_F(ConnectReadBack, FullReadEndsOkAtThe181stReply) {
     ScopedTraceCapture out;
-    EXPECT_EQ(Run(), ConnectMachine::kIdOk);
+    EXPECT_EQ(Run(), plat::IDOK);
     EXPECT_EQ(machine.TickCount(), kFullReadTicks) << "no tick went by without its reply";
     EXPECT_EQ(machine.m_readtype, 181);
     EXPECT_EQ(owner.m_dispatched.size(), 181u);
@@ -110,7 +110,7 @@ TEST_F(ConnectReadBack, FullReadEndsOkAtThe181stReply) {
 
 TEST_F(ConnectReadBack, DeviceThatNeverAnswersTheVoiceItemStillEndsOk) {
     replies->SkipItem(0x1407);
-    EXPECT_EQ(Run(), ConnectMachine::kIdOk);
+    EXPECT_EQ(Run(), plat::IDOK);
     auto expected = FullRequestOrder();
     expected.push_back(0x0B16);
     EXPECT_EQ(RequestsSeen(), expected);
@@ -132,7 +132,7 @@ TEST_F(ConnectReadBack, PortsAboveNineAreFoundByTheirComName) {
 
 TEST_F(ConnectReadBack, DeviceFallingSilentEndsCancelledInTextMode) {
     replies->SilentAfter(100);
-    EXPECT_EQ(Run(), ConnectMachine::kIdCancel);
+    EXPECT_EQ(Run(), plat::IDCANCEL);
     EXPECT_EQ(machine.m_readtype, 100);
     EXPECT_EQ(setUp.m_uart.m_bKrm.load(), 0);
     EXPECT_EQ(owner.m_indicator, (std::vector<int>{1, 0}));

@@ -127,6 +127,24 @@ TEST_F(SenderOverPty, WritesInQueueOrderThroughThePort) {
     EXPECT_EQ(capture.LinesStartingWith("[send]").size(), 5u);
 }
 
+// Pacing: the sender pauses 6 ms after every pass and the port 3 ms after
+// every piece, so frames of one piece leave at least 9 ms apart and 100 of
+// them reach the device no sooner than 99 x 9 ms after the first could. A
+// lower bound only: a loaded machine is slower, never faster.
+TEST_F(SenderOverPty, FramesLeaveNoFasterThanThePacing) {
+    page.m_uart.m_bKrm = 1;  // no automatic polls in between
+    Bytes expected;
+    for (int i = 0; i < 100; ++i) {
+        const Bytes f = Param(BYTE(i), 15);
+        expected.insert(expected.end(), f.begin(), f.end());
+        page.AddCmd(std::span<const BYTE>(f));
+    }
+    const auto start = std::chrono::steady_clock::now();
+    page.OnInitDialog();
+    EXPECT_EQ(pty.Receive(expected.size(), 60s), expected);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 99 * (6ms + 3ms));
+}
+
 TEST(PageSetUpSender, ShutdownWritesNoneOfTheQueuedFrames) {
     ScopedTraceCapture capture;
     g_nCmdSincePoll = 0;

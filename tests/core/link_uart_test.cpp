@@ -236,6 +236,43 @@ TEST_F(UartPty, BackInTextModeAnUntakenFrameNoLongerHoldsTheReader) {
     EXPECT_TRUE(WaitFor([&] { return log.Text().ends_with("ok"); }));
 }
 
+// A close from the GUI thread waits for the write in progress: the far end
+// gets the whole frame, never the first pieces alone.
+TEST_F(UartPty, CloseDuringALongWriteNeverCutsTheFrame) {
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    Bytes frame(100);  // seven pieces with a 3 ms pause after each
+    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = BYTE(i + 1);
+    int written = 0;
+    std::thread sender([&] { written = uart.Write(frame.data(), int(frame.size())); });
+    Bytes got = pty.Receive(1);  // the write has begun
+    uart.Close();
+    sender.join();
+    EXPECT_FALSE(uart.IsOpen());
+    EXPECT_EQ(written, 100);
+    ASSERT_FALSE(got.empty());
+    const Bytes rest = pty.Receive(frame.size() - got.size(), 2s);
+    got.insert(got.end(), rest.begin(), rest.end());
+    EXPECT_EQ(got, frame);
+}
+
+// The reader pauses 2 ms after every read: while the device trickles its
+// bytes one by one, n reads take at least (n - 1) x 2 ms. A lower bound only.
+TEST_F(UartPty, ReadsAreAtLeastThePollPauseApart) {
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    const auto start = std::chrono::steady_clock::now();
+    uart.Start();
+    constexpr std::size_t kBytes = 300;
+    for (std::size_t i = 0; i < kBytes; ++i) {
+        pty.Send({'a'});
+        std::this_thread::sleep_for(100us);
+    }
+    ASSERT_TRUE(WaitFor([&] { return log.Text().size() == kBytes; }, 30s));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto reads = static_cast<long>(capture.LinesStartingWith("[recv]len = ").size());
+    ASSERT_GE(reads, 1);
+    EXPECT_GE(elapsed, (reads - 1) * 2ms) << reads << " reads";
+}
+
 TEST_F(UartPty, TextModeReadSetsReceivedFlagAndView) {
     ASSERT_EQ(uart.Open("COM1"), 1);
     uart.Start();

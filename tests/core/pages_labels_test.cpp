@@ -4,7 +4,7 @@
 #include <clocale>
 #include <locale>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "core/CommaLocale.h"
 #include "core/FakeLabelPage.h"
 #include "pages/PageTexts.h"

@@ -7,6 +7,7 @@
 #include "core/FakeLabelPage.h"
 #include "pages/PageLanguage.h"
 #include "pages/PageTexts.h"
+#include "res/ControlIds.h"
 
 namespace {
 
@@ -14,15 +15,31 @@ namespace {
 // combos, and the sliders with value labels of an output page.
 FakeLabelPage MainLeftPage() {
     FakeLabelPage page;
-    page.Control(1406).Control(1408).Control(1409);
-    page.Control(1604).Control(1606).Control(1612).Control(1614);
-    page.Control(1603).Control(1611);
-    page.WithCombo(1605, {"BeSSeL", "butterworth", "Linkwitz-Riley"}, 2);
-    page.WithCombo(1613, {"BeSSeL", "butterworth", "Linkwitz-Riley"}, 1);
+    page.Control(IDC_OUT_LEFT_MUTE).Control(IDC_OUT_LEFT_CAPTION).Control(IDC_OUT_RIGHT_CAPTION);
+    page.Control(IDC_HP_FAMILY_CAPTION)
+        .Control(IDC_HP_SLOPE_CAPTION)
+        .Control(IDC_LP_FAMILY_CAPTION)
+        .Control(IDC_LP_SLOPE_CAPTION);
+    page.Control(IDC_HP_EDIT).Control(IDC_LP_EDIT);
+    page.WithCombo(IDC_HP_FAMILY, {"BeSSeL", "butterworth", "Linkwitz-Riley"}, 2);
+    page.WithCombo(IDC_LP_FAMILY, {"BeSSeL", "butterworth", "Linkwitz-Riley"}, 1);
     const std::pair<int, int> sliderLabels[] = {
-        {1277, 1279}, {1083, 1086}, {1080, 1087}, {1081, 1088}, {1082, 1089}, {1499, 1498},
-        {1476, 1477}, {1493, 1494}, {1495, 1496}, {1602, 1601}, {1610, 1609}, {1527, 1526},
-        {1529, 1530}, {1532, 1533}, {1535, 1536}, {1538, 1539}};
+        {IDC_OUT_DELAY, IDC_OUT_DELAY_LABEL},
+        {IDC_DRC_THRESHOLD, IDC_DRC_THRESHOLD_LABEL},
+        {IDC_DRC_ATTACK, IDC_DRC_ATTACK_LABEL},
+        {IDC_DRC_RELEASE, IDC_DRC_RELEASE_LABEL},
+        {IDC_DRC_RATIO, IDC_DRC_RATIO_LABEL},
+        {IDC_DRC_KNEE, IDC_DRC_KNEE_LABEL},
+        {IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL},
+        {IDC_PHASE, IDC_PHASE_LABEL},
+        {IDC_ENERGY, IDC_ENERGY_LABEL},
+        {IDC_HP_FREQ, IDC_HP_LABEL},
+        {IDC_LP_FREQ, IDC_LP_LABEL},
+        {IDC_ROUTE_DIRECT, IDC_ROUTE_DIRECT_LABEL},
+        {IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_LABEL},
+        {IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_EFFECT_RIGHT_LABEL},
+        {IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_LEFT_LABEL},
+        {IDC_ROUTE_MUSIC_RIGHT, IDC_ROUTE_MUSIC_RIGHT_LABEL}};
     for (auto [slider, label] : sliderLabels) page.Slider(slider, 10).WithLabel(label);
     return page;
 }
@@ -61,10 +78,10 @@ TEST(Language, EveryLabelOfThePageTakesTheNewLanguage) {
         ASSERT_EQ(thai.count(id), 1u) << id;
         EXPECT_EQ(label.caption, thai.at(id)) << id;
     }
-    EXPECT_EQ(page.controls[1408], "ช่อง ซ้าย:");
-    EXPECT_EQ(page.controls[1406], "ปิด");
-    EXPECT_EQ(page.controls[1612], "ประเภท:");
-    EXPECT_EQ(page.controls[1614], "ความชัน:");
+    EXPECT_EQ(page.controls[IDC_OUT_LEFT_CAPTION], "ช่อง ซ้าย:");
+    EXPECT_EQ(page.controls[IDC_OUT_LEFT_MUTE], "ปิด");
+    EXPECT_EQ(page.controls[IDC_LP_FAMILY_CAPTION], "ประเภท:");
+    EXPECT_EQ(page.controls[IDC_LP_SLOPE_CAPTION], "ความชัน:");
 }
 
 TEST(Language, FamilyCombosKeepTheirSelection) {
@@ -72,10 +89,10 @@ TEST(Language, FamilyCombosKeepTheirSelection) {
     SwitchMainLeft(page, 1);
     SwitchMainLeft(page, 3);
     const std::vector<std::string> vi = {"Việt", "bởi Butterworth", "Việt"};
-    EXPECT_EQ(page.combos[1605].items, vi);
-    EXPECT_EQ(page.combos[1613].items, vi);
-    EXPECT_EQ(page.combos[1605].sel, 2);
-    EXPECT_EQ(page.combos[1613].sel, 1);
+    EXPECT_EQ(page.combos[IDC_HP_FAMILY].items, vi);
+    EXPECT_EQ(page.combos[IDC_LP_FAMILY].items, vi);
+    EXPECT_EQ(page.combos[IDC_HP_FAMILY].sel, 2);
+    EXPECT_EQ(page.combos[IDC_LP_FAMILY].sel, 1);
     EXPECT_TRUE(page.sent.empty());
 }
 
@@ -93,54 +110,64 @@ TEST(Language, PagesWithoutTheOutputControls) {
     // A mic-shaped page: no channel captions or mute button, the hidden
     // release-level slider and label, the input high-pass label.
     FakeLabelPage mic;
-    mic.Slider(1091, -60).WithLabel(1096).WithLabel(1084);
+    mic.Slider(IDC_GATE_RELEASE_LEVEL, -60)
+        .WithLabel(IDC_GATE_RELEASE_LEVEL_LABEL)
+        .WithLabel(IDC_INPUT_HP_LABEL);
     mic.freq0 = 150;
     ApplyPageLanguage(mic, 1);
-    EXPECT_EQ(mic.labels[1096].caption, "NoiscGate Release Level:");
-    EXPECT_EQ(mic.labels[1096].value, "-60db");
-    EXPECT_TRUE(mic.labels[1084].caption.empty());  // not a step of the language change
+    EXPECT_EQ(mic.labels[IDC_GATE_RELEASE_LEVEL_LABEL].caption, "NoiscGate Release Level:");
+    EXPECT_EQ(mic.labels[IDC_GATE_RELEASE_LEVEL_LABEL].value, "-60db");
+    EXPECT_TRUE(
+        mic.labels[IDC_INPUT_HP_LABEL].caption.empty());  // not a step of the language change
 
     // Bass: its mute button is 1427; the Bass volume label.
     FakeLabelPage bass;
-    bass.Control(1427).Slider(1474, 100).WithLabel(1475).Slider(1278, 12).WithLabel(1280);
-    bass.Slider(1610, 150).WithLabel(1609).Control(1612).Control(1614);
+    bass.Control(IDC_BASS_MUTE)
+        .Slider(IDC_BASS_VOLUME, 100)
+        .WithLabel(IDC_BASS_VOLUME_LABEL)
+        .Slider(IDC_BASS_DELAY, 12)
+        .WithLabel(IDC_BASS_DELAY_LABEL);
+    bass.Slider(IDC_LP_FREQ, 150)
+        .WithLabel(IDC_LP_LABEL)
+        .Control(IDC_LP_FAMILY_CAPTION)
+        .Control(IDC_LP_SLOPE_CAPTION);
     ApplyPageLanguage(bass, 4);
     RefreshLowPassLabels(bass, 4, LpRefresh::CaptionsAndDelay);
-    EXPECT_EQ(bass.controls[1427], "Bisu");
-    EXPECT_EQ(bass.labels[1475].caption, "Volum Subwoofer:");
-    EXPECT_EQ(bass.labels[1475].value, "100%");
-    EXPECT_EQ(bass.labels[1280].value, "1.2ms");
-    EXPECT_EQ(bass.labels[1609].caption, "Tingkat Rendah:");
+    EXPECT_EQ(bass.controls[IDC_BASS_MUTE], "Bisu");
+    EXPECT_EQ(bass.labels[IDC_BASS_VOLUME_LABEL].caption, "Volum Subwoofer:");
+    EXPECT_EQ(bass.labels[IDC_BASS_VOLUME_LABEL].value, "100%");
+    EXPECT_EQ(bass.labels[IDC_BASS_DELAY_LABEL].value, "1.2ms");
+    EXPECT_EQ(bass.labels[IDC_LP_LABEL].caption, "Tingkat Rendah:");
     EXPECT_EQ(bass.lastFreq, 150);
 
     // Music: the hidden slope label gets its caption only.
     FakeLabelPage music;
-    music.WithLabel(1019);
+    music.WithLabel(IDC_MUSIC_HP_SLOPE_LABEL);
     ApplyPageLanguage(music, 1);
-    EXPECT_EQ(music.labels[1019].caption, "Filter Slope:");
-    EXPECT_TRUE(music.labels[1019].value.empty());
+    EXPECT_EQ(music.labels[IDC_MUSIC_HP_SLOPE_LABEL].caption, "Filter Slope:");
+    EXPECT_TRUE(music.labels[IDC_MUSIC_HP_SLOPE_LABEL].value.empty());
 }
 
 TEST(Language, HiddenEffectRightRouteKeepsItsPosition) {
     // A language change refreshes every route row but moves no slider: the
     // effect-right route read from the device stays what it was.
     FakeLabelPage page = MainLeftPage();
-    page.sliders[1529] = 70;
-    page.sliders[1532] = 25;
-    page.sliders[1538] = 90;
+    page.sliders[IDC_ROUTE_EFFECT] = 70;
+    page.sliders[IDC_ROUTE_EFFECT_RIGHT] = 25;
+    page.sliders[IDC_ROUTE_MUSIC_RIGHT] = 90;
     SwitchMainLeft(page, 1);
-    EXPECT_EQ(page.sliders[1532], 25);
-    EXPECT_EQ(page.labels[1533].value, "25%");
-    EXPECT_EQ(page.labels[1539].value, "90%");
+    EXPECT_EQ(page.sliders[IDC_ROUTE_EFFECT_RIGHT], 25);
+    EXPECT_EQ(page.labels[IDC_ROUTE_EFFECT_RIGHT_LABEL].value, "25%");
+    EXPECT_EQ(page.labels[IDC_ROUTE_MUSIC_RIGHT_LABEL].value, "90%");
 }
 
 TEST(Language, IndexOutsideTheTablesShowsChinese) {
     FakeLabelPage page = MainLeftPage();
     ApplyPageLanguage(page, 9);
     RefreshLowPassLabels(page, -3, LpRefresh::Captions);
-    EXPECT_EQ(page.controls[1408], "左声道：");
-    EXPECT_EQ(page.combos[1613].items[0], "贝塞尔");
-    EXPECT_EQ(page.labels[1609].caption, "低通：");
+    EXPECT_EQ(page.controls[IDC_OUT_LEFT_CAPTION], "左声道：");
+    EXPECT_EQ(page.combos[IDC_LP_FAMILY].items[0], "贝塞尔");
+    EXPECT_EQ(page.labels[IDC_LP_LABEL].caption, "低通：");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 
 #include "FuzzCheck.h"
 #include "controls/BandMath.h"
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphCurve.h"
 
 namespace {

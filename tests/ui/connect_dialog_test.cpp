@@ -9,6 +9,7 @@
 
 #include "core/ConnectScripted.h"
 #include "link/UartConnect.h"
+#include "res/ControlIds.h"
 #include "tools/sim/CountingOwner.h"
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         });
         return dlg.DoModal();
     }
-    int ProgressPos() const { return dlg.GetDlgItemAs<plat::ProgressBar>(1437)->GetPos(); }
+    int ProgressPos() const { return dlg.GetDlgItemAs<plat::ProgressBar>(IDC_CONNECT_PROGRESS)->GetPos(); }
 };
 
 TEST_F(ConnectDialog, StateMachineEndsTheModalLoop) {
@@ -45,7 +46,7 @@ TEST_F(ConnectDialog, StateMachineEndsTheModalLoop) {
               plat::IDOK);
     EXPECT_GT(midway, 0);
     EXPECT_EQ(ProgressPos(), 99);
-    EXPECT_EQ(dlg.GetDlgItemText(1006), "退出");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_CONNECT_STATUS), "退出");
     EXPECT_EQ(dlg.Machine().m_readtype, 181);
     EXPECT_FALSE(events.IsTimerArmed(&dlg.Machine(), IDT_CONNECT));
 }
@@ -53,7 +54,7 @@ TEST_F(ConnectDialog, StateMachineEndsTheModalLoop) {
 TEST_F(ConnectDialog, NoDeviceEndsCancelled) {
     EXPECT_EQ(RunModal(), plat::IDCANCEL);
     EXPECT_EQ(dlg.Machine().TickCount(), 31);
-    EXPECT_EQ(dlg.GetDlgItemText(1006), "退出");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_CONNECT_STATUS), "退出");
     EXPECT_EQ(ProgressPos(), 0);
 }
 
@@ -61,9 +62,9 @@ TEST_F(ConnectDialog, TemplateAndBackground) {
     link.m_ports = {{"COM1", true}};
     QImage shot;
     RunModal([&] {
-        EXPECT_EQ(dlg.GetDlgItemText(1006), "COM1");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_CONNECT_STATUS), "COM1");
         events.Advance(kConnectTickMs);
-        EXPECT_EQ(dlg.GetDlgItemText(1006), "Open COM1");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_CONNECT_STATUS), "Open COM1");
         shot = dlg.grab().toImage();
         dlg.EndDialog(plat::IDCANCEL);
     });
@@ -74,8 +75,8 @@ TEST_F(ConnectDialog, TemplateAndBackground) {
     EXPECT_EQ(shot.height(), size.Height());
     // Inside the border, left of the progress bar: the dialog's own colour.
     EXPECT_EQ(shot.pixelColor(3, shot.height() / 2), QColor(249, 230, 200));
-    ASSERT_NE(dlg.GetDlgItemAs<plat::Static>(1006), nullptr);
-    ASSERT_NE(dlg.GetDlgItemAs<plat::ProgressBar>(1437), nullptr);
+    ASSERT_NE(dlg.GetDlgItemAs<plat::Static>(IDC_CONNECT_STATUS), nullptr);
+    ASSERT_NE(dlg.GetDlgItemAs<plat::ProgressBar>(IDC_CONNECT_PROGRESS), nullptr);
 }
 
 TEST_F(ConnectDialog, EscapeCancelsAndEnterConfirmsAndTheReadStops) {

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "controls/EqFilterType.h"
+#include "controls/EqLimits.h"
 #include "controls/GraphWave.h"
 #include "platform/EventService.h"
 

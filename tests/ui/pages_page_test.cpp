@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/GraphBandData.h"
 #include "controls/Slider.h"
 #include "pages/BandControlIds.h"
@@ -18,6 +18,8 @@
 #include "pages/Page.h"
 #include "platform/MessageBox.h"
 #include "res/Bitmaps.h"
+#include "res/ControlIds.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 
@@ -28,8 +30,8 @@ constexpr int kMainTemplate = 93033;
 constexpr int kBassTemplate = 93007;
 
 constexpr res::CtlTemplate kBassControls[] = {
-    {1602, res::CtlKind::TrackBar, 500, 10, 100, 15, "", plat::TBS_NOTICKS},
-    {1610, res::CtlKind::TrackBar, 500, 40, 100, 15, "", plat::TBS_NOTICKS},
+    {IDC_HP_FREQ, res::CtlKind::TrackBar, 500, 10, 100, 15, "", plat::TBS_NOTICKS},
+    {IDC_LP_FREQ, res::CtlKind::TrackBar, 500, 40, 100, 15, "", plat::TBS_NOTICKS},
 };
 const bool kRegistered =
     res::RegisterDialogTemplate({kOwnerTemplate, 720, 320, "Owner", "MS Shell Dlg", 8,

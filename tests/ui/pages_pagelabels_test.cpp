@@ -7,53 +7,75 @@
 #include <string>
 #include <vector>
 
-#include "app/Messages.h"
+#include "controls/Messages.h"
 #include "controls/DoubleLabel.h"
 #include "controls/Slider.h"
 #include "link/Connection.h"
 #include "pages/BandControlIds.h"
 #include "pages/Page.h"
+#include "pages/PageLabelHost.h"
+#include "pages/PresetEq.h"
+#include "res/BitmapIds.h"
+#include "res/Bitmaps.h"
+#include "res/ControlIds.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 
 constexpr int kOwnerTemplate = 93100;
 constexpr int kOutputTemplate = 93133;
 constexpr int kMicTemplate = 93114;
+constexpr int kHostTemplate = 93107;
 
 using res::CtlKind;
 using res::CtlTemplate;
 
 // An output page's own controls (a subset of MainL's).
 constexpr CtlTemplate kOutputControls[] = {
-    {1408, CtlKind::Static, 5, 165, 60, 9, "左声道："},
-    {1406, CtlKind::Button, 70, 163, 40, 13, "静音"},
-    {1476, CtlKind::TrackBar, 5, 180, 100, 13, "", plat::TBS_NOTICKS},
-    {1477, CtlKind::Static, 110, 181, 130, 9, ""},
-    {1277, CtlKind::TrackBar, 5, 195, 100, 13, "", plat::TBS_NOTICKS},
-    {1279, CtlKind::Static, 110, 196, 130, 9, ""},
-    {1082, CtlKind::TrackBar, 5, 210, 100, 13, "", plat::TBS_NOTICKS},
-    {1089, CtlKind::Static, 110, 211, 130, 9, ""},
-    {1535, CtlKind::TrackBar, 250, 180, 100, 13, "", plat::TBS_NOTICKS},
-    {1536, CtlKind::Static, 355, 181, 130, 9, ""},
-    {1602, CtlKind::TrackBar, 250, 195, 100, 13, "", plat::TBS_NOTICKS},
-    {1601, CtlKind::Static, 355, 196, 80, 9, ""},
-    {1603, CtlKind::Edit, 440, 195, 40, 12, ""},
-    {1604, CtlKind::Static, 250, 211, 40, 9, "类型："},
-    {1605, CtlKind::ComboBox, 295, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
-    {1610, CtlKind::TrackBar, 250, 227, 100, 13, "", plat::TBS_NOTICKS},
-    {1609, CtlKind::Static, 355, 228, 80, 9, ""},
-    {1611, CtlKind::Edit, 440, 227, 40, 12, ""},
-    {1612, CtlKind::Static, 490, 211, 40, 9, "类型："},
-    {1613, CtlKind::ComboBox, 535, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
+    {IDC_OUT_LEFT_CAPTION, CtlKind::Static, 5, 165, 60, 9, "左声道："},
+    {IDC_OUT_LEFT_MUTE, CtlKind::Button, 70, 163, 40, 13, "静音"},
+    {IDC_OUT_LEFT_VOLUME, CtlKind::TrackBar, 5, 180, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_OUT_LEFT_VOLUME_LABEL, CtlKind::Static, 110, 181, 130, 9, ""},
+    {IDC_OUT_DELAY, CtlKind::TrackBar, 5, 195, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_OUT_DELAY_LABEL, CtlKind::Static, 110, 196, 130, 9, ""},
+    {IDC_DRC_RATIO, CtlKind::TrackBar, 5, 210, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_DRC_RATIO_LABEL, CtlKind::Static, 110, 211, 130, 9, ""},
+    {IDC_ROUTE_MUSIC_LEFT, CtlKind::TrackBar, 250, 180, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_ROUTE_MUSIC_LEFT_LABEL, CtlKind::Static, 355, 181, 130, 9, ""},
+    {IDC_HP_FREQ, CtlKind::TrackBar, 250, 195, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_HP_LABEL, CtlKind::Static, 355, 196, 80, 9, ""},
+    {IDC_HP_EDIT, CtlKind::Edit, 440, 195, 40, 12, ""},
+    {IDC_HP_FAMILY_CAPTION, CtlKind::Static, 250, 211, 40, 9, "类型："},
+    {IDC_HP_FAMILY, CtlKind::ComboBox, 295, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
+    {IDC_LP_FREQ, CtlKind::TrackBar, 250, 227, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_LP_LABEL, CtlKind::Static, 355, 228, 80, 9, ""},
+    {IDC_LP_EDIT, CtlKind::Edit, 440, 227, 40, 12, ""},
+    {IDC_LP_FAMILY_CAPTION, CtlKind::Static, 490, 211, 40, 9, "类型："},
+    {IDC_LP_FAMILY, CtlKind::ComboBox, 535, 210, 80, 60, "", plat::CBS_DROPDOWNLIST},
 };
-constexpr int kOutputLabels[] = {1477, 1279, 1089, 1536, 1601, 1609};
+constexpr int kOutputLabels[] = {IDC_OUT_LEFT_VOLUME_LABEL,  IDC_OUT_DELAY_LABEL, IDC_DRC_RATIO_LABEL,
+                                 IDC_ROUTE_MUSIC_LEFT_LABEL, IDC_HP_LABEL,        IDC_LP_LABEL};
+
+// Controls of every kind the page tables work on by id.
+constexpr CtlTemplate kHostControls[] = {
+    {IDC_DRC_RATIO, CtlKind::TrackBar, 5, 5, 100, 13, "", plat::TBS_NOTICKS},
+    {IDC_MUSIC_HP_SLOPE, CtlKind::ComboBox, 5, 25, 60, 40, "", plat::CBS_DROPDOWNLIST},
+    {IDC_MUSIC_INPUT_AUX, CtlKind::RadioButton, 5, 45, 40, 10, "AUX"},
+    {IDC_MUSIC_INPUT_BT, CtlKind::RadioButton, 5, 60, 40, 10, "BT"},
+    {IDC_HP_EDIT, CtlKind::Edit, 70, 45, 40, 12, "20"},
+    {IDC_MUSIC_CHANNEL_CAPTION, CtlKind::Static, 70, 60, 60, 9, "音乐输入口:"},
+    {IDC_OUT_LEFT_MUTE, CtlKind::Button, 140, 5, 40, 13, "静音"},
+    {IDC_PAGE_PREV, CtlKind::BitmapButton, 140, 25, 24, 16, "", 0, true, IDB_PREV_DISABLED},
+};
 
 const bool kRegistered =
     res::RegisterDialogTemplate({kOwnerTemplate, 720, 300, "Owner", "MS Shell Dlg", 8,
                                  plat::DS_CAPTION, {}}) &&
     res::RegisterDialogTemplate(
         {kOutputTemplate, 700, 260, "", "MS Shell Dlg", 8, plat::DS_CHILD, kOutputControls}) &&
-    res::RegisterDialogTemplate({kMicTemplate, 700, 200, "", "MS Shell Dlg", 8, plat::DS_CHILD, {}});
+    res::RegisterDialogTemplate({kMicTemplate, 700, 200, "", "MS Shell Dlg", 8, plat::DS_CHILD, {}}) &&
+    res::RegisterDialogTemplate(
+        {kHostTemplate, 300, 100, "", "MS Shell Dlg", 8, plat::DS_CHILD, kHostControls});
 
 class Owner : public plat::Dialog {
 public:
@@ -204,6 +226,113 @@ TEST_F(PageLabelsTest, PresetLoadShowsBandsThatValidateAgain) {
     const std::string text = page->GetPresetEqText();
     g_bConnected = 0;
     EXPECT_NE(text.find("\n1000,203,70,6,\n2000,240,141,7,\n"), std::string::npos) << text;
+}
+
+// The page's controls by id, as the page tables, frame builders and preset
+// readers reach them; a control the page lacks, or one of another kind,
+// answers nullopt and ignores writes.
+TEST(PageLabelHostTest, ReachesEveryControlKindByIdAndIgnoresOthers) {
+    ASSERT_TRUE(kRegistered);
+    Owner owner;
+    ASSERT_TRUE(owner.Create());
+    TestPage page(9, kHostTemplate, "[music eq]");
+    ASSERT_TRUE(page.Create(&owner));
+    PageLabelHost host(page);
+
+    host.SetSliderRange(IDC_DRC_RATIO, 1, 100);
+    EXPECT_EQ(host.SliderRange(IDC_DRC_RATIO), (std::pair{1, 100}));
+    host.SetSliderPos(IDC_DRC_RATIO, 250);
+    EXPECT_EQ(host.SliderPos(IDC_DRC_RATIO), 100);
+    host.SetSliderRange(IDC_DRC_RATIO, 1, 30);  // the position follows the range
+    EXPECT_EQ(host.SliderPos(IDC_DRC_RATIO), 30);
+
+    auto* combo = page.GetDlgItemAs<plat::ComboBox>(IDC_MUSIC_HP_SLOPE);
+    combo->AddString("12db");
+    combo->AddString("24db");
+    EXPECT_EQ(host.ComboSel(IDC_MUSIC_HP_SLOPE), -1);
+    host.SetComboSel(IDC_MUSIC_HP_SLOPE, 1);
+    EXPECT_EQ(host.ComboSel(IDC_MUSIC_HP_SLOPE), 1);
+    EXPECT_EQ(host.ControlText(IDC_MUSIC_HP_SLOPE), "24db");
+    host.SetComboSel(IDC_MUSIC_HP_SLOPE, 2);
+    EXPECT_EQ(host.ComboSel(IDC_MUSIC_HP_SLOPE), -1);
+
+    host.SetChecked(IDC_MUSIC_INPUT_BT, true);
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_BT), true);
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_AUX), false);
+    host.SetChecked(IDC_MUSIC_INPUT_AUX, true);  // radios are set one by one
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_BT), true);
+    host.SetChecked(IDC_MUSIC_INPUT_BT, false);
+    EXPECT_EQ(host.IsChecked(IDC_MUSIC_INPUT_BT), false);
+
+    EXPECT_EQ(host.ControlText(IDC_HP_EDIT), "20");
+    EXPECT_EQ(host.ControlText(IDC_MUSIC_CHANNEL_CAPTION), "音乐输入口:");
+    host.EnableControl(IDC_MUSIC_HP_SLOPE, false);
+    EXPECT_FALSE(combo->IsWindowEnabled());
+    host.EnableControl(IDC_MUSIC_HP_SLOPE, true);
+    EXPECT_TRUE(combo->IsWindowEnabled());
+
+    // Missing controls and controls of another kind.
+    EXPECT_EQ(host.SliderRange(IDC_LP_FREQ), std::nullopt);
+    EXPECT_EQ(host.SliderRange(IDC_HP_EDIT), std::nullopt);
+    EXPECT_EQ(host.ComboSel(IDC_DRC_RATIO), std::nullopt);
+    EXPECT_EQ(host.IsChecked(IDC_HP_EDIT), std::nullopt);
+    EXPECT_EQ(host.ControlText(IDC_LP_EDIT), std::nullopt);
+    host.SetSliderRange(IDC_HP_EDIT, 0, 5);
+    host.SetComboSel(IDC_DRC_RATIO, 0);
+    host.SetChecked(IDC_MUSIC_HP_SLOPE, true);
+    host.EnableControl(IDC_LP_EDIT, false);
+    EXPECT_EQ(host.SliderPos(IDC_DRC_RATIO), 30);
+    EXPECT_EQ(host.ControlText(IDC_HP_EDIT), "20");
+}
+
+// Buttons, tick marks, visibility and the band grid by id, as the page
+// logic reaches them.
+TEST(PageLabelHostTest, ReachesButtonsTicksVisibilityAndTheBandGrid) {
+    ASSERT_TRUE(kRegistered);
+    Owner owner;
+    ASSERT_TRUE(owner.Create());
+    TestPage page(33, kHostTemplate, "[main eq]");
+    ASSERT_TRUE(page.Create(&owner));
+    PageLabelHost host(page);
+
+    auto* mute = page.GetDlgItemAs<plat::Button>(IDC_OUT_LEFT_MUTE);
+    host.SetButtonFaceColor(IDC_OUT_LEFT_MUTE, 0xEAD999);
+    EXPECT_NE(mute->styleSheet().indexOf("#99d9ea"), -1) << mute->styleSheet().toStdString();
+    host.SetButtonFaceColor(IDC_OUT_LEFT_MUTE, 0xF3F3F3);
+    EXPECT_NE(mute->styleSheet().indexOf("#f3f3f3"), -1);
+
+    auto* prev = page.GetDlgItemAs<plat::BitmapButton>(IDC_PAGE_PREV);
+    host.SetButtonBitmap(IDC_PAGE_PREV, IDB_PREV);
+    EXPECT_EQ(prev->GetBitmap().toImage(), res::LoadBitmap(IDB_PREV).toImage());
+    host.ShowControl(IDC_PAGE_PREV, false);
+    EXPECT_FALSE(prev->IsWindowVisible());
+    host.ShowControl(IDC_PAGE_PREV, true);
+    EXPECT_TRUE(prev->IsWindowVisible());
+
+    host.SetSliderTicFreq(IDC_DRC_RATIO, 5);
+    EXPECT_EQ(page.GetDlgItemAs<plat::TrackBar>(IDC_DRC_RATIO)->GetTicFreq(), 5);
+
+    host.ShowBandGroup(5);
+    EXPECT_TRUE(page.GetDlgItem(BandGainEditId(31))->IsWindowVisible());
+    EXPECT_FALSE(page.GetDlgItem(BandGainEditId(1))->IsWindowVisible());
+    host.ShowBandGroup(0);
+    EXPECT_TRUE(page.GetDlgItem(BandGainEditId(1))->IsWindowVisible());
+
+    const PresetBandView view{"-3.7 db", "1000 Hz", "0.7", 30};
+    host.ShowPresetBand(3, view, 2);
+    EXPECT_EQ(page.GetDlgItemText(BandGainEditId(3)), "-3.7 db");
+    EXPECT_EQ(page.GetDlgItemText(BandFreqEditId(3)), "1000 Hz");
+    EXPECT_EQ(page.GetDlgItemText(BandQEditId(3)), "0.7");
+    EXPECT_EQ(page.GetDlgItemAs<plat::TrackBar>(BandSliderId(3))->GetPos(), 30);
+    EXPECT_EQ(page.m_nType[3], 2);
+    host.ShowPresetBand(0, view, 3);  // no controls: nothing
+    EXPECT_EQ(page.m_nType[0], 0);
+
+    // Other kinds and missing ids are ignored.
+    host.SetButtonFaceColor(IDC_DRC_RATIO, 0xEAD999);
+    host.SetButtonBitmap(IDC_OUT_LEFT_MUTE, IDB_PREV);
+    host.SetSliderTicFreq(IDC_OUT_LEFT_MUTE, 5);
+    host.ShowControl(IDC_LP_EDIT, false);
 }
 
 }  // namespace
