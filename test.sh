@@ -34,7 +34,7 @@ if [ "$quick" -eq 0 ]; then
   # Every test once more under AddressSanitizer + UndefinedBehaviorSanitizer
   # (any finding fails the test), the widget tests included.
   cmake -S . -B build-asan -G Ninja -DKARAOKE_ASAN=ON -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON \
-        -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" >/dev/null
+        -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
   cmake --build build-asan -j "$jobs"
   (cd build-asan && ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1" \
      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \

@@ -33,7 +33,8 @@ jobs=${FUZZ_JOBS:-${JOBS:-$(nproc)}}
 out=${FUZZ_BUILD:-build-fuzz}
 
 CXX=clang++ cmake -S . -B "$out" -G Ninja -DKARAOKE_FUZZ=ON -DKARAOKE_UI=OFF \
-  -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$out" -j "$jobs" --target fuzzers
 
 mkdir -p "$out/logs" "$out/finds"

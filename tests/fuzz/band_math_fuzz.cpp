@@ -53,9 +53,9 @@ void CheckCoef(const BiquadCoef& c) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     BiquadParams p;
-    p.freq = AnyFloat(in, 20.0f, 20000.0f);
-    p.gainDb = AnyFloat(in, -24.0f, 12.0f);
-    p.q = AnyFloat(in, 0.4f, 128.0f);
+    p.freq = AnyFloat(in, kEqFreqMin, kEqFreqMax);
+    p.gainDb = AnyFloat(in, kEqGainMin, kEqGainMax);
+    p.q = AnyFloat(in, kEqQMin, kEqQMax);
     p.type = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(0, 6) : in.ConsumeIntegral<std::int32_t>();
     p.sampleRate = in.ConsumeBool() ? GRAPH_SAMPLE_RATE : in.ConsumeIntegral<std::int32_t>();
     const int n = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(-2, 2100) : in.ConsumeIntegral<int>();
@@ -92,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Within the page ranges a peak stays between 0 dB and its gain.
     const bool pageBand = p.type == EQ_TYPE_PEAK &&
-                          p.sampleRate == GRAPH_SAMPLE_RATE && p.freq >= 20.0f && p.freq <= 20000.0f &&
-                          p.gainDb >= -24.0f && p.gainDb <= 12.0f && p.q >= 0.4f && p.q <= 128.0f;
+                          p.sampleRate == GRAPH_SAMPLE_RATE && p.freq >= kEqFreqMin && p.freq <= kEqFreqMax &&
+                          p.gainDb >= kEqGainMin && p.gainDb <= kEqGainMax && p.q >= kEqQMin && p.q <= kEqQMax;
     if (pageBand) {
         const float lo = std::min(0.0f, p.gainDb) - 0.01f, hi = std::max(0.0f, p.gainDb) + 0.01f;
         for (std::size_t i = 0; i < points; ++i) {
@@ -108,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GraphBandData bands{};
     for (std::size_t s = 0; s < GRAPH_BAND_SLOTS && in.remaining_bytes() > 0; ++s) {
         bands.freq[s] = in.ConsumeBool() ? in.ConsumeIntegralInRange<int>(0, 30000) : in.ConsumeIntegral<std::int32_t>();
-        bands.gain[s] = AnyFloat(in, -24.0f, 12.0f);
-        bands.q[s] = AnyFloat(in, 0.4f, 128.0f);
+        bands.gain[s] = AnyFloat(in, kEqGainMin, kEqGainMax);
+        bands.q[s] = AnyFloat(in, kEqQMin, kEqQMax);
         bands.type[s] = in.ConsumeIntegralInRange<int>(-1, 6);
         bands.on[s] = in.ConsumeBool();
     }

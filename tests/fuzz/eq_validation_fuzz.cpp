@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case EqEditKind::Gain: {
         FUZZ_CHECK(d.value >= kEqGainMin && d.value <= kEqGainMax, "gain -24..12");
-        FUZZ_CHECK(d.lParam == TenthsOf(d.value) && d.lParam >= -240 && d.lParam <= 120, "gain tenths");
+        FUZZ_CHECK(d.lParam == TenthsOf(d.value) && d.lParam >= kEqGainMin * 10 && d.lParam <= kEqGainMax * 10, "gain tenths");
         const auto shown = ParseEqNumber(d.shown, "dB");
         FUZZ_CHECK(shown && static_cast<float>(*shown) == d.value, "shown gain reads back as stored");
         const auto typed = ParseEqNumber(text, "dB");
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case EqEditKind::Q: {
         FUZZ_CHECK(d.value >= kEqQMin && d.value <= kEqQMax, "Q 0.4..128");
-        FUZZ_CHECK(d.lParam == TenthsOf(d.value) && d.lParam >= 4 && d.lParam <= 1280, "Q tenths");
+        FUZZ_CHECK(d.lParam == TenthsOf(d.value) && d.lParam >= int(kEqQMin * 10.0f) && d.lParam <= int(kEqQMax * 10.0f), "Q tenths");
         const auto shown = ParseEqNumber(d.shown, "");
         FUZZ_CHECK(shown && std::fabs(*shown - d.value) <= 0.05 + 1e-6, "shown Q is the Q to 0.1");
         break;

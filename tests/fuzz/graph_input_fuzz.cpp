@@ -17,6 +17,7 @@
 #include "controls/GraphInput.h"
 #include "controls/GraphMessages.h"
 #include "controls/GraphWaveModel.h"
+#include "controls/EqLimits.h"
 #include "platform/EventService.h"
 
 namespace {
@@ -29,13 +30,13 @@ public:
             const auto band = (w >> 16) & 0xFF;
             const auto hz = w & 0xFFFF;
             FUZZ_CHECK(band >= 1 && band < GRAPH_BAND_SLOTS, "band message names a point slot");
-            FUZZ_CHECK(hz >= GRAPH_MIN_HZ && hz <= GRAPH_MAX_HZ, "band message frequency 20..20000");
+            FUZZ_CHECK(hz >= kEqFreqMin && hz <= kEqFreqMax, "band message frequency 20..20000");
             FUZZ_CHECK((w >> 24) == 0 || (pressing && (w >> 16) == (band | GRAPH_PRESS_FLAG)),
                        "press flag only from a press, no other bits");
-            FUZZ_CHECK(l >= -240 && l <= 120, "band message gain -24..12 dB in tenths");
+            FUZZ_CHECK(l >= kEqGainMin * 10 && l <= kEqGainMax * 10, "band message gain -24..12 dB in tenths");
         } else if (msg == WM_GRAPHWAVE_QCHANGE) {
             FUZZ_CHECK(w >= 1 && w < GRAPH_BAND_SLOTS, "Q message names a point slot");
-            FUZZ_CHECK(l >= 4 && l <= 1280, "Q message 0.4..128 in tenths");
+            FUZZ_CHECK(l >= int(kEqQMin * 10.0f) && l <= int(kEqQMax * 10.0f), "Q message 0.4..128 in tenths");
         } else {
             FUZZ_CHECK(false, "only the graph's two messages");
         }
@@ -43,9 +44,10 @@ public:
     }
 };
 
-bool FreqOk(int hz) { return hz >= GRAPH_MIN_HZ && hz <= GRAPH_MAX_HZ; }
-bool GainOk(float g) { return g >= GRAPH_MIN_DB && g <= GRAPH_MAX_DB; }
-bool QOk(float q) { return q >= 0.4f && q <= 128.0f; }
+bool FreqOk(int hz) { return hz >= kEqFreqMin && hz <= kEqFreqMax; }
+constexpr float kGainMin = kEqGainMin, kGainMax = kEqGainMax;
+bool GainOk(float g) { return g >= kGainMin && g <= kGainMax; }
+bool QOk(float q) { return q >= kEqQMin && q <= kEqQMax; }
 
 // Unchanged (bit for bit) or within the range.
 bool Kept(float before, float after, bool (*ok)(float)) {
@@ -71,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 b.gain[s] = std::bit_cast<float>(in.ConsumeIntegral<std::uint32_t>());
                 b.q[s] = std::bit_cast<float>(in.ConsumeIntegral<std::uint32_t>());
             } else {
-                b.freq[s] = in.ConsumeIntegralInRange<int>(GRAPH_MIN_HZ, GRAPH_MAX_HZ);
-                b.gain[s] = in.ConsumeFloatingPointInRange(GRAPH_MIN_DB, GRAPH_MAX_DB);
-                b.q[s] = in.ConsumeFloatingPointInRange(0.4f, 128.0f);
+                b.freq[s] = in.ConsumeIntegralInRange<int>(kEqFreqMin, kEqFreqMax);
+                b.gain[s] = in.ConsumeFloatingPointInRange(kGainMin, kGainMax);
+                b.q[s] = in.ConsumeFloatingPointInRange(kEqQMin, kEqQMax);
             }
             b.on[s] = in.ConsumeBool();
         }

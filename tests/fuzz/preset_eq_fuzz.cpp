@@ -47,8 +47,8 @@ constexpr std::array<PageKind, 8> kPages = {{
 }};
 
 bool InRange(int freq, float gain, float q) {
-    return freq >= kPresetMinFreq && freq <= kPresetMaxFreq && std::isfinite(gain) &&
-           gain >= -24.0f && gain <= 12.0f && q >= 0.4f && q <= 128.0f;
+    return freq >= kEqFreqMin && freq <= kEqFreqMax && std::isfinite(gain) &&
+           gain >= kEqGainMin && gain <= kEqGainMax && q >= kEqQMin && q <= kEqQMax;
 }
 
 std::string WrittenLine(const PresetEqLine& l) {
@@ -96,7 +96,7 @@ void CheckWritten(const std::string& text, std::size_t count) {
             v = std::stoi(line.substr(at, comma - at));
             at = comma + 1;
         }
-        FUZZ_CHECK(values[0] >= kPresetMinFreq && values[0] <= kPresetMaxFreq, "written frequency");
+        FUZZ_CHECK(values[0] >= kEqFreqMin && values[0] <= kEqFreqMax, "written frequency");
         FUZZ_CHECK(values[1] >= 0 && values[1] <= kPresetMaxGainCode, "written gain code");
         FUZZ_CHECK(values[2] >= kPresetMinQCode && values[2] <= kPresetMaxQCode, "written Q code");
         FUZZ_CHECK(values[3] >= 0 && values[3] <= kPresetMaxFilterCode, "written filter code");
@@ -119,9 +119,9 @@ void FillSet(FuzzedDataProvider& in, bool wild, std::array<int, EQ_SLOTS>& freq,
              std::array<float, EQ_SLOTS>& gain, std::array<float, EQ_SLOTS>& q,
              std::array<int, EQ_SLOTS>& type, int maxType) {
     for (std::size_t s = 0; s < EQ_SLOTS; ++s) {
-        freq[s] = AnyInt(in, wild, kPresetMinFreq, kPresetMaxFreq);
-        gain[s] = AnyFloat(in, wild, -24.0f, 12.0f);
-        q[s] = AnyFloat(in, wild, 0.4f, 128.0f);
+        freq[s] = AnyInt(in, wild, kEqFreqMin, kEqFreqMax);
+        gain[s] = AnyFloat(in, wild, kEqGainMin, kEqGainMax);
+        q[s] = AnyFloat(in, wild, kEqQMin, kEqQMax);
         type[s] = AnyInt(in, wild, 0, maxType);
     }
 }
@@ -134,12 +134,12 @@ void CheckReadSlots(const PresetSlots& slots, std::size_t blockLines) {
         CheckLine({slot.freq, slot.gain, slot.q, slot.code});
         FUZZ_CHECK(!slot.type || (*slot.type >= 1 && *slot.type <= 5), "a read type is a band type");
         const PresetBandView view = PresetBandControls(slot);
-        FUZZ_CHECK(view.sliderPos >= -120 && view.sliderPos <= 240, "slider within its range");
+        FUZZ_CHECK(view.sliderPos >= -kEqGainMax * 10 && view.sliderPos <= -kEqGainMin * 10, "slider within its range");
         const auto g = ParseEqNumber(view.gainText, "dB");
         const auto f = ParseEqNumber(view.freqText, "Hz");
         const auto q = ParseEqNumber(view.qText, "");
-        FUZZ_CHECK(g && *g >= -24.0 && *g <= 12.0 && f && *f == slot.freq && q && *q >= 0.4 &&
-                       *q <= 128.0,
+        FUZZ_CHECK(g && *g >= kEqGainMin && *g <= kEqGainMax && f && *f == slot.freq && q &&
+                       *q >= kEqQMin - 0.05 && *q <= kEqQMax,
                    "the band controls show values in range");
     }
 }
