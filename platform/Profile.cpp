@@ -1,11 +1,7 @@
 #include "platform/Profile.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -173,7 +169,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     }
     std::string content = text->bom ? std::string(kBom) : std::string();
     for (const auto& line : text->lines) content += line + text->eol;
-    return ReplaceFileAtomically(path, content);
+    return WriteFileAtomically(path, content).ok;
 }
 
 }  // namespace plat
