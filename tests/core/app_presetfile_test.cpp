@@ -110,7 +110,7 @@ TEST(PresetFileRead, FromDisk) {
     EXPECT_TRUE(lines.empty());
 
     const std::string path = ::testing::TempDir() + "preset_read.ind";
-    ASSERT_TRUE(plat::WriteFileAtomically(path, EncodeUtf16Le("a\nb\n").ok));
+    ASSERT_TRUE(plat::WriteFileAtomically(path, EncodeUtf16Le("a\nb\n")).ok);
     EXPECT_EQ(ReadTextLines(path, lines), ReadStatus::Ok);
     EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
     std::remove(path.c_str());
@@ -118,7 +118,7 @@ TEST(PresetFileRead, FromDisk) {
 
 TEST(PresetFileWrite, ReplacesAnExistingFileWhole) {
     const std::string path = ::testing::TempDir() + "preset_replace.ind";
-    ASSERT_TRUE(plat::WriteFileAtomically(path, std::string(5000, 'x').ok));
+    ASSERT_TRUE(plat::WriteFileAtomically(path, std::string(5000, 'x')).ok);
     ASSERT_TRUE(plat::WriteFileAtomically(path, "short").ok);
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "short");
