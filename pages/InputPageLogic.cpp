@@ -13,10 +13,6 @@
 #include "res/BitmapIds.h"
 #include "res/ControlIds.h"
 
-const InputSlider kInputHighPassSlider = {
-    IDC_INPUT_HP, 20, 300, 20, false, IDC_INPUT_HP_LABEL, Formatter::HpFreq,
-    WM_FILTER_SLIDER_CHANGED, ParamLine::None, 0, 1, 0};
-
 namespace {
 
 constexpr int kGroupCount = 2;  // the two halves of the middle bands
