@@ -37,13 +37,6 @@ ParamLine LineOf(InputPageLogic::StepKind kind) {
     }
 }
 
-std::optional<std::size_t> FindHeader(const std::vector<std::string>& lines,
-                                      std::string_view header) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (MatchesHeader(lines[i], header)) return i;
-    return std::nullopt;
-}
-
 }  // namespace
 
 InputPageLogic::InputPageLogic(LabelHost& host, BandModel& bands,
@@ -177,7 +170,7 @@ void InputPageLogic::ApplyFfsLine(const std::vector<std::string>& /*fields*/) {}
 PresetStatus InputPageLogic::ReadSteps(const std::vector<std::string>& lines) {
     bool found = false;
     for (const SectionStep& step : ReaderSteps()) {
-        const std::optional<std::size_t> h = FindHeader(lines, step.header);
+        const std::optional<std::size_t> h = FindPresetHeader(lines, step.header);
         if (!h) continue;
         found = true;
         const std::size_t at = *h + static_cast<std::size_t>(step.distance);
@@ -202,7 +195,7 @@ PresetStatus InputPageLogic::LoadPresetEq(const std::vector<std::string>& lines)
 PresetStatus InputPageLogic::CheckPresetSection(const std::vector<std::string>& lines) const {
     bool found = false;
     for (const SectionStep& step : ReaderSteps()) {
-        const std::optional<std::size_t> h = FindHeader(lines, step.header);
+        const std::optional<std::size_t> h = FindPresetHeader(lines, step.header);
         if (!h) continue;
         found = true;
         if (*h + static_cast<std::size_t>(step.distance) >= lines.size())
