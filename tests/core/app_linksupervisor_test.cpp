@@ -10,6 +10,7 @@
 
 #include "app/LinkSupervisor.h"
 #include "app/ShellTexts.h"
+#include "controls/Messages.h"
 #include "core/FakeShell.h"
 #include "link/Connection.h"
 #include "link/Uart.h"
@@ -88,12 +89,6 @@ struct LinkFixture {
             if (fr.size() == LEN_SYS_POLL && fr[3] == SYS_POLL) ++n;
         return n;
     }
-    int UsageQueries() const {
-        int n = 0;
-        for (const auto& fr : f.queue.frames)
-            if (fr.size() == LEN_SYS_USAGE && fr[3] == SYS_USAGE) ++n;
-        return n;
-    }
     int Picture() const { return f.controls.bitmaps.at(IDC_MAIN_INDICATOR); }
     MusicLogic& Music() { return *f.shell.Pages().LogicAs<MusicLogic>(0); }
 };
@@ -102,8 +97,14 @@ struct LinkFixture {
 
 TEST(LinkSupervisor, DeviceAnsweringEveryPollStaysConnectedWithUsageEverySixthTick) {
     LinkFixture t;
+    std::vector<int> usageAt;  // ticks (from 0) at which WM_QUERY_USAGE arrived
+    int ticks = 0;
+    t.f.shell.HandleMessage(WM_QUERY_USAGE, [&](plat::WParam, plat::LParam) {
+        usageAt.push_back(ticks);
+        return plat::LResult{0};
+    });
     for (int i = 0; i < 12; ++i) t.port.script.push_back(Status(0));
-    for (int i = 0; i < 12; ++i) t.Tick();
+    for (; ticks < 12; ++ticks) t.Tick();
     t.f.Advance(300);
     EXPECT_TRUE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
     EXPECT_EQ(t.f.shell.m_bConnected, 1);
@@ -111,7 +112,7 @@ TEST(LinkSupervisor, DeviceAnsweringEveryPollStaysConnectedWithUsageEverySixthTi
     EXPECT_EQ(t.Picture(), IndicatorBitmap(0, true));
     EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);
     EXPECT_EQ(t.Polls(), 12);
-    EXPECT_EQ(t.UsageQueries(), 2);
+    EXPECT_EQ(usageAt, (std::vector<int>{5, 11}));  // the 6th and the 12th
     EXPECT_TRUE(t.port.log.empty());
 }
 
