@@ -65,12 +65,18 @@ std::vector<BYTE> Cat(std::vector<BYTE> a, const std::vector<BYTE>& b) {
     return a;
 }
 
+// The shell's Music page on its real logic.
+void UseMusicLogic(FakeShell& f) {
+    f.Page(0).logic = std::make_unique<MusicLogic>(f.Page(0).host, f.Page(0).bands);
+}
+
 struct LinkFixture {
     FakeShell f;
     ScriptPort port;
     LinkFixture() {
         g_nPollTicks = 0;
         g_nInputReportCount = 0;
+        UseMusicLogic(f);
         f.Start();
         f.shell.KillTimer(IDT_AUTO_CONNECT);  // no second connect in the middle
         f.shell.Link().SetPort(&port);
@@ -247,6 +253,7 @@ TEST(LinkSupervisor, StatusScanTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeShell f;
+        UseMusicLogic(f);
         g_nInputReportCount = 0;
         f.controls.SetControlText(IDC_MAIN_DSP_USAGE, "");
         f.controls.SetControlText(IDC_MAIN_MEMORY_USAGE, "");
