@@ -30,6 +30,9 @@ extern const std::array<MasterCaption, 5> kMasterCaptions;
 // The About entry of the system menu (the same in every language).
 inline constexpr const char* kAboutMenuText = "关于 QZ7140(&A)...";
 
+// Message box text when the firmware loader cannot be started.
+extern const TextRow kLoaderStartFailed;
+
 // Effect group k (1..16) of combo 1433 is this prefix followed by k.
 extern const TextRow kEffectGroupPrefix;
 
