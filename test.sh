@@ -12,6 +12,8 @@ quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 jobs=${JOBS:-$(nproc)}  # JOBS=n limits parallel builds and tests
 
+scripts/check-includes.sh  # the layers include downward only (README, Layout)
+
 cmake -S . -B build -G Ninja -DKARAOKE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 export QT_QPA_PLATFORM=offscreen

@@ -1,3 +1,5 @@
 #include "link/Connection.h"
 
 std::atomic<int> g_bConnected{0};
+std::atomic<int> g_nDelayFlag{0};
+std::atomic<int> g_nEchoDelay{0};

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "platform/Dialog.h"
-#include "res/Bitmaps.h"
+#include "platform/BitmapRegistry.h"
 
 namespace plat {
 
@@ -204,7 +204,7 @@ void BitmapButton::SetBitmap(const QPixmap& pixmap) {
     update();
 }
 
-void BitmapButton::SetBitmap(int bitmapId) { SetBitmap(res::LoadBitmap(bitmapId)); }
+void BitmapButton::SetBitmap(int bitmapId) { SetBitmap(LoadBitmap(bitmapId)); }
 
 void BitmapButton::paintEvent(QPaintEvent* e) {
     if (m_pixmap.isNull()) {

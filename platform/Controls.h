@@ -30,11 +30,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/DialogTemplate.h"
 #include "platform/Geometry.h"
 #include "platform/SysColors.h"
 #include "platform/TrackBarGeometry.h"
 #include "platform/WinDefs.h"
-#include "res/DialogTemplates.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -42,7 +42,6 @@ class QRadioButton;
 namespace plat {
 
 class Dialog;
-using res::CtlKind;
 
 QString ToQt(std::string_view utf8);
 std::string FromQt(const QString& text);

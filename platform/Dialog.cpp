@@ -7,13 +7,13 @@
 #include <algorithm>
 
 #include "platform/Fonts.h"
-#include "res/Bitmaps.h"
+#include "platform/BitmapRegistry.h"
 
 namespace plat {
 
 Dialog::Dialog(int nIDTemplate)
     : m_nIDTemplate(nIDTemplate),
-      m_pTemplate(res::FindDialogTemplate(nIDTemplate)),
+      m_pTemplate(FindDialogTemplate(nIDTemplate)),
       m_background(GetSysColor(COLOR_3DFACE)) {
     if (m_pTemplate) {
         m_baseUnits = DialogBaseUnits(m_pTemplate->fontPoints);
@@ -40,7 +40,7 @@ bool Dialog::IsChild() const { return m_pTemplate && (m_pTemplate->style & DS_CH
 bool Dialog::Build(QWidget* parent, bool modal) {
     if (!m_pTemplate || m_bCreated) return false;
     m_bCreated = true;
-    const res::DialogTemplate& t = *m_pTemplate;
+    const DialogTemplate& t = *m_pTemplate;
     if (IsChild() && !modal) {
         setParent(parent, Qt::Widget);
     } else {
@@ -56,12 +56,12 @@ bool Dialog::Build(QWidget* parent, bool modal) {
     const Rect size = MapDialogRect(Rect{0, 0, t.cx, t.cy});
     resize(size.Width(), size.Height());
     setWindowTitle(ToQt(t.caption));
-    for (const res::CtlTemplate& c : t.controls) {
+    for (const CtlTemplate& c : t.controls) {
         Control* ctl = NewControl(c.kind);
         ctl->Create(this, c.id, c.style, MapDialogRect(Rect::FromXYWH(c.x, c.y, c.cx, c.cy)), c.text,
                     c.visible);
         if (c.image != 0) {
-            if (auto* s = dynamic_cast<Static*>(ctl)) s->SetBitmap(res::LoadBitmap(c.image));
+            if (auto* s = dynamic_cast<Static*>(ctl)) s->SetBitmap(LoadBitmap(c.image));
             if (auto* b = dynamic_cast<BitmapButton*>(ctl)) b->SetBitmap(c.image);
         }
     }

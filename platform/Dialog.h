@@ -58,9 +58,9 @@
 #include <string_view>
 
 #include "platform/Controls.h"
+#include "platform/DialogTemplate.h"
 #include "platform/DialogUnits.h"
 #include "platform/EventService.h"
-#include "res/DialogTemplates.h"
 
 namespace plat {
 
@@ -92,7 +92,7 @@ public:
     bool IsCreated() const { return m_bCreated; }
 
     int GetTemplateId() const { return m_nIDTemplate; }
-    const res::DialogTemplate* GetTemplate() const { return m_pTemplate; }
+    const DialogTemplate* GetTemplate() const { return m_pTemplate; }
     BaseUnits GetBaseUnits() const { return m_baseUnits; }
     // Maps a rectangle in this dialog's units to pixels.
     Rect MapDialogRect(const Rect& du) const { return plat::MapDialogRect(du, m_baseUnits); }
@@ -167,7 +167,7 @@ private:
     bool IsChild() const;
 
     int m_nIDTemplate;
-    const res::DialogTemplate* m_pTemplate = nullptr;
+    const DialogTemplate* m_pTemplate = nullptr;
     BaseUnits m_baseUnits;
     QFont m_font;
     bool m_bCreated = false;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,6 +24,10 @@ bool SerialPort::Open(const std::string& devicePath) {
         ::close(fd);
         return false;
     }
+    // And the terminal's own exclusive mode, which also stops programs that
+    // never look at the lock. A driver that refuses it leaves the port
+    // usable under the lock alone.
+    ::ioctl(fd, TIOCEXCL);
     termios tio{};
     if (::tcgetattr(fd, &tio) == 0) {
         ::cfmakeraw(&tio);
@@ -77,6 +82,9 @@ void SerialPort::Purge() {
 
 void SerialPort::Close() {
     if (m_fd >= 0) {
+        // The mode belongs to the terminal, not to this descriptor: leave it
+        // explicitly so the next program can open the port.
+        ::ioctl(m_fd, TIOCNXCL);
         ::close(m_fd);
         m_fd = -1;
     }

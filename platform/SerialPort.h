@@ -20,11 +20,18 @@ public:
     SerialPort& operator=(const SerialPort&) = delete;
 
     // Opens `devicePath` for reading and writing without making it the
-    // process's controlling terminal, then sets 115200 baud, 8 data bits, no
-    // parity, 1 stop bit, raw bytes in both directions (other settings stay
-    // as the driver had them), and discards both driver queues.
-    // The port is held exclusively: while it is open, another SerialPort (in
-    // this or another process) cannot open the same device.
+    // process's controlling terminal and sets it up: raw mode (no line
+    // editing, echo, signals or byte translation either way), 115200 baud,
+    // 8 data bits, no parity, 1 stop bit, no hardware flow control, modem
+    // lines ignored, reads that never wait; other settings stay as the
+    // driver had them. Then discards both driver queues.
+    // The port is held exclusively until Close: an advisory lock (flock),
+    // which stops every other SerialPort and any program that takes the same
+    // lock, and the terminal's exclusive mode (TIOCEXCL), under which the
+    // kernel refuses any further open of the device with EBUSY, even by a
+    // program that ignores the lock. Neither stops a process with
+    // CAP_SYS_ADMIN (root) from opening it, nor a program that had it open
+    // before.
     // Returns false, with nothing open, when the path cannot be opened, is
     // not a terminal device or is busy. Returns false at once when already
     // open.
@@ -42,6 +49,7 @@ public:
 
     // Discards what the driver holds in both directions.
     void Purge();
+    // Leaves the exclusive mode, releases the lock and closes the device.
     // Safe when nothing is open.
     void Close();
 

@@ -1,29 +1,15 @@
-// Picture registry and the pictures of the painted controls: slider thumbs,
+// The pictures of the painted controls: slider thumbs,
 // tab backgrounds and the application icon.
 #include "res/Bitmaps.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <map>
-#include <memory>
 
 #include "platform/SysColors.h"
 
 namespace res {
 namespace {
-
-// The pixmap is made on first use: no picture may exist before the
-// application object, and registrations run before main().
-struct Entry {
-    BitmapPainter painter = nullptr;
-    std::unique_ptr<QPixmap> pixmap;
-};
-
-std::map<int, Entry>& Registry() {
-    static std::map<int, Entry> registry;
-    return registry;
-}
 
 QColor Face() {
     const plat::COLORREF c = plat::GetSysColor(plat::COLOR_3DFACE);
@@ -150,19 +136,4 @@ const bool kRegistered[] = {
 };
 
 }  // namespace
-
-bool RegisterBitmap(int id, BitmapPainter painter) {
-    if (!painter) return false;
-    return Registry().emplace(id, Entry{painter, nullptr}).second;
-}
-
-const QPixmap& LoadBitmap(int id) {
-    static const QPixmap kNone;
-    auto it = Registry().find(id);
-    if (it == Registry().end()) return kNone;
-    Entry& e = it->second;
-    if (!e.pixmap) e.pixmap = std::make_unique<QPixmap>(e.painter());
-    return *e.pixmap;
-}
-
 }  // namespace res

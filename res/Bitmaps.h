@@ -1,5 +1,6 @@
 // Pictures by resource id, drawn in code at their fixed sizes (24-bit,
-// opaque). Each picture is drawn once, on first use, on the GUI thread.
+// opaque). The registry is the platform's (platform/BitmapRegistry.h); res
+// holds the painters and the ids.
 //
 // Adding pictures: in a file of res/ (in the kresui sources), register a
 // painter once:
@@ -7,16 +8,13 @@
 // kresui is linked whole into every program, so the registration always runs.
 #pragma once
 
-#include <QPixmap>
+#include "platform/BitmapRegistry.h"
 
 namespace res {
 
-using BitmapPainter = QPixmap (*)();
-
-// Adds the painter of picture `id`; false (the first one stays) when taken.
-bool RegisterBitmap(int id, BitmapPainter painter);
-// Picture `id`; a null pixmap when no painter is registered for it.
-const QPixmap& LoadBitmap(int id);
+using plat::BitmapPainter;
+using plat::LoadBitmap;
+using plat::RegisterBitmap;
 
 inline constexpr int IDR_MAINFRAME = 128;           // application icon, 32 x 32
 inline constexpr int IDB_THUMB_H = 174;             // horizontal thumb, 15 x 13

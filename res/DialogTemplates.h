@@ -1,11 +1,8 @@
 // Dialog templates as data, looked up by template id.
 //
-// A template gives the dialog's size in dialog units, caption, font and
-// style, and its controls in creation order: id, kind, rectangle in dialog
-// units, initial text, style bits (platform/WinDefs.h), visibility and, for
-// icons and bitmap buttons, the picture id. The window layer
-// (platform/Dialog.h) builds a dialog from it; nothing here knows about
-// windows. Qt-free.
+// The template types and the registry are the platform's
+// (platform/DialogTemplate.h); res holds the tables and names them here as
+// res::CtlTemplate and so on.
 //
 // Adding templates: write one file in res/ per template (or group), add it
 // to the kres sources in res/CMakeLists.txt, and register its table once:
@@ -23,64 +20,16 @@
 // runs before main(). A second registration of the same id is refused.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
-#include "platform/WinDefs.h"
+#include "platform/DialogTemplate.h"
 
 namespace res {
 
-enum class CtlKind : std::uint8_t {
-    Static,           // text
-    Icon,             // picture `image`
-    GroupBox,         // frame with optional caption
-    Button,           // push button (BS_DEFPUSHBUTTON: the default one)
-    CheckBox,
-    RadioButton,
-    BitmapButton,     // push button showing picture `image`
-    OwnerDrawButton,  // a button its owner paints (bound to a custom control)
-    Edit,             // single-line text entry
-    RichEdit,         // multi-line read-only log text
-    ComboBox,         // drop-down list
-    TrackBar,         // slider (horizontal unless TBS_VERT)
-    ProgressBar,
-    TabCtrl,
-};
-
-struct CtlTemplate {
-    int id = plat::IDC_STATIC;
-    CtlKind kind = CtlKind::Static;
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
-    const char* text = "";  // UTF-8; never null in a table
-    plat::Style style = 0;
-    bool visible = true;
-    int image = 0;  // picture id of Icon and BitmapButton; 0 for none
-};
-
-struct DialogTemplate {
-    int id = 0;
-    int cx = 0;  // client size in dialog units
-    int cy = 0;
-    const char* caption = "";
-    const char* fontFace = "MS Shell Dlg";
-    int fontPoints = 8;
-    plat::Style style = 0;  // DS_* / WS_* bits
-    std::span<const CtlTemplate> controls;
-};
-
-// Adds `tmpl` (whose tables must live for the whole program) under its id.
-// Returns false, and keeps the first one, when the id is already taken.
-bool RegisterDialogTemplate(const DialogTemplate& tmpl);
-
-// The template registered under `id`, or nullptr.
-const DialogTemplate* FindDialogTemplate(int id);
-
-// The control of `tmpl` with `id` (the first one), or nullptr. IDC_STATIC
-// controls are never found by id.
-const CtlTemplate* FindControl(const DialogTemplate& tmpl, int id);
+using plat::CtlKind;
+using plat::CtlTemplate;
+using plat::DialogTemplate;
+using plat::FindControl;
+using plat::FindDialogTemplate;
+using plat::RegisterDialogTemplate;
 
 // Template ids of the small dialogs registered in res/.
 inline constexpr int IDD_ABOUTBOX = 100;

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -13,6 +15,28 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+// Opens `path` the way a program that never looks at the advisory lock
+// would, with a plain open(), and closes it again; returns 0 or the errno.
+// Root passes the terminal's exclusive mode, so as root the open is made by
+// a child that has first become an unprivileged user.
+int PlainOpen(const std::string& path) {
+    if (::geteuid() != 0) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0) return errno;
+        ::close(fd);
+        return 0;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(255);
+        const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ::_exit(fd < 0 ? errno : 0);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 // A pseudo-terminal pair left in the default (cooked, echoing) mode, so that
 // the port has to set raw mode itself.
@@ -97,6 +121,16 @@ TEST_F(PtyPair, OpenPortIsBusyForEveryOtherOpenUntilClosed) {
     EXPECT_FALSE(second.IsOpen());
     first.Close();
     EXPECT_TRUE(second.Open(slavePath));
+}
+
+TEST_F(PtyPair, ProgramIgnoringTheLockCannotOpenThePortUntilClosed) {
+    ASSERT_EQ(::chmod(slavePath.c_str(), 0666), 0);  // any user may open it but for the port
+    ASSERT_EQ(PlainOpen(slavePath), 0);
+    plat::SerialPort port;
+    ASSERT_TRUE(port.Open(slavePath));
+    EXPECT_EQ(PlainOpen(slavePath), EBUSY);
+    port.Close();
+    EXPECT_EQ(PlainOpen(slavePath), 0);
 }
 
 TEST(SerialPort, RefusesWhatIsNotATerminalAndReportsClosedState) {

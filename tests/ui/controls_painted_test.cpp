@@ -13,6 +13,7 @@
 #include "controls/Tab.h"
 #include "platform/Dialog.h"
 #include "res/Bitmaps.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 

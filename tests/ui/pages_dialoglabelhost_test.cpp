@@ -7,6 +7,7 @@
 
 #include "pages/DialogLabelHost.h"
 #include "platform/Dialog.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 

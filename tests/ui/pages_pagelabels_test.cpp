@@ -18,6 +18,7 @@
 #include "res/BitmapIds.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "controls/Slider.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "res/DialogTemplates.h"
 
 namespace {
 

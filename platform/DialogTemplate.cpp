@@ -1,9 +1,9 @@
-#include "res/DialogTemplates.h"
+#include "platform/DialogTemplate.h"
 
 #include <map>
 #include <mutex>
 
-namespace res {
+namespace plat {
 namespace {
 
 struct Registry {
@@ -32,10 +32,10 @@ const DialogTemplate* FindDialogTemplate(int id) {
 }
 
 const CtlTemplate* FindControl(const DialogTemplate& tmpl, int id) {
-    if (id == plat::IDC_STATIC) return nullptr;
+    if (id == IDC_STATIC) return nullptr;
     for (const CtlTemplate& c : tmpl.controls)
         if (c.id == id) return &c;
     return nullptr;
 }
 
-}  // namespace res
+}  // namespace plat

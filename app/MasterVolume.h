@@ -1,0 +1,107 @@
+// Master volumes: the five level sliders across the top of the main window
+// (music, microphone 1, microphone 2, effect, direct sound), the level tables
+// that turn a slider position 0..64 into a device level 0..160, the inverse
+// lookups with which device replies move the sliders back, and the CMD_VOLUME
+// frame a moved slider sends. Qt-free.
+//
+// Master index i (0..4) is the order of MasterVolumeSliderIds: 0 mic 1,
+// 1 mic 2, 2 direct, 3 effect, 4 music. It numbers the bit of i in the mask
+// of the IDT_MASTER_VOLUME timer (MasterVolumeTimerId) and every per-index
+// table below. The main window binds its sliders in another order; it finds
+// a slider's index by control id only (MasterIndexOfSlider).
+//
+// Music goes to the device twice, on channel 6 and then on channel 7
+// (the music pair); the other four once.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "controls/Messages.h"
+#include "link/DeviceFrame.h"
+#include "platform/EventService.h"
+#include "res/ControlIds.h"
+
+inline constexpr int kMasterVolumeCount = 5;
+// Slider positions 0..kMasterVolumeMaxPos index the level tables.
+inline constexpr int kMasterVolumeMaxPos = 64;
+inline constexpr int kLevelTableSize = kMasterVolumeMaxPos + 1;
+// The master volume timer's delay; the pages' deferred sends wait 200 ms.
+inline constexpr unsigned kMasterVolumeDelayMs = 150;
+
+using LevelTable = std::array<BYTE, kLevelTableSize>;
+
+// Device level of each slider position of the music slider: a steeper start
+// than the other three.
+inline constexpr LevelTable MusicVolTable = {
+    0,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  17,  20,  23,  28,  31,  34,
+    37,  40,  43,  46,  49,  52,  55,  58,  61,  64,  67,  70,  73,  75,  78,  80,  83,
+    85,  88,  90,  93,  95,  98,  100, 103, 105, 108, 110, 113, 115, 118, 120, 123, 125,
+    128, 130, 133, 135, 138, 140, 143, 145, 148, 150, 153, 155, 158, 160};
+
+// Microphones, effect and direct sound share one curve: the level is
+// floor(2.5 x position + 0.5).
+inline constexpr LevelTable MicVolTable = [] {
+    LevelTable t{};
+    for (int p = 0; p < kLevelTableSize; ++p)
+        t[static_cast<std::size_t>(p)] = static_cast<BYTE>((5 * p + 1) / 2);
+    return t;
+}();
+inline constexpr const LevelTable& EffectVolTable = MicVolTable;
+inline constexpr const LevelTable& DirectVolTable = MicVolTable;
+
+// Per master index: the slider, its "%d" value static and its caption static.
+inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeSliderIds = {
+    IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC2_LEVEL, IDC_MAIN_DIRECT_LEVEL, IDC_MAIN_EFFECT_LEVEL,
+    IDC_MAIN_MUSIC_LEVEL};
+inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeValueIds = {
+    IDC_MAIN_MIC1_LEVEL_VALUE, IDC_MAIN_MIC2_LEVEL_VALUE, IDC_MAIN_DIRECT_LEVEL_VALUE,
+    IDC_MAIN_EFFECT_LEVEL_VALUE, IDC_MAIN_MUSIC_LEVEL_VALUE};
+inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeCaptionIds = {
+    IDC_MAIN_MIC1_LEVEL_CAPTION, IDC_MAIN_MIC2_LEVEL_CAPTION, IDC_MAIN_DIRECT_LEVEL_CAPTION,
+    IDC_MAIN_EFFECT_LEVEL_CAPTION, IDC_MAIN_MUSIC_LEVEL_CAPTION};
+// DeviceChannel of each master frame (music also goes out on CH_MUSIC2).
+inline constexpr std::array<BYTE, kMasterVolumeCount> VolumeChannelTable = {
+    CH_MIC1, CH_MIC2, CH_DIRECT, CH_EFFECT, CH_MUSIC};
+// Command byte of each master frame.
+inline constexpr std::array<BYTE, kMasterVolumeCount> VolumeCmdTable = {
+    CMD_VOLUME, CMD_VOLUME, CMD_VOLUME, CMD_VOLUME, CMD_VOLUME};
+// Index into the main window's eight volume limits (m_nVolLimit: music
+// start, music end, mic start, mic end, effect start, effect end, direct
+// start, direct end) of each slider's start limit; its end limit follows.
+inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeLimitIndex = {2, 2, 6, 4, 0};
+inline constexpr int kMasterMusicIndex = 4;
+// Slider set-up order at start: music, mic 1, mic 2, effect, direct.
+inline constexpr std::array<int, kMasterVolumeCount> kMasterSetUpOrder = {4, 0, 1, 3, 2};
+// Slider tic frequency.
+inline constexpr int kMasterVolumeTicFreq = 8;
+
+// The level table of master index i (0..4); i outside gives the mic table.
+const LevelTable& MasterLevelTable(int i);
+
+// Master index of slider control `sliderId`, or nullopt for any other control.
+std::optional<int> MasterIndexOfSlider(int sliderId);
+
+// Timer id of a change of master index i (0..4): bit i of bits 16..23 over
+// IDT_MASTER_VOLUME. Sliders moved within the delay arm different ids.
+constexpr plat::TimerId MasterVolumeTimerId(int i) {
+    return ((static_cast<plat::TimerId>(0x10000) << i) & 0xFF0000) | IDT_MASTER_VOLUME;
+}
+
+// Fills `out` (LEN_VOLUME bytes) with the CMD_VOLUME frame of master index i
+// at slider position `pos`: A5 0B F1 0F, channel, 1, 0 (never muted), 0,
+// level word from the index's table at `pos` clamped to 0..64, checksum.
+// Returns `out`; nullptr (nothing written) for an index outside 0..4.
+BYTE* BuildMasterVolumeCmd(BYTE* out, int i, int pos);
+
+// Slider position 0..64 for a device level, over table `t`: the first
+// position whose entry reaches the level, or the position below it when that
+// entry is strictly nearer (a level exactly between two entries goes to the
+// higher position); 64 when no entry reaches the level. The reply dispatcher
+// uses MicLevelToPos for both microphones.
+int LevelToPos(const LevelTable& t, int level);
+int MusicLevelToPos(int level);
+int MicLevelToPos(int level);
+int EffectLevelToPos(int level);
+int DirectLevelToPos(int level);

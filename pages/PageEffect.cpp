@@ -1,0 +1,40 @@
+#include "pages/PageEffect.h"
+
+#include "pages/PageKind.h"
+#include "pages/SliderLabels.h"
+
+PageEffect::PageEffect()
+    : Page(PageKindInfo(PageKind::Effect).bands, PageKindInfo(PageKind::Effect).templateId),
+      m_logic(Host(), *this) {}
+
+void PageEffect::DoDataExchange() {
+    for (std::size_t i = 0; i < kEffectControls.size(); ++i) {
+        BindControl(kEffectControls[i].slider, m_sliders[i]);
+        BindControl(kEffectControls[i].label, m_labels[i]);
+    }
+}
+
+void PageEffect::ResetBandDefaults(int full) { m_logic.ResetBandDefaults(full); }
+
+EqBandCmd* PageEffect::BuildBandCmd(EqBandCmd* out, int band) { return m_logic.BuildBandCmd(out, band); }
+
+void PageEffect::SetLanguage(int lang) {
+    Page::SetLanguage(lang);
+    m_logic.SetLanguage(lang);
+}
+
+std::string PageEffect::GetPresetEqText() { return m_logic.GetPresetEqText(); }
+
+void PageEffect::LoadPresetEq(std::vector<std::string>& lines) { m_logic.LoadPresetEq(lines); }
+
+BYTE* PageEffect::BuildEchoEqCmd(BYTE* out, int band) { return m_logic.BuildEchoEqCmd(out, band); }
+
+void PageEffect::OnHScroll(int code, int pos, plat::TrackBar* bar) {
+    if (bar) m_logic.OnSliderMoved(bar->GetDlgCtrlID());
+    Page::OnHScroll(code, pos, bar);
+}
+
+void PageEffect::OnCtlColor(plat::CtlColor& cc, plat::Control& ctl) {
+    Page::OnCtlColor(cc, ctl);
+    if (HasEffectGreyBackground(ctl.GetDlgCtrlID())) cc.SetBkColor(kValueLabelBackground);
+}

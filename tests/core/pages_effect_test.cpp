@@ -1,0 +1,375 @@
+// The Effect page's logic over plain maps: control table, frames, reset,
+// echo delay range, language, right-channel offsets and slider moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "controls/Messages.h"
+#include "core/EffectFixture.h"
+#include "link/Connection.h"
+#include "pages/EqBandFrame.h"
+#include "res/ControlIds.h"
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+TEST(EffectControls, EveryDefaultLiesInItsRangeAndEverySliderIsTabledOnce) {
+    for (const EffectControl& c : kEffectControls) {
+        EXPECT_LE(c.lo, c.def) << c.slider;
+        EXPECT_LE(c.def, c.hi) << c.slider;
+        EXPECT_GT(c.tic, 0) << c.slider;
+        EXPECT_EQ(FindEffectControl(c.slider), &c) << c.slider;
+        for (const char* caption : c.caption.t) EXPECT_STRNE(caption, "") << c.slider;
+    }
+    EXPECT_LE(kEchoDelayResetPos, kEchoDelayMax);
+    EXPECT_EQ(FindEffectControl(IDC_EFFECT_ECHO_VOLUME_LABEL), nullptr);
+}
+
+TEST(EffectWet, ScalesToTheDeviceAndBack) {
+    const std::pair<int, int> toDevice[] = {{0, 0}, {62, 12}, {64, 13}, {100, 20}};
+    for (auto [pos, value] : toDevice) EXPECT_EQ(EchoWetToDevice(pos), value) << pos;
+    const std::pair<int, int> fromDevice[] = {{0, 0}, {12, 60}, {13, 65}, {20, 100}, {25, 100},
+                                              {2147483647, 100}, {-3, -14}};
+    for (auto [value, pos] : fromDevice) EXPECT_EQ(EchoWetFromDevice(value), pos) << value;
+    EXPECT_LT(EchoWetFromDevice(-2147483647 - 1), 0);
+}
+
+TEST_F(EffectTest, ParameterFrameAtTheDefaults) {
+    EXPECT_EQ(Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM),
+              Hex("A5 17 F1 04 05 01 00 50 64 00 00 32 00 32 32 4B 3E 0D 4C 4F 28 00 B5"));
+}
+
+TEST_F(EffectTest, ParameterFrameCarriesTheRightOffsetsAndScaledWet) {
+    page.sliders[IDC_EFFECT_RIGHT_ECHO_DELAY] = -50;
+    page.sliders[IDC_EFFECT_RIGHT_ECHO_PREDELAY] = 50;
+    page.sliders[IDC_EFFECT_ECHO_WET] = 62;
+    page.sliders[IDC_EFFECT_ECHO_DELAY] = 300;
+    page.sliders[IDC_EFFECT_REVERB_PREDELAY] = 50;
+    const Bytes f = Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM);
+    EXPECT_EQ(f[13], 100);
+    EXPECT_EQ(f[14], 0);
+    EXPECT_EQ(f[17], 12);
+    EXPECT_EQ(f[11] | f[12] << 8, 300);
+    EXPECT_EQ(f[20], 50);
+    EXPECT_EQ(f[22], CalcCheckSum(f.data()));
+}
+
+TEST_F(EffectTest, VolumeFramesForEchoAndReverbOnly) {
+    EXPECT_EQ(VolumeFrame(0), Hex("A5 13 F1 06 05 00 64 00 64 00 14 00 14 00 14 00 14 00 27"));
+    EXPECT_EQ(VolumeFrame(1), Hex("A5 13 F1 06 05 01 64 00 64 00 14 00 14 00 14 00 14 00 28"));
+    page.sliders[IDC_EFFECT_REVERB_VOLUME] = 37;
+    EXPECT_EQ(VolumeFrame(1)[6], 37);
+    EXPECT_EQ(VolumeFrame(1)[8], 37);
+    Bytes out(LEN_EFFECT_VOLUME, 0xEE);
+    for (int which : {-1, 2}) {
+        EXPECT_EQ(logic.BuildEffectVolumeCmd(out.data(), which), nullptr) << which;
+        EXPECT_EQ(out, Bytes(LEN_EFFECT_VOLUME, 0xEE));
+    }
+}
+
+TEST_F(EffectTest, FilterFramesSendTheSliderFrequencyEvenWhenTheLabelSaysOff) {
+    EXPECT_EQ(page.labels[IDC_EFFECT_ECHO_HP_LABEL].value, "OFF");
+    EXPECT_EQ(bands.m_nFreq[0], 20);
+    EXPECT_EQ(Frame(&EffectLogic::BuildEchoHpCmd, LEN_EFFECT_EQ),
+              Hex("A5 10 F1 05 05 01 00 00 14 00 00 64 64 00 05 ED"));
+    EXPECT_EQ(page.labels[IDC_EFFECT_REVERB_LP_LABEL].value, "OFF");
+    EXPECT_EQ(Frame(&EffectLogic::BuildReverbLpCmd, LEN_EFFECT_EQ),
+              Hex("A5 10 F1 05 05 01 04 01 20 4E 00 64 64 00 04 4B"));
+
+    const Bytes echoLp = Frame(&EffectLogic::BuildEchoLpCmd, LEN_EFFECT_EQ);
+    EXPECT_EQ(Bytes(echoLp.begin() + 5, echoLp.begin() + 8), Hex("01 04 00"));
+    EXPECT_EQ(echoLp[14], 4);
+    logic.SetSliderValue(IDC_EFFECT_REVERB_HP, 400);
+    const Bytes reverbHp = Frame(&EffectLogic::BuildReverbHpCmd, LEN_EFFECT_EQ);
+    EXPECT_EQ(Bytes(reverbHp.begin() + 5, reverbHp.begin() + 15),
+              Hex("01 00 01 90 01 00 64 64 00 05"));
+}
+
+TEST_F(EffectTest, FilterLabelsReadOffOnlyAtTheExactEnd) {
+    const struct {
+        int slider, label, pos;
+        const char* text;
+    } cases[] = {
+        {IDC_EFFECT_ECHO_HP, IDC_EFFECT_ECHO_HP_LABEL, 30, "30Hz"},
+        {IDC_EFFECT_ECHO_LP, IDC_EFFECT_ECHO_LP_LABEL, 19990, "19990Hz"},
+        {IDC_EFFECT_REVERB_HP, IDC_EFFECT_REVERB_HP_LABEL, 20, "OFF"},
+        {IDC_EFFECT_REVERB_LP, IDC_EFFECT_REVERB_LP_LABEL, 5000, "5000Hz"},
+    };
+    for (const auto& c : cases) {
+        logic.SetSliderValue(c.slider, c.pos);
+        EXPECT_EQ(page.labels[c.label].value, c.text) << c.slider;
+    }
+    EXPECT_EQ(bands.m_nFreq[0], 30);
+    EXPECT_EQ(bands.m_nFreq[4], 19990);
+    EXPECT_EQ(bands.m_nRevFreq[0], 20);
+    EXPECT_EQ(bands.m_nRevFreq[4], 5000);
+}
+
+TEST_F(EffectTest, EchoEqFrameOfAMiddleSlot) {
+    bands.m_nFreq[2] = 900;
+    bands.m_fGain[2] = 3.5f;
+    bands.m_fQ[2] = 1.4f;
+    bands.m_nType[2] = 1;
+    bands.m_bEnabled[2] = 1;
+    EXPECT_EQ(EchoEq(2), Hex("A5 10 F1 05 05 01 02 00 84 03 5E 65 8C 00 00 E4"));
+    // The filter slots go out with their stored frequency and type like the
+    // middle slots.
+    bands.m_nType[0] = 4;
+    bands.m_nFreq[0] = 120;
+    const Bytes hp = EchoEq(0);
+    EXPECT_EQ(hp[8] | hp[9] << 8, 120);
+    EXPECT_EQ(hp[14], 5);
+}
+
+TEST_F(EffectTest, EffectEqFramesRefuseASlotOutsideZeroToFour) {
+    for (int band : {-1, 5, 32, 33, 1 << 30}) {
+        Bytes out(LEN_EFFECT_EQ, 0xEE);
+        EXPECT_EQ(logic.BuildEchoEqCmd(out.data(), band), nullptr) << band;
+        EXPECT_EQ(logic.BuildReverbEqCmd(out.data(), band), nullptr) << band;
+        EqBandCmd frame;
+        EXPECT_EQ(RepackEffectBandCmd(out.data(), frame, band), nullptr) << band;
+        EXPECT_EQ(out, Bytes(LEN_EFFECT_EQ, 0xEE)) << band;
+    }
+}
+
+TEST_F(EffectTest, ReverbEqFrameCodes) {
+    bands.m_nRevType = {};
+    bands.m_nRevType[0] = 0;
+    bands.m_nRevType[2] = 7;
+    bands.m_nRevType[3] = 200;  // as a device reply may hold it
+    bands.m_nRevType[4] = 6;
+    bands.m_nRevFreq[2] = 3000;
+    bands.m_fRevGain[2] = -3.7f;
+    EXPECT_EQ(ReverbEq(0)[14], 5);
+    EXPECT_EQ(ReverbEq(4)[14], 4);
+    const Bytes mid = ReverbEq(2);
+    EXPECT_EQ(Bytes(mid.begin() + 5, mid.begin() + 15), Hex("01 02 01 B8 0B 8E 62 64 00 07"));
+    EXPECT_EQ(ReverbEq(3)[14], kPresetMaxFilterCode);
+    EXPECT_EQ(ReverbEq(1)[14], 0);
+}
+
+TEST_F(EffectTest, BandFrameIsMarkedWithChannelSevenAndRepacksIntoTheEchoFrame) {
+    bands.m_nFreq[3] = 2700;
+    bands.m_fGain[3] = -6.0f;
+    bands.m_bEnabled[3] = 0;
+    for (int band = 0; band < 5; ++band) {
+        EqBandCmd frame;
+        InitEqBandFrame(frame);
+        ASSERT_EQ(logic.BuildBandCmd(&frame, band), &frame);
+        EXPECT_EQ(frame[4], 7);
+        EXPECT_EQ(frame[7], band);
+        EXPECT_EQ(frame[15], CalcCheckSum(frame.data()));
+        Bytes repacked(LEN_EFFECT_EQ);
+        ASSERT_NE(RepackEffectBandCmd(repacked.data(), frame, band), nullptr);
+        EXPECT_EQ(repacked, EchoEq(band)) << band;
+    }
+    EqBandCmd frame;
+    EXPECT_EQ(logic.BuildBandCmd(&frame, 5), nullptr);
+}
+
+TEST_F(EffectTest, FullResetSetsEverySliderAndKeepsTheEchoFiltersEnabled) {
+    for (const EffectControl& c : kEffectControls) {
+        EXPECT_EQ(page.sliders[c.slider], c.slider == IDC_EFFECT_ECHO_DELAY ? 50 : c.def) << c.slider;
+        EXPECT_EQ(page.ranges[c.slider], std::make_pair(c.lo, c.hi)) << c.slider;
+        EXPECT_EQ(page.tics[c.slider], c.tic) << c.slider;
+        EXPECT_EQ(page.labels[c.label].caption, c.caption.t[0]) << c.slider;
+    }
+    EXPECT_EQ(bands.m_nFreq[0], 20);
+    EXPECT_EQ(bands.m_nFreq[4], 20000);
+    EXPECT_EQ(bands.m_bEnabled[0], 1);
+    EXPECT_EQ(bands.m_bEnabled[4], 1);
+    EXPECT_EQ(bands.m_nFreq[1], 400);
+    EXPECT_EQ(bands.m_nFreq[2], 900);
+    EXPECT_EQ(bands.m_nFreq[3], 2700);
+    EXPECT_FLOAT_EQ(bands.m_fRevQ[2], 1.0f);
+    EXPECT_EQ(page.labels[IDC_EFFECT_ROOM_SIZE_LABEL].value, "80ms");
+    EXPECT_EQ(page.labels[IDC_EFFECT_WIDTH_LABEL].value, "100%");
+    EXPECT_EQ(page.labels[IDC_EFFECT_RIGHT_ECHO_DELAY_LABEL].value, "0%");
+
+    // A reset without `full` leaves the sliders and switches the filter slots off.
+    page.sliders[IDC_EFFECT_DAMP] = 33;
+    logic.ResetBandDefaults(0);
+    EXPECT_EQ(page.sliders[IDC_EFFECT_DAMP], 33);
+    EXPECT_EQ(bands.m_bEnabled[0], 0);
+}
+
+TEST_F(EffectTest, FullResetGoesInItsOrderAndEachSliderIsLabelledAfterItIsSet) {
+    page.log.clear();
+    logic.ResetBandDefaults(1);
+    std::vector<std::string> order;
+    for (const std::string& line : page.log) {
+        if (line.rfind("range ", 0) != 0) continue;
+        const std::string id = line.substr(6, line.find('=') - 6);
+        if (order.empty() || order.back() != id) order.push_back(id);  // the echo delay's two ranges
+    }
+    const std::vector<std::string> expected = {"1194", "1195", "1107", "1108", "1110", "1120", "1122",
+                                               "1415", "1413", "1421", "1422", "1425", "1426", "1113",
+                                               "1115", "1480", "1482", "1484", "1488"};
+    EXPECT_EQ(order, expected);
+    // Damp's label is written after its position, before the echo delay's range.
+    auto at = [&](const std::string& entry) {
+        return std::find(page.log.begin(), page.log.end(), entry) - page.log.begin();
+    };
+    EXPECT_LT(at("pos 1110=0"), at("value 1105=0%"));
+    EXPECT_LT(at("value 1105=0%"), at("range 1120=0..500"));
+}
+
+TEST_F(EffectTest, EchoDelayRangeFollowsTheDeviceFlag) {
+    g_nDelayFlag = 1;
+    g_nEchoDelay = 450;
+    logic.ApplyEchoDelayRange();
+    EXPECT_EQ(page.ranges[IDC_EFFECT_ECHO_DELAY], std::make_pair(0, 500));
+    EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 450);
+    EXPECT_EQ(page.labels[IDC_EFFECT_ECHO_DELAY_LABEL].value, "450ms");
+
+    for (int flag : {0, 2, -1}) {
+        g_nDelayFlag = 1;
+        g_nEchoDelay = 450;
+        logic.ApplyEchoDelayRange();
+        g_nDelayFlag = flag;
+        logic.ApplyEchoDelayRange();
+        EXPECT_EQ(page.ranges[IDC_EFFECT_ECHO_DELAY], std::make_pair(0, 380)) << flag;
+        EXPECT_EQ(g_nEchoDelay.load(), 380) << flag;
+        EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 380) << flag;
+        EXPECT_EQ(page.labels[IDC_EFFECT_ECHO_DELAY_LABEL].value, "380ms") << flag;
+    }
+
+    // Below the cap the reported delay is kept; a negative one stays in the
+    // global and the slider stops at 0.
+    g_nEchoDelay = 120;
+    logic.ApplyEchoDelayRange();
+    EXPECT_EQ(g_nEchoDelay.load(), 120);
+    EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 120);
+    g_nEchoDelay = -5;
+    logic.ApplyEchoDelayRange();
+    EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 0);
+}
+
+TEST_F(EffectTest, FullResetShowsFiftyMillisecondsWhateverTheDeviceReported) {
+    g_nDelayFlag = 0;
+    g_nEchoDelay = 300;
+    logic.ResetBandDefaults(1);
+    EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 50);
+    EXPECT_EQ(page.labels[IDC_EFFECT_ECHO_DELAY_LABEL].value, "50ms");
+    EXPECT_EQ(g_nEchoDelay.load(), 300);
+
+    g_nDelayFlag = 1;
+    g_nEchoDelay = 450;
+    logic.ResetBandDefaults(1);
+    EXPECT_EQ(page.ranges[IDC_EFFECT_ECHO_DELAY], std::make_pair(0, 500));
+    EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 50);
+}
+
+TEST_F(EffectTest, LanguageRelabelsEveryLabelWithItsValueUnchanged) {
+    logic.SetSliderValue(IDC_EFFECT_DAMP, 35);
+    logic.SetLanguage(2);
+    EXPECT_EQ(bands.m_nLanguage, 2);
+    for (const EffectControl& c : kEffectControls)
+        EXPECT_EQ(page.labels[c.label].caption, c.caption.t[2]) << c.slider;
+    EXPECT_EQ(page.labels[IDC_EFFECT_DAMP_LABEL].caption, "อัตราส่วนเปียกและแห้ง:");
+    EXPECT_EQ(page.labels[IDC_EFFECT_DAMP_LABEL].value, "35%");
+    for (int lang = 0; lang < 5; ++lang) {
+        logic.SetLanguage(lang);
+        EXPECT_EQ(page.labels[IDC_EFFECT_ECHO_HP_LABEL].value, "OFF") << lang;
+        EXPECT_EQ(page.labels[IDC_EFFECT_REVERB_LP_LABEL].value, "OFF") << lang;
+    }
+    logic.SetLanguage(9);
+    EXPECT_EQ(page.labels[IDC_EFFECT_DAMP_LABEL].caption, "干湿比：");
+}
+
+TEST_F(EffectTest, MovedSliderIsLabelledBeforeItsMessageGoes) {
+    const std::pair<int, unsigned> cases[] = {
+        {IDC_EFFECT_ECHO_VOLUME, WM_ECHO_VOLUME_CHANGED},   {IDC_EFFECT_ECHO_DELAY, WM_EFFECT_PARAM_CHANGED},
+        {IDC_EFFECT_ECHO_HP, WM_ECHO_HP_CHANGED},           {IDC_EFFECT_ECHO_LP, WM_ECHO_LP_CHANGED},
+        {IDC_EFFECT_REVERB_HP, WM_REVERB_HP_CHANGED},       {IDC_EFFECT_REVERB_LP, WM_REVERB_LP_CHANGED},
+        {IDC_EFFECT_REVERB_VOLUME, WM_REVERB_VOLUME_CHANGED}, {IDC_EFFECT_DAMP, WM_EFFECT_PARAM_CHANGED},
+        {IDC_EFFECT_RIGHT_ECHO_DELAY, WM_EFFECT_PARAM_CHANGED},
+    };
+    for (auto [slider, msg] : cases) {
+        page.sent.clear();
+        page.log.clear();
+        page.sliders[slider] += 10;
+        ASSERT_TRUE(logic.OnSliderMoved(slider));
+        ASSERT_EQ(page.sent.size(), 1u) << slider;
+        EXPECT_EQ(page.sent[0].msg, msg) << slider;
+        EXPECT_EQ(page.sent[0].w, 0u);
+        EXPECT_EQ(page.sent[0].l, 0);
+        ASSERT_EQ(page.log.size(), 2u) << slider;
+        EXPECT_EQ(page.log[0].rfind("value ", 0), 0u) << slider;
+    }
+    EXPECT_EQ(bands.m_nFreq[0], 30);  // the echo high-pass slot follows its slider
+    page.sent.clear();
+    EXPECT_FALSE(logic.OnSliderMoved(1078));
+    EXPECT_FALSE(logic.OnSliderMoved(0));
+    EXPECT_TRUE(page.sent.empty());
+}
+
+// The offsets are one value in two places: what the sliders hold is what
+// the fields hold, in the device's form.
+TEST_F(EffectTest, RightOffsetsSetFromTheDeviceMoveTheSlidersTooClamped) {
+    const struct {
+        int pre, delay;       // as given
+        int prePos, delayPos; // slider positions
+    } cases[] = {
+        {80, 20, 30, -30}, {50, 50, 0, 0}, {100, 0, 50, -50}, {20, 130, 0, 50}, {255, -7, 50, -50},
+        {2147483647, -2147483647 - 1, 50, -50},
+    };
+    for (const auto& c : cases) {
+        logic.SetRightEchoOffsets(c.pre, c.delay);
+        EXPECT_EQ(page.sliders[IDC_EFFECT_RIGHT_ECHO_PREDELAY], c.prePos) << c.pre;
+        EXPECT_EQ(page.sliders[IDC_EFFECT_RIGHT_ECHO_DELAY], c.delayPos) << c.delay;
+        EXPECT_EQ(bands.m_nEchoPreDelayRPct, c.prePos + 50) << c.pre;
+        EXPECT_EQ(bands.m_nEchoDelayRPct, c.delayPos + 50) << c.delay;
+        const Bytes f = Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM);
+        EXPECT_EQ(f[13], bands.m_nEchoPreDelayRPct);
+        EXPECT_EQ(f[14], bands.m_nEchoDelayRPct);
+    }
+}
+
+TEST_F(EffectTest, RightOffsetFieldsFollowTheirSlidersOnEveryMove) {
+    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 50);  // a full reset centres both
+    EXPECT_EQ(bands.m_nEchoDelayRPct, 50);
+    page.sliders[IDC_EFFECT_RIGHT_ECHO_DELAY] = 12;
+    logic.OnSliderMoved(IDC_EFFECT_RIGHT_ECHO_DELAY);
+    EXPECT_EQ(bands.m_nEchoDelayRPct, 62);
+    logic.SetSliderValue(IDC_EFFECT_RIGHT_ECHO_PREDELAY, 7);
+    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 57);
+}
+
+TEST_F(EffectTest, SetSliderValueClampsToTheCurrentRange) {
+    EXPECT_TRUE(logic.SetSliderValue(IDC_EFFECT_ECHO_DELAY, 600));
+    EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 380);
+    EXPECT_EQ(page.labels[IDC_EFFECT_ECHO_DELAY_LABEL].value, "380ms");
+    EXPECT_TRUE(logic.SetSliderValue(IDC_EFFECT_ECHO_HP, 5));
+    EXPECT_EQ(bands.m_nFreq[0], 20);
+    EXPECT_FALSE(logic.SetSliderValue(1602, 5));
+}
+
+// A page whose window does not exist yet: formatters do nothing, builders
+// use the defaults, nothing crashes.
+TEST(EffectWithoutWindow, FormattersDoNothingAndFramesUseTheDefaults) {
+    FakeLabelPage empty;
+    BandModel bands(5);
+    EffectLogic logic(empty, bands);
+    logic.ResetBandDefaults(1);
+    logic.SetLanguage(1);
+    logic.SetRightEchoOffsets(80, 20);
+    EXPECT_TRUE(empty.log.empty());
+    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 80);
+    EXPECT_EQ(bands.m_nEchoDelayRPct, 20);
+    std::array<BYTE, LEN_EFFECT_PARAM> out{};
+    ASSERT_NE(logic.BuildEffectParamCmd(out.data()), nullptr);
+    EXPECT_EQ(out[7], 80);   // room size default
+    EXPECT_EQ(out[13], 80);
+    EXPECT_EQ(out[14], 20);
+    EXPECT_EQ(logic.BuildEffectParamCmd(nullptr), nullptr);
+
+    // Out of the sliders' ranges, as with the window.
+    logic.SetRightEchoOffsets(20, 130);
+    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 50);
+    EXPECT_EQ(bands.m_nEchoDelayRPct, 100);
+}
+
+}  // namespace
