@@ -1,7 +1,7 @@
 #include "app/ParaDumpFile.h"
 
 #include <cstdio>
-#include <vector>
+#include <utility>
 
 #include "app/ReplyDecode.h"
 
@@ -48,39 +48,38 @@ bool HasChannel7Record(const ReplyFrame& reply) {
     }
 }
 
-bool ParaDumpFile::Open(const std::string& path) {
-    m_nParaBytes = 0;
-    m_bFailed = false;
-    return m_file.Create(path);
+void ParaDumpFile::Open(const std::string& path) {
+    m_path = path;
+    m_records.clear();
+    m_bParaOpen = true;
 }
 
-void ParaDumpFile::Write(const ParaRecord& record) {
-    if (!m_file.IsOpen()) return;
-    if (!m_file.Write(record)) {
-        m_bFailed = true;
-        m_file.Close();
-        return;
-    }
-    m_nParaBytes += static_cast<int>(record.size());
+void ParaDumpFile::Append(const ParaRecord& record) {
+    m_records.append(reinterpret_cast<const char*>(record.data()), record.size());
 }
 
 void ParaDumpFile::WriteRecords(const ReplyFrame& reply) {
+    if (!m_bParaOpen) return;
     ParaRecord record = MakeParaRecord(reply);
-    Write(record);
+    Append(record);
     if (HasChannel7Record(reply)) {
         record[1] = CH_MUSIC2;
-        Write(record);
+        Append(record);
     }
 }
 
-void ParaDumpFile::Finish() {
-    if (m_file.IsOpen() && m_nParaBytes < kParaFileSize) {
-        std::vector<BYTE> padding(static_cast<std::size_t>(kParaFileSize - m_nParaBytes), 0);
-        const auto count = static_cast<std::uint32_t>(m_nParaBytes);
-        const std::size_t at = static_cast<std::size_t>(kParaCountOffset - m_nParaBytes);
-        for (std::size_t i = 0; i < 4; ++i) padding[at + i] = static_cast<BYTE>(count >> (8 * i));
-        if (!m_file.Write(padding)) m_bFailed = true;
+plat::FileWriteResult ParaDumpFile::Finish() {
+    if (!m_bParaOpen) return {true, {}};
+    std::string content = std::move(m_records);
+    const std::size_t n = content.size();
+    if (n < static_cast<std::size_t>(kParaFileSize)) {
+        // n is a multiple of the record size, so the count fits before the end.
+        content.resize(static_cast<std::size_t>(kParaFileSize), '\0');
+        for (std::size_t i = 0; i < 4; ++i)
+            content[static_cast<std::size_t>(kParaCountOffset) + i] =
+                static_cast<char>((static_cast<std::uint32_t>(n) >> (8 * i)) & 0xFFu);
     }
-    m_file.Close();
-    m_nParaBytes = 0;
+    m_records.clear();
+    m_bParaOpen = false;
+    return plat::WriteFileAtomically(m_path, content);
 }

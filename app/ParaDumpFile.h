@@ -15,16 +15,17 @@
 // A reply with command 0x07, 0x0A, 0x0F, 0x12 or 0x29 on channel 6 is
 // recorded twice: as received, then with byte 1 (the channel) set to 7.
 //
-// A file that cannot be created records nothing. A write that fails stops
-// the recording for the rest of the connect: the file is closed as it stands
-// and nothing more is written or padded. No call throws. GUI thread.
+// The file is written as a whole when the connect ends (platform/AtomicFile.h):
+// a reader finds the previous connect's file or this one's, never a part.
+// A file that cannot be written leaves the previous one as it was; the
+// connect is not affected. No call throws. GUI thread.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "link/DeviceFrame.h"
-#include "platform/BinaryFile.h"
+#include "platform/AtomicFile.h"
 
 class ReplyFrame;
 
@@ -51,30 +52,27 @@ bool HasChannel7Record(const ReplyFrame& reply);
 
 class ParaDumpFile {
 public:
-    // Creates (or empties) the file at `path` and starts counting at 0.
-    // False, recording nothing, when it cannot be created.
-    bool Open(const std::string& path);
-    bool IsOpen() const { return m_file.IsOpen(); }
+    // Starts the recording of a connect into the file at `path`: no record
+    // yet, count 0.
+    void Open(const std::string& path);
+    bool IsOpen() const { return m_bParaOpen; }
 
-    // Appends the record of `reply`, and its channel-7 record where the
-    // format asks for one; 32 bytes each are counted. Nothing when no file
-    // is open; a failed write closes the file (see above).
+    // Adds the record of `reply`, and its channel-7 record where the format
+    // asks for one; 32 bytes each are counted. Nothing when not open.
     void WriteRecords(const ReplyFrame& reply);
 
-    // Pads the file as the format says when its records total fewer than
-    // 8192 bytes, closes it and sets the count back to 0. With no file open
-    // only the count goes back to 0.
-    void Finish();
+    // Writes the file: the records, padded as the format says when they
+    // total fewer than 8192 bytes. Then the recording is closed and the
+    // count is 0 again. Not open: nothing is written and the result is ok.
+    plat::FileWriteResult Finish();
 
-    // Record bytes written since Open (m_nParaBytes).
-    int Bytes() const { return m_nParaBytes; }
-    // True when a write failed during this recording.
-    bool Failed() const { return m_bFailed; }
+    // Record bytes since Open (m_nParaBytes).
+    int Bytes() const { return static_cast<int>(m_records.size()); }
 
 private:
-    void Write(const ParaRecord& record);
+    void Append(const ParaRecord& record);
 
-    plat::BinaryFile m_file;
-    int m_nParaBytes = 0;
-    bool m_bFailed = false;
+    std::string m_path;
+    std::string m_records;
+    bool m_bParaOpen = false;
 };

@@ -125,14 +125,6 @@ std::optional<Item70Bytes> DecodeItem70Reply(const ReplyFrame& f) {
     return bytes;
 }
 
-std::optional<int> FbcModeOfFc(int fc, const std::array<int, 3>& modeFc) {
-    // The preset file's codes of modes 1..3.
-    static constexpr std::array<int, 3> kFileCodes = {110, 140, 170};
-    for (std::size_t i = 0; i < modeFc.size(); ++i)
-        if (fc == modeFc[i] || fc == kFileCodes[i]) return static_cast<int>(i) + 1;
-    return std::nullopt;
-}
-
 std::optional<EqBandReply> DecodeEqBandReply(const ReplyFrame& f) {
     namespace e = eq_band_frame;
     if (!f.HoldsPayload(e::kFilterCode)) return std::nullopt;

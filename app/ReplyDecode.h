@@ -92,7 +92,7 @@ struct DrcReply {         // CMD_DRC
 struct FbcReply {         // CMD_FBC
     int channel;
     int on;
-    int fc;               // identifies the mode
+    int fc;               // identifies the mode (MicLogic::FbcModeOfReport)
 };
 struct EffectParamReply { // CMD_EFFECT_PARAM
     int channel;
@@ -122,11 +122,6 @@ std::optional<FbcReply> DecodeFbcReply(const ReplyFrame& f);
 std::optional<EffectParamReply> DecodeEffectParamReply(const ReplyFrame& f);
 std::optional<VocReply> DecodeVocReply(const ReplyFrame& f);
 std::optional<Item70Bytes> DecodeItem70Reply(const ReplyFrame& f);
-
-// The FBC mode (1..3) a reply's fc selects, given the fc of modes 1..3 of
-// the mic page's mode table: each mode's own fc, or the code the preset file
-// uses for it (110, 140, 170); nullopt for any other fc.
-std::optional<int> FbcModeOfFc(int fc, const std::array<int, 3>& modeFc);
 
 // ---- Multi-frame replies ------------------------------------------------------
 

@@ -1,8 +1,8 @@
 // The read-back record file: record types, record bytes, the channel-7
-// duplicates, the padding with the count at 8160, and files that cannot be
+// duplicates, the padding with the count at 8160, and a file that cannot be
 // written.
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,11 +86,11 @@ TEST(ParaRecord, MusicChannelRepliesOfFiveCommandsAreRecordedAsChannel7Too) {
     for (const Case& c : cases) {
         ParaDumpFile file;
         const auto path = dir.path / "p.bin";
-        ASSERT_TRUE(file.Open(path.string()));
+        file.Open(path.string());
         const FrameWords w = LaidOutReply(c.command, 16, c.channel, {{5, 0x11}});
         file.WriteRecords(ReplyFrame(w));
         EXPECT_EQ(file.Bytes(), c.twice ? 64 : 32) << int(c.command) << "/" << int(c.channel);
-        file.Finish();
+        ASSERT_TRUE(file.Finish());
         const std::vector<BYTE> bytes = ReadAll(path);
         ASSERT_EQ(bytes.size(), 8192u);
         EXPECT_EQ(bytes[1], c.channel);
@@ -109,11 +109,11 @@ TEST(ParaDumpFile, PadsToEightKilobytesWithTheCountAt8160) {
     TempDir dir;
     const auto path = dir.path / ParaDumpFileName(0);
     ParaDumpFile file;
-    ASSERT_TRUE(file.Open(path.string()));
+    file.Open(path.string());
     const FrameWords w = LaidOutReply(CMD_ENERGY, LEN_ENERGY, 0, {{6, 50}});
     for (int i = 0; i < 100; ++i) file.WriteRecords(ReplyFrame(w));
     EXPECT_EQ(file.Bytes(), 3200);
-    file.Finish();
+    ASSERT_TRUE(file.Finish());
     EXPECT_EQ(file.Bytes(), 0);
     EXPECT_FALSE(file.IsOpen());
 
@@ -126,9 +126,9 @@ TEST(ParaDumpFile, PadsToEightKilobytesWithTheCountAt8160) {
     for (std::size_t i = 8164; i < 8192; ++i) ASSERT_EQ(bytes[i], 0) << i;
 
     // 255 records (8160 bytes) still get the count, at their very end.
-    ASSERT_TRUE(file.Open(path.string()));
+    file.Open(path.string());
     for (int i = 0; i < 255; ++i) file.WriteRecords(ReplyFrame(w));
-    file.Finish();
+    ASSERT_TRUE(file.Finish());
     const std::vector<BYTE> full = ReadAll(path);
     ASSERT_EQ(full.size(), 8192u);
     EXPECT_EQ(std::vector<BYTE>(full.begin() + 8160, full.begin() + 8164),
@@ -141,42 +141,38 @@ TEST(ParaDumpFile, EightKilobytesOfRecordsOrMoreAreLeftAsRecorded) {
     const FrameWords w = LaidOutReply(CMD_PHASE, LEN_PHASE, 10, {{6, 180}});
     for (const int records : {256, 257, 300}) {
         ParaDumpFile file;
-        ASSERT_TRUE(file.Open(path.string()));
+        file.Open(path.string());
         for (int i = 0; i < records; ++i) file.WriteRecords(ReplyFrame(w));
-        file.Finish();
+        ASSERT_TRUE(file.Finish());
         const std::vector<BYTE> bytes = ReadAll(path);
         ASSERT_EQ(bytes.size(), static_cast<std::size_t>(records) * 32) << records;
         EXPECT_EQ(bytes[8160], 15);  // a record's type, not a count
     }
 }
 
-TEST(ParaDumpFile, AFileThatCannotBeWrittenRecordsNothingAndNeverThrows) {
-    // Not creatable: nothing recorded, nothing counted.
-    ParaDumpFile missing;
-    EXPECT_FALSE(missing.Open("/nonexistent-folder/para0.bin"));
+TEST(ParaDumpFile, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
+    ParaDumpFile file;
     const FrameWords w = LaidOutReply(CMD_VOLUME, LEN_VOLUME, 6, {});
-    missing.WriteRecords(ReplyFrame(w));
-    EXPECT_EQ(missing.Bytes(), 0);
-    missing.Finish();
+    // Not open: records are not kept, finishing writes nothing.
+    file.WriteRecords(ReplyFrame(w));
+    EXPECT_EQ(file.Bytes(), 0);
+    EXPECT_TRUE(file.Finish());
 
-    // A device that refuses every write: the first failure closes the file,
-    // later replies write nothing, and finishing is harmless.
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    ParaDumpFile full;
-    ASSERT_TRUE(full.Open("/dev/full"));
-    full.WriteRecords(ReplyFrame(w));
-    EXPECT_TRUE(full.Failed());
-    EXPECT_FALSE(full.IsOpen());
-    EXPECT_EQ(full.Bytes(), 0);
-    full.WriteRecords(ReplyFrame(w));
-    EXPECT_EQ(full.Bytes(), 0);
-    full.Finish();
+    file.Open("/nonexistent-folder/para0.bin");
+    file.WriteRecords(ReplyFrame(w));
+    EXPECT_EQ(file.Bytes(), 64);
+    const plat::FileWriteResult r = file.Finish();
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.reason.find("/nonexistent-folder"), std::string::npos) << r.reason;
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.Bytes(), 0);
 
-    // Opening again starts a fresh recording.
+    // The next recording starts afresh.
     TempDir dir;
-    ASSERT_TRUE(full.Open((dir.path / "para0.bin").string()));
-    EXPECT_FALSE(full.Failed());
-    full.WriteRecords(ReplyFrame(w));
-    EXPECT_EQ(full.Bytes(), 64);
-    full.Finish();
+    const auto path = dir.path / "para0.bin";
+    file.Open(path.string());
+    file.WriteRecords(ReplyFrame(w));
+    EXPECT_EQ(file.Bytes(), 64);
+    EXPECT_TRUE(file.Finish());
+    EXPECT_EQ(ReadAll(path).size(), 8192u);
 }

@@ -256,7 +256,7 @@ TEST(ReplyDecode, ARepliesTooShortForItsBytesDecodesToNothing) {
     }
 }
 
-TEST(ReplyDecode, DeviceCodesGiveBandTypesAndFbcModes) {
+TEST(ReplyDecode, DeviceCodesGiveBandTypes) {
     EXPECT_EQ(BandTypeOfDeviceCode(0), EQ_TYPE_PEAK);
     EXPECT_EQ(BandTypeOfDeviceCode(1), EQ_TYPE_NONE);
     EXPECT_EQ(BandTypeOfDeviceCode(4), EQ_TYPE_LOW_PASS);
@@ -267,9 +267,4 @@ TEST(ReplyDecode, DeviceCodesGiveBandTypesAndFbcModes) {
     EXPECT_EQ(BandTypeOfDeviceCode(8), EQ_TYPE_PEAK);
     EXPECT_EQ(BandTypeOfDeviceCode(255), EQ_TYPE_PEAK);
     EXPECT_EQ(BandTypeOfDeviceCode(-1), EQ_TYPE_PEAK);
-
-    const std::array<int, 3> fc = {70, 30, 10};
-    for (const auto& [value, mode] : {std::pair{70, 1}, {110, 1}, {30, 2}, {140, 2}, {10, 3}, {170, 3}})
-        EXPECT_EQ(FbcModeOfFc(value, fc), mode) << value;
-    for (const int other : {0, 50, 200, 255}) EXPECT_FALSE(FbcModeOfFc(other, fc)) << other;
 }
