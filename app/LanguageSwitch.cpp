@@ -1,0 +1,74 @@
+#include "app/LanguageSwitch.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/LinkSupervisor.h"
+#include "app/MainShell.h"
+#include "app/ShellPages.h"
+#include "app/ShellTexts.h"
+#include "app/ShellView.h"
+#include "app/StartConfig.h"
+#include "link/PageSetUp.h"
+#include "pages/LabelHost.h"
+#include "pages/PageKind.h"
+#include "platform/Profile.h"
+#include "res/ControlIds.h"
+
+namespace {
+
+constexpr unsigned kIndicatorRefreshMs = 200;
+constexpr int kEffectGroups = 16;
+
+}  // namespace
+
+LanguageSwitch::LanguageSwitch(MainShell& shell) : ShellModule(shell) {}
+
+void LanguageSwitch::SetLanguage(int language) {
+    const int lang = texts::Lang(language);
+    LabelHost& controls = m_shell.Controls();
+    ShellPages& pages = m_shell.Pages();
+    m_shell.View().SetLanguageMenu(lang);
+
+    const int cur = m_shell.CurTab();
+    pages.ShowPage(cur, false);
+
+    std::vector<std::string> groups;
+    for (int k = 1; k <= kEffectGroups; ++k)
+        groups.push_back(texts::Text(texts::kEffectGroupPrefix, lang) + std::to_string(k));
+    const std::vector<std::string_view> items(groups.begin(), groups.end());
+    controls.RefillCombo(IDC_MAIN_EFFECT_GROUP, items);
+    controls.SetComboSel(IDC_MAIN_EFFECT_GROUP, 0);
+
+    controls.SetControlText(IDC_MAIN_SAVE, texts::Text(texts::kSaveCaption, lang));
+    controls.SetControlText(IDC_MAIN_LOAD, texts::Text(texts::kLoadCaption, lang));
+    controls.SetControlText(IDC_MAIN_DSP_USAGE_CAPTION, texts::Text(texts::kDspUsageCaption, lang));
+    controls.SetControlText(IDC_MAIN_MEMORY_USAGE_CAPTION,
+                            texts::Text(texts::kMemoryUsageCaption, lang));
+
+    const int tabs = m_shell.View().TabCount();
+    for (int tab = 0; tab < tabs; ++tab) {
+        if (tab < static_cast<int>(texts::kTabCaptions.size()))
+            m_shell.View().SetTabText(tab, texts::Text(texts::kTabCaptions[static_cast<std::size_t>(tab)], lang));
+        IWave* wave = pages.Wave(tab);
+        if (!wave) continue;
+        wave->SetLanguage(lang);
+        const PageKindRow* row = PageKindOfTab(tab);
+        if (row->kind == PageKind::MainL) wave->RefreshLpFilterLabels();
+        if (row->kind == PageKind::MainR) wave->RefreshLpFilterCaptions();
+        if (row->kind == PageKind::Bass) wave->RefreshLpFilterAndDelayLabels();
+    }
+    pages.ShowPage(cur, true);
+
+    for (const texts::MasterCaption& caption : texts::kMasterCaptions)
+        controls.SetControlText(caption.id, texts::Text(caption.row, lang));
+    controls.SetControlText(IDC_MAIN_EQ_RESET, texts::Text(texts::kEqResetCaption, lang));
+
+    m_shell.SetUp().SetLanguage(lang);
+    controls.SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(lang, m_shell.m_bConnected != 0));
+    m_shell.m_nLanguage = lang;
+    plat::WritePrivateProfileString(kConfigSection, kLanguageKey, std::to_string(lang),
+                                     m_shell.m_strConfigPath);
+    m_shell.SetTimer(IDT_INDICATOR, kIndicatorRefreshMs);
+}

@@ -1,0 +1,23 @@
+// LanguageSwitch: the interface language of the whole window: the language
+// commands, the language's menu, and the relabelling of the main window's
+// own controls, the tab strip and every page.
+//
+// A module of the main window's core (app/ShellModule.h).
+#pragma once
+
+#include "app/ShellModule.h"
+
+class LanguageSwitch final : public ShellModule {
+public:
+    explicit LanguageSwitch(MainShell& shell);
+
+    // Switches to `lang` (any value outside 0..4 counts as 0), in order: the
+    // language's menu; the current page hidden; combo 1433 refilled with the
+    // 16 effect groups and group 1 selected; captions of 1434, 1435, 1616,
+    // 1618; each tab's text and its page's IWave::SetLanguage (with the
+    // low-pass captions of MainL, MainR and Bass); the current page shown
+    // again; the master captions and 1364; the set-up page's language; the
+    // indicator picture of `lang`; m_nLanguage; "Language" written to the
+    // settings file; the indicator refresh armed (200 ms).
+    void SetLanguage(int lang);
+};

@@ -1,0 +1,33 @@
+// The main window's own texts in the five interface languages (rows of
+// res/LangText.h): tab captions, button and static captions, master slider
+// captions and the effect-group names. Declared once here; the language
+// switch writes them. Pure data; Qt-free.
+#pragma once
+
+#include <array>
+
+#include "res/LangText.h"
+
+namespace texts {
+
+// Tab strip 1000, tabs 0..6 (Music, Mic, Mic2, Effect, MainL, MainR, Bass).
+extern const std::array<TextRow, 7> kTabCaptions;
+
+extern const TextRow kSaveCaption;         // button 1434
+extern const TextRow kLoadCaption;         // button 1435
+extern const TextRow kDspUsageCaption;     // static 1616
+extern const TextRow kMemoryUsageCaption;  // static 1618
+extern const TextRow kEqResetCaption;      // button 1364
+
+// Captions of the master sliders: statics 1365 (mic 1), 1525 (mic 2), 1366
+// (effect), 1367 (music), 1467 (direct), in this order.
+struct MasterCaption {
+    int id;
+    TextRow row;
+};
+extern const std::array<MasterCaption, 5> kMasterCaptions;
+
+// Effect group k (1..16) of combo 1433 is this prefix followed by k.
+extern const TextRow kEffectGroupPrefix;
+
+}  // namespace texts
