@@ -78,7 +78,6 @@ public:
     GraphRect BandBox(int slot) const;
 
     int Pulse() const { return m_nPulse; }
-    bool PulseGrow() const { return m_bPulseGrow; }
     bool IsDragging() const { return m_bDragging; }
     // The selected point's box as last drawn (all 0 before).
     GraphRect SelBandRect() const { return m_rcSelBand; }

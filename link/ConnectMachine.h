@@ -58,7 +58,6 @@ public:
     void Begin();
     // Kills the timer; the machine does nothing more (the dialog went away).
     void Stop();
-    bool Running() const { return m_bRunning; }
     // Ticks of IDT_CONNECT handled since Begin, skipped ones included.
     int TickCount() const { return m_nTicks; }
 

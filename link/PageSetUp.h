@@ -34,10 +34,7 @@ namespace KrmCmd {
 struct Cmd {
     std::vector<BYTE> bytes;
 
-    BYTE Head() const { return bytes[FRAME_OFS_HEAD]; }
     BYTE Len() const { return bytes[FRAME_OFS_LEN]; }
-    BYTE Kind() const { return bytes[FRAME_OFS_KIND]; }
-    BYTE Command() const { return bytes.size() > FRAME_OFS_CMD ? bytes[FRAME_OFS_CMD] : 0; }
 };
 
 }  // namespace KrmCmd

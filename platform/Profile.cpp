@@ -1,11 +1,7 @@
 #include "platform/Profile.h"
 
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -13,6 +9,7 @@
 #include <vector>
 
 #include "platform/AsciiText.h"
+#include "platform/AtomicFile.h"
 
 namespace plat {
 
@@ -138,32 +135,6 @@ bool SafeName(std::string_view name) {
 // written but never read back.
 bool SafeKey(std::string_view key) { return SafeName(key) && Trim(key).front() != ';'; }
 
-bool ReplaceFile(const std::string& path, const std::string& content) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-    std::string temp = dir + "/.profile-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            ok = false;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 std::string ConfigIniPath() { return "./config.ini"; }
@@ -198,7 +169,7 @@ bool WritePrivateProfileString(const std::string& section, const std::string& ke
     }
     std::string content = text->bom ? std::string(kBom) : std::string();
     for (const auto& line : text->lines) content += line + text->eol;
-    return ReplaceFile(path, content);
+    return WriteFileAtomically(path, content).ok;
 }
 
 }  // namespace plat

@@ -37,8 +37,8 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 // spelling); a missing key is added after the section's last entry; a
 // missing section is appended at the end with the key; a missing file is
 // created. New lines use the file's own line ending ("\r\n" when its first
-// line has one, else "\n"). The file is replaced as a whole (temporary file
-// in the same folder, then rename), so a reader never sees it half written.
+// line has one, else "\n"). The file is replaced as a whole
+// (WriteFileAtomically), so a reader never sees it half written.
 // Returns false, leaving the file untouched, when it cannot be read or
 // written, or when a name is empty or a name or the value contains a line
 // break (or a name contains '=' or brackets, or the key starts with ';' and

@@ -8,6 +8,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -35,14 +37,27 @@ public:
     // Maps COM1 (and only COM1) to the slave.
     void MapAsCom1() const { ::setenv("KARAOKE_COM_PORTS", m_slavePath.c_str(), 1); }
 
-    // The device sends bytes to the program.
-    void Send(const std::vector<std::uint8_t>& bytes) const {
+    // The device sends bytes to the program: writes them all, waiting for
+    // room while the terminal's queue is full, for at most `timeout` in all.
+    // False when they could not all be written by then or the write failed.
+    [[nodiscard]] bool Send(const std::vector<std::uint8_t>& bytes,
+                            std::chrono::milliseconds timeout = std::chrono::seconds(5)) const {
+        const auto end = std::chrono::steady_clock::now() + timeout;
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
-            if (n > 0) done += std::size_t(n);
-            else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (n > 0) {
+                done += std::size_t(n);
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd pfd{m_master, POLLOUT, 0};
+            ::poll(&pfd, 1, static_cast<int>(std::min<long long>(left.count(), 10)));
         }
+        return true;
     }
 
     // Reads what the program wrote until `count` bytes have come or

@@ -168,16 +168,17 @@ TEST_F(UartPty, FrameSplitAcrossTwoReadsIsOneFrame) {
     uart.m_bKrm = 1;
     ASSERT_EQ(uart.Open("COM1"), 1);
     uart.Start();
-    pty.Send({0xA5, 0x06, 0xF9});
-    ASSERT_TRUE(WaitFor([&] { return uart.m_bRecv.load() == 1; }));
-    std::this_thread::sleep_for(10ms);  // the reader has come round again
-    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
-    pty.Send({0x03, 0x06, 0x08});
+    ASSERT_TRUE(pty.Send({0xA5, 0x06, 0xF9}));
+    // The reader has taken the first part: the rest comes in a read of its own.
+    ASSERT_TRUE(WaitFor([&] { return capture.LinesStartingWith("[recv]len = 3").size() == 1; }));
+    ASSERT_TRUE(pty.Send({0x03, 0x06, 0x08}));
     ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    // A frame made of the first part alone would be the one waiting here.
     FrameWords words{};
     ASSERT_EQ(uart.TakeFrame(words), 6);
     EXPECT_EQ(Bytes(words.begin(), words.begin() + 6), kPoll);
-    EXPECT_GE(capture.LinesStartingWith("[recv]len = ").size(), 2u);
+    EXPECT_EQ(capture.LinesStartingWith("[recv]len = 3").size(), 2u);
+    EXPECT_EQ(capture.LinesStartingWith("[recv]a5").size(), 1u);
 }
 
 TEST_F(UartPty, BytesWaitWhileAFrameIsReady) {
@@ -187,17 +188,19 @@ TEST_F(UartPty, BytesWaitWhileAFrameIsReady) {
     const Bytes usage = {0xA5, 0x08, 0xFA, 0x08, 0x2A, 0x00, 0x33, 0x67};
     Bytes both = kPoll;
     both.insert(both.end(), usage.begin(), usage.end());
-    pty.Send(both);
+    ASSERT_TRUE(pty.Send(both));
+    // The frames come out one at a time, in order, each intact: a second
+    // frame parsed while the first waited would have overwritten it.
+    // (That the reader parses nothing while a frame waits is shown by
+    // BackInTextModeAnUntakenFrameNoLongerHoldsTheReader.)
     ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
-    std::this_thread::sleep_for(30ms);
-    EXPECT_EQ(capture.LinesStartingWith("[recv]a5").size(), 1u);  // second frame not parsed yet
-
     FrameWords words{};
     ASSERT_EQ(uart.TakeFrame(words), 6);
     EXPECT_EQ(Bytes(words.begin(), words.begin() + 6), kPoll);
     ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
     ASSERT_EQ(uart.TakeFrame(words), 8);
     EXPECT_EQ(Bytes(words.begin(), words.begin() + 8), usage);
+    EXPECT_EQ(capture.LinesStartingWith("[recv]a5").size(), 2u);
 }
 
 TEST_F(UartPty, CloseWhileAFrameWaitsDoesNotHangAndRestartsTheParser) {
@@ -206,19 +209,40 @@ TEST_F(UartPty, CloseWhileAFrameWaitsDoesNotHangAndRestartsTheParser) {
     uart.Start();
     Bytes data = kPoll;
     data.insert(data.end(), {0xA5, 0x06, 0xF9});  // held back behind the ready frame
-    pty.Send(data);
+    ASSERT_TRUE(pty.Send(data));
     ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
     uart.Close();  // must return although nobody consumes the frame
     uart.m_bFrameReady = 0;
 
-    // A new start begins in state 0: the half frame of before is gone.
+    // A half frame in the parser when the link closes: once its read has
+    // begun, the close waits for the reader to be done with it.
     ASSERT_EQ(uart.Open("COM1"), 1);
     uart.Start();
-    pty.Send({0x03, 0x06, 0x08});
-    std::this_thread::sleep_for(30ms);
-    EXPECT_EQ(uart.m_bFrameReady.load(), 0);
-    pty.Send(kPoll);
-    EXPECT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    const auto reads = [&] { return capture.LinesStartingWith("[recv]len = 3").size(); };
+    const std::size_t before = reads();
+    ASSERT_TRUE(pty.Send({0xA5, 0x06, 0xF9}));
+    ASSERT_TRUE(WaitFor([&] { return reads() == before + 1; }));
+    uart.Close();
+
+    // A new start begins in state 0: the half frame of before is gone, so
+    // the bytes that would complete it are skipped and the first frame is
+    // the poll, the second the usage report. A parser still holding the
+    // half frame would make a frame of it first and hand the poll over
+    // second.
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    const Bytes usage = {0xA5, 0x08, 0xFA, 0x08, 0x2A, 0x00, 0x33, 0x67};
+    Bytes after = {0x03, 0x06, 0x08};
+    after.insert(after.end(), kPoll.begin(), kPoll.end());
+    after.insert(after.end(), usage.begin(), usage.end());
+    ASSERT_TRUE(pty.Send(after));
+    FrameWords words{};
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    ASSERT_EQ(uart.TakeFrame(words), 6);
+    EXPECT_EQ(Bytes(words.begin(), words.begin() + 6), kPoll);
+    ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
+    ASSERT_EQ(uart.TakeFrame(words), 8);
+    EXPECT_EQ(Bytes(words.begin(), words.begin() + 8), usage);
 }
 
 TEST_F(UartPty, BackInTextModeAnUntakenFrameNoLongerHoldsTheReader) {
@@ -227,13 +251,16 @@ TEST_F(UartPty, BackInTextModeAnUntakenFrameNoLongerHoldsTheReader) {
     uart.Start();
     Bytes data = kPoll;
     data.insert(data.end(), kPoll.begin(), kPoll.end());  // waits behind the first
-    pty.Send(data);
+    ASSERT_TRUE(pty.Send(data));
     ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
     uart.m_bKrm = 0;  // the connect ended without taking the frame
-    pty.Send({'o', 'k'});
+    ASSERT_TRUE(pty.Send({'o', 'k'}));
     // The held-back frame is dropped; the text arrives (after the second
     // frame's bytes when they came in a read of their own).
     EXPECT_TRUE(WaitFor([&] { return log.Text().ends_with("ok"); }));
+    // The text is read after the first read was done with: by then a reader
+    // that parsed on while a frame waited would have made a second frame.
+    EXPECT_EQ(capture.LinesStartingWith("[recv]a5").size(), 1u);
 }
 
 // A close from the GUI thread waits for the write in progress: the far end
@@ -263,7 +290,7 @@ TEST_F(UartPty, ReadsAreAtLeastThePollPauseApart) {
     uart.Start();
     constexpr std::size_t kBytes = 300;
     for (std::size_t i = 0; i < kBytes; ++i) {
-        pty.Send({'a'});
+        ASSERT_TRUE(pty.Send({'a'}));
         std::this_thread::sleep_for(100us);
     }
     ASSERT_TRUE(WaitFor([&] { return log.Text().size() == kBytes; }, 30s));
@@ -276,7 +303,7 @@ TEST_F(UartPty, ReadsAreAtLeastThePollPauseApart) {
 TEST_F(UartPty, TextModeReadSetsReceivedFlagAndView) {
     ASSERT_EQ(uart.Open("COM1"), 1);
     uart.Start();
-    pty.Send({'h', 'i'});
+    ASSERT_TRUE(pty.Send({'h', 'i'}));
     ASSERT_TRUE(WaitFor([&] { return log.Text() == "hi"; }));
     EXPECT_EQ(uart.m_bRecv.load(), 1);
     EXPECT_EQ(uart.RawView()[1], 'i');

@@ -6,33 +6,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/TempFileTest.h"
 #include "platform/Profile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Profile : public ::testing::Test {
+class Profile : public TempFileTest {
 protected:
-    fs::path dir;
-    std::string path;
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("profile-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-        path = (dir / "config.ini").string();
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void Put(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-    std::string Contents() const {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    Profile() : TempFileTest("profile", "config.ini") {}
 };
 
 TEST_F(Profile, MissingFileSectionOrKeyGivesTheDefault) {
