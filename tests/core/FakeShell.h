@@ -46,8 +46,12 @@
 #include "app/StartConfig.h"
 #include "controls/GraphWaveModel.h"
 #include "core/FakeLabelPage.h"
+#include "core/InputPageFixture.h"
 #include "link/PageSetUp.h"
 #include "pages/BandModel.h"
+#include "pages/EffectLogic.h"
+#include "pages/MicLogic.h"
+#include "pages/MusicLogic.h"
 #include "pages/PageKind.h"
 #include "pages/PageLanguage.h"
 #include "pages/PageLogic.h"
@@ -79,15 +83,22 @@ inline void AddTemplateControls(FakeLabelPage& page, int templateId) {
 // One channel page without a window.
 class FakePage final : public IWave {
 public:
-    explicit FakePage(PageKind kind) : row(PageKindInfo(kind)), bands(row.bands) {
+    // The page's real logic class where one exists (the base PageLogic
+    // otherwise), started as the window page's OnInitDialog starts it:
+    // full reset, flat EQ, the page's own controls.
+    explicit FakePage(PageKind kind) : row(PageKindInfo(kind)), bands(row.bands), host(bands) {
         bands.m_strEqName = std::string(row.eqName);
         AddTemplateControls(host, row.templateId);
-        logic = std::make_unique<PageLogic>(host, bands);
+        logic = MakeLogic(kind);
+        logic->ResetBandDefaults(1);
+        bands.ResetEqFlatBands();
+        if (auto* music = dynamic_cast<MusicLogic*>(logic.get())) music->InitControls();
+        if (auto* mic = dynamic_cast<MicLogic*>(logic.get())) mic->InitControls();
     }
 
     const PageKindRow& row;
-    FakeLabelPage host;
     BandModel bands;
+    InputPageFake host;  // reaches the band model like the window page
     std::unique_ptr<PageLogic> logic;
 
     // What the window would show.
@@ -143,6 +154,17 @@ public:
     void SetBandQ(int band, float q) override { bands.StoreBandQ(band, q); }
     int ApplyRxFrequency(EqBandCmd* frame) override { return logic->ApplyRxFrequency(frame); }
     int GetEqAreaBottom() override { return eqAreaBottom; }
+
+private:
+    std::unique_ptr<PageLogic> MakeLogic(PageKind kind) {
+        switch (kind) {
+        case PageKind::Music: return std::make_unique<MusicLogic>(host, bands);
+        case PageKind::Mic:
+        case PageKind::Mic2: return std::make_unique<MicLogic>(host, bands, kind);
+        case PageKind::Effect: return std::make_unique<EffectLogic>(host, bands);
+        default: return std::make_unique<PageLogic>(host, bands);
+        }
+    }
 };
 
 class FakeShellPages final : public ShellPages {
