@@ -20,3 +20,11 @@ extern std::atomic<int> g_nDelayFlag;
 // reply, 0 until then). Written by the reply dispatcher; the Effect page
 // caps it to its echo delay range while the delay flag is not 1.
 extern std::atomic<int> g_nEchoDelay;
+
+// The output delays (0.1 ms steps) that the device last reported for main
+// left, main right and bass (CMD_DELAY replies of channels 9, 10, 11; 0
+// until then). Written by the reply dispatcher on the GUI thread; the output
+// pages put them back on their delay sliders when the delay flag is not 1.
+extern std::atomic<int> g_nMainLeftDelay;
+extern std::atomic<int> g_nMainRightDelay;
+extern std::atomic<int> g_nBassDelay;

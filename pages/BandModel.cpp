@@ -159,7 +159,7 @@ EqBandCmd* BandModel::BuildPageBandCmd(EqBandCmd& out, int band, BYTE channel,
     InitEqBandFrame(out);
     if (band < 0 || band > std::min(highestBand, EQ_SLOTS - 1)) return nullptr;
     if (!BuildBaseBandCmd(out, band)) return nullptr;
-    out[4] = channel;
+    out[FRAME_OFS_CHANNEL] = channel;
     SealFrame(out.data());
     return &out;
 }

@@ -41,9 +41,7 @@ std::string_view SectionHeader() { return PageKindInfo(PageKind::Effect).section
 
 // Index of the first line that is the section header, letter case aside.
 std::optional<std::size_t> FindHeader(const std::vector<std::string>& lines) {
-    for (std::size_t h = 0; h < lines.size(); ++h)
-        if (MatchesHeader(lines[h], SectionHeader())) return h;
-    return std::nullopt;
+    return FindPresetHeader(lines, SectionHeader());
 }
 
 std::vector<std::string> Fields(const std::string& line) {

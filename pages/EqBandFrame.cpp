@@ -1,5 +1,6 @@
 #include "pages/EqBandFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 int FilterCodeOfType(int type) {
@@ -31,4 +32,14 @@ std::uint16_t EqQWord(float q) {
     if (v < -65520.0f) v = -65520.0f;
     const int w = (9 - static_cast<int>(v)) / 10 * 10;
     return static_cast<std::uint16_t>(w);
+}
+
+EqBandCmd* CopyCmd(EqBandCmd* dst, const EqBandCmd* src) {
+    if (!dst || !src) return dst;
+    const std::size_t len = std::min<std::size_t>((*src)[FRAME_OFS_LEN], LEN_EQ_BAND);
+    const std::size_t head = std::min(len, FRAME_OFS_CHANNEL);
+    std::copy_n(src->bytes.begin(), head, dst->bytes.begin());
+    std::copy(src->bytes.begin() + FRAME_OFS_CHANNEL, src->bytes.end(),
+              dst->bytes.begin() + FRAME_OFS_CHANNEL);
+    return dst;
 }

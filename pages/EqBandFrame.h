@@ -44,3 +44,10 @@ std::uint16_t EqGainWord(float gainDb);
 // Q at or below 0 gives 0; values past what the word holds are capped; a
 // non-finite Q is sent as 1.0.
 std::uint16_t EqQWord(float q);
+
+// Copies the band frame `src` into `dst` and returns `dst`: the bytes up to
+// the source's length byte, and bytes 4..15 in every case. Neither frame is
+// ever read or written past its 16 bytes, whatever the length byte says (a
+// length below 4 leaves the head bytes it does not cover as they were in
+// `dst`). A null `dst` or `src` copies nothing; the result is `dst`.
+EqBandCmd* CopyCmd(EqBandCmd* dst, const EqBandCmd* src);

@@ -13,10 +13,6 @@
 #include "res/BitmapIds.h"
 #include "res/ControlIds.h"
 
-const InputSlider kInputHighPassSlider = {
-    IDC_INPUT_HP, 20, 300, 20, false, IDC_INPUT_HP_LABEL, Formatter::HpFreq,
-    WM_FILTER_SLIDER_CHANGED, ParamLine::None, 0, 1, 0};
-
 namespace {
 
 constexpr int kGroupCount = 2;  // the two halves of the middle bands
@@ -39,13 +35,6 @@ ParamLine LineOf(InputPageLogic::StepKind kind) {
     case InputPageLogic::StepKind::Energy: return ParamLine::Energy;
     default: return ParamLine::None;
     }
-}
-
-std::optional<std::size_t> FindHeader(const std::vector<std::string>& lines,
-                                      std::string_view header) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (MatchesHeader(lines[i], header)) return i;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -181,7 +170,7 @@ void InputPageLogic::ApplyFfsLine(const std::vector<std::string>& /*fields*/) {}
 PresetStatus InputPageLogic::ReadSteps(const std::vector<std::string>& lines) {
     bool found = false;
     for (const SectionStep& step : ReaderSteps()) {
-        const std::optional<std::size_t> h = FindHeader(lines, step.header);
+        const std::optional<std::size_t> h = FindPresetHeader(lines, step.header);
         if (!h) continue;
         found = true;
         const std::size_t at = *h + static_cast<std::size_t>(step.distance);
@@ -206,7 +195,7 @@ PresetStatus InputPageLogic::LoadPresetEq(const std::vector<std::string>& lines)
 PresetStatus InputPageLogic::CheckPresetSection(const std::vector<std::string>& lines) const {
     bool found = false;
     for (const SectionStep& step : ReaderSteps()) {
-        const std::optional<std::size_t> h = FindHeader(lines, step.header);
+        const std::optional<std::size_t> h = FindPresetHeader(lines, step.header);
         if (!h) continue;
         found = true;
         if (*h + static_cast<std::size_t>(step.distance) >= lines.size())

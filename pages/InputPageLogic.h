@@ -110,7 +110,9 @@ constexpr InputSlider GateEnd() {  // dB, kept at or above the start level
 // The hidden high-pass slider of every input page: its position is the
 // frequency of band slot 0 (a high-pass above 20 Hz). Its line and page
 // steps are 1 Hz.
-extern const InputSlider kInputHighPassSlider;
+inline constexpr InputSlider kInputHighPassSlider = {
+    IDC_INPUT_HP, 20, 300, 20, false, IDC_INPUT_HP_LABEL, Formatter::HpFreq,
+    WM_FILTER_SLIDER_CHANGED, ParamLine::None, 0, 1, 0};
 
 class InputPageLogic : public PageLogic {
 public:

@@ -158,6 +158,13 @@ bool MatchesHeader(std::string_view line, std::string_view header) {
     return plat::EqualsIgnoreCase(line, header);
 }
 
+std::optional<std::size_t> FindPresetHeader(std::span<const std::string> lines,
+                                            std::string_view header) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (MatchesHeader(lines[i], header)) return i;
+    return std::nullopt;
+}
+
 std::string FormatEqLine(EqLineForm form, int freqHz, int gainCode, int qCode, int filterCode,
                          int index) {
     std::string s;

@@ -77,6 +77,10 @@ double PresetFieldDecimal(std::string_view field);
 // True when `line` equals `header` without regard to ASCII letter case; any
 // other character, a trailing blank or carriage return included, differs.
 bool MatchesHeader(std::string_view line, std::string_view header);
+// Index of the first of `lines` that matches `header` (MatchesHeader), or
+// nullopt: the parameter lines of a page's section are read from there.
+std::optional<std::size_t> FindPresetHeader(std::span<const std::string> lines,
+                                            std::string_view header);
 
 // ---- Lines ------------------------------------------------------------------
 

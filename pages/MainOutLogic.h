@@ -1,0 +1,37 @@
+// MainOutLogic: the Qt-free half of the main output pages, the twins main
+// left (PageMainOut, PageKind::MainL) and main right (PageMainOut2, MainR):
+// one class body, the twins' differences in their OutPageSpec rows and the
+// control table's columns. Adds to OutLogic the hidden energy slider with
+// its frame and the band groups of six with PREV and NEXT.
+#pragma once
+
+#include "pages/OutLogic.h"
+
+class MainOutLogic : public OutLogic {
+public:
+    // `page` is OutPage::MainL or OutPage::MainR.
+    MainOutLogic(LabelHost& host, BandModel& bands, OutPage page);
+
+    // CMD_ENERGY on the page's channel from the energy slider 1495.
+    BYTE* BuildEnergyCmd(BYTE* out);
+
+    // Highest band group: group g shows user bands 6g+1 .. 6g+6 that exist
+    // (group 5 shows band 31 alone).
+    static constexpr int kLastBandGroup = 5;
+
+    // Stores `group` held to 0..5, updates PREV and NEXT and shows the group
+    // on the band grid.
+    void SetBandGroup(int group);
+    // PREV and NEXT from m_nBandGroup: PREV disabled (picture 221) at group
+    // 0, else enabled (222); NEXT disabled (219) at group 5, else enabled
+    // (220).
+    void UpdatePrevNext();
+    // PREV: one group back, not below 0; NEXT: one on, not above 5.
+    void OnBnClickedPrev();
+    void OnBnClickedNext();
+
+    // Mute off, then band group 0 with PREV and NEXT.
+    void InitPage() override;
+
+    int m_nBandGroup = 0;
+};

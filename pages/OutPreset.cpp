@@ -1,0 +1,201 @@
+// Preset sections of the output pages: "[OUTL_DATA]", "[OUTR_DATA]" and
+// "[SUB_DATA]". A section is the header, the page's EQ lines
+// (pages/PresetEq.h), an empty line and ten parameter lines:
+//
+//   delay, energy, high-pass, low-pass, high-pass and low-pass again in a
+//   second form (written, never read), phase, compressor, volume and mute,
+//   routes
+//
+// Each value is "%d" followed by a comma, then the line's comment; the last
+// route value is followed by a blank instead. The reader takes the lines of
+// the first section of the page's header, at fixed distances after it; a
+// line with fewer pieces than it needs (the comment's words count) is
+// skipped; a line past the end of the file stops the reading.
+#include <optional>
+
+#include "link/Connection.h"
+#include "pages/BandModel.h"
+#include "pages/FilterCombos.h"
+#include "pages/IirDesc.h"
+#include "pages/OutControls.h"
+#include "pages/OutLogic.h"
+#include "pages/PresetEq.h"
+#include "pages/PresetEqModel.h"
+#include "res/ControlIds.h"
+
+namespace {
+
+// Parameter lines, counted from the first line after the EQ block.
+enum ParamLine : int {
+    kDelayLine = 0,
+    kEnergyLine = 1,
+    kHpLine = 2,
+    kLpLine = 3,
+    kHpSecondLine = 4,
+    kLpSecondLine = 5,
+    kPhaseLine = 6,
+    kDrcLine = 7,
+    kVolumeLine = 8,
+    kRoutesLine = 9,
+};
+inline constexpr int kParamLineCount = 10;
+
+// The lines the reader takes, in reading order, with the pieces each needs.
+struct ReadLine {
+    int line;
+    std::size_t minPieces;
+};
+constexpr ReadLine kReadLines[] = {
+    {kDelayLine, 1}, {kEnergyLine, 2}, {kHpLine, 3},      {kLpLine, 3},
+    {kPhaseLine, 2}, {kDrcLine, 6},    {kVolumeLine, 2},  {kRoutesLine, 5},
+};
+
+constexpr int kPhaseDegrees = 180;
+constexpr int kThresholdScale = -10;  // threshold dB x -10 in the file
+constexpr int kRatioScale = 10;       // ratio x 10 in the file
+
+constexpr int kRouteIds[5] = {IDC_ROUTE_DIRECT, IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_RIGHT,
+                              IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_RIGHT};
+constexpr int kFirstRouteRow = 3;
+
+// "v1,v2,...,vn," followed by `comment` and a line feed.
+std::string Line(std::initializer_list<int> values, std::string_view comment) {
+    std::string s;
+    for (int v : values) s += std::to_string(v) + ",";
+    s += comment;
+    s += '\n';
+    return s;
+}
+
+bool HasEnergySlider(OutPage page) { return OutDefault(page, IDC_ENERGY).has_value(); }
+
+}  // namespace
+
+std::string OutLogic::GetPresetEqText() {
+    const LabelHost& host = Host();
+    BandModel& bands = Bands();
+    auto pos = [&](int id) { return host.SliderPos(id).value_or(OutDefault(m_spec.page, id).value_or(0)); };
+
+    std::string text(Kind().section);
+    text += '\n';
+    text += PresetEqText(PresetPageOf(bands), g_bConnected.load() != 0);
+    text += '\n';
+
+    text += Line({pos(m_spec.delaySlider)}, "///delay_time(delay flag is 1 and cannot be adjusted)");
+    const int energy = HasEnergySlider(m_spec.page) ? pos(IDC_ENERGY) : bands.m_nEnergyTime;
+    text += Line({bands.m_bEnergyOn, energy}, "///energy_switch,time");
+
+    bands.m_bHpOn = bands.m_nHpSlope != kIirSlopeOff ? 1 : 0;
+    bands.m_bLpOn = bands.m_nLpSlope != kIirSlopeOff ? 1 : 0;
+    const int hpCode = GetHpIirDesc(bands.m_nHpFamily, bands.m_nHpSlope);
+    const int lpCode = GetLpIirDesc(bands.m_nLpFamily, bands.m_nLpSlope);
+    const int hpFreq = pos(IDC_HP_FREQ);
+    const int lpFreq = pos(IDC_LP_FREQ);
+    text += Line({bands.m_bHpOn, hpCode, hpFreq},
+                 "///iirhp_switch,desc,freq(Warning:desc[Be sure to fill in the IIRHP(iir_desc) type])");
+    text += Line({bands.m_bLpOn, lpCode, lpFreq},
+                 "///iirlp_switch,desc,freq(Warning:desc[Be sure to fill in the IIRLP(iir_desc) type])");
+    text += Line({bands.m_bHpOn, 0, hpCode, hpFreq}, "///iirhlp_switch,config,desc,freq(no uses)");
+    text += Line({bands.m_bLpOn, 0, lpCode, lpFreq}, "///iirhlp_switch,config,desc,freq(no uses)");
+
+    const int phase = pos(IDC_PHASE);
+    text += Line({phase != 0 ? 1 : 0, phase * kPhaseDegrees}, "///phase_switch,param");
+
+    const int ratio = pos(IDC_DRC_RATIO);
+    bands.m_bDrcOn = ratio != 1 ? 1 : 0;
+    text += Line({bands.m_bDrcOn, pos(IDC_DRC_ATTACK), pos(IDC_DRC_RELEASE),
+                  pos(IDC_DRC_THRESHOLD) * kThresholdScale, ratio * kRatioScale, pos(IDC_DRC_KNEE)},
+                 "///drc_switch,attack_time,release_time,threshold,ratio,knee(Precision Loss "
+                 "Parameter:threshold[0-563/10=-56dB],ratio[0x0c/10=1 1(OFF)])");
+
+    text += Line({pos(m_spec.volumeSlider), m_bMute}, "///volume,mute");
+
+    for (int i = 0; i < 4; ++i) text += std::to_string(pos(kRouteIds[i])) + ",";
+    text += std::to_string(pos(kRouteIds[4])) +
+            " ///routel_dir_volume,effl_volume,effr_volume,musicl_volume,musicr_volume\n";
+    return text;
+}
+
+PresetStatus OutLogic::CheckPresetSection(const std::vector<std::string>& lines) const {
+    const std::optional<std::size_t> h = FindPresetHeader(lines, Kind().section);
+    if (!h) return PresetStatus::NoSection;
+    const std::size_t last = *h + static_cast<std::size_t>(Kind().sectionFirstLine + Kind().bands +
+                                                          kParamLineCount - 1);
+    return last < lines.size() ? PresetStatus::Ok : PresetStatus::CutShort;
+}
+
+PresetStatus OutLogic::LoadPresetEq(const std::vector<std::string>& lines) {
+    BandModel& bands = Bands();
+    const PresetSlots read = ReadPresetEq(lines, bands.m_strEqName, bands.m_nBands);
+    ShowPresetBands(Host(), bands, read, StorePresetEq(bands, read));
+
+    const std::optional<std::size_t> h = FindPresetHeader(lines, Kind().section);
+    if (!h) return PresetStatus::NoSection;
+    const std::size_t first = *h + static_cast<std::size_t>(Kind().sectionFirstLine + Kind().bands);
+    for (const ReadLine& r : kReadLines) {
+        if (r.line == kEnergyLine && !HasEnergySlider(m_spec.page)) continue;
+        const std::size_t index = first + static_cast<std::size_t>(r.line);
+        if (index >= lines.size()) return PresetStatus::CutShort;
+        std::vector<std::string> pieces;
+        SplitString(pieces, lines[index], ",");
+        if (pieces.size() < r.minPieces) continue;
+        ApplyParameterLine(r.line, pieces);
+    }
+    return PresetStatus::Ok;
+}
+
+void OutLogic::ApplyParameterLine(int line, const std::vector<std::string>& pieces) {
+    LabelHost& host = Host();
+    auto value = [&](std::size_t i) { return PresetFieldInt(pieces[i]); };
+    auto set = [&](int id, int v) { host.SetSliderPos(id, ClampOutPos(id, v)); };
+
+    switch (line) {
+    case kDelayLine:
+        set(m_spec.delaySlider, value(0));
+        RunLabel(m_spec.delayFormatter);
+        break;
+    case kEnergyLine:
+        set(IDC_ENERGY, value(1));
+        RunLabel(Formatter::Energy);
+        break;
+    case kHpLine:
+        set(IDC_HP_FREQ, value(2));
+        RunLabel(Formatter::HpFilter);
+        FillFilterCombos(host, Bands(), FilterSide::HighPass, value(1), value(0) != 0);
+        break;
+    case kLpLine:
+        set(IDC_LP_FREQ, value(2));
+        RunLabel(Formatter::LpFilter);
+        FillFilterCombos(host, Bands(), FilterSide::LowPass, value(1), value(0) != 0);
+        break;
+    case kPhaseLine:
+        set(IDC_PHASE, value(1) == kPhaseDegrees ? 1 : 0);
+        RunLabel(Formatter::Phase);
+        break;
+    case kDrcLine:
+        set(IDC_DRC_ATTACK, value(1));
+        RunLabel(Formatter::AttackTime);
+        set(IDC_DRC_RELEASE, value(2));
+        RunLabel(Formatter::ReleaseTime);
+        set(IDC_DRC_THRESHOLD, value(3) / kThresholdScale);
+        RunLabel(Formatter::LimitLevel);
+        set(IDC_DRC_RATIO, value(4) / kRatioScale);
+        RunLabel(Formatter::Ratio);
+        set(IDC_DRC_KNEE, value(5));
+        RunLabel(Formatter::SoftKnee);
+        break;
+    case kVolumeLine:
+        set(m_spec.volumeSlider, value(0));
+        RunVolumeFormatter(host, Language(), m_spec.volumeRow);
+        SetMute(value(1));
+        break;
+    case kRoutesLine:
+        // The hidden effect-right route takes its value here, before the
+        // labels of the five rows are refreshed.
+        for (std::size_t i = 0; i < 5; ++i) set(kRouteIds[i], value(i));
+        for (int row = kFirstRouteRow; row < kFirstRouteRow + 5; ++row)
+            RunVolumeFormatter(host, Language(), row);
+        break;
+    default: break;
+    }
+}
