@@ -3,6 +3,7 @@
 // send, and EQ RESET / EQ PASS. Manual clock; frames as the queue got them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@
 #include "core/FakeShell.h"
 #include "link/FrameLayouts.h"
 #include "pages/EqBandFrame.h"
+#include "pages/BassOutLogic.h"
+#include "pages/EffectLogic.h"
+#include "pages/MainOutLogic.h"
+#include "pages/MicLogic.h"
+#include "pages/MusicLogic.h"
+#include "pages/OutLogic.h"
 #include "res/ControlIds.h"
 
 namespace {
@@ -21,15 +28,47 @@ using Bytes = std::vector<BYTE>;
 
 constexpr int kMusic = 0, kMic = 1, kMic2 = 2, kEffect = 3, kMainR = 5, kBass = 6;
 
+// The page's real logic class, started as the window page starts it.
+void UseRealLogic(FakePage& page) {
+    LabelHost& host = page.host;
+    BandModel& bands = page.bands;
+    switch (page.row.kind) {
+        case PageKind::Music: page.logic = std::make_unique<MusicLogic>(host, bands); break;
+        case PageKind::Mic:
+        case PageKind::Mic2: page.logic = std::make_unique<MicLogic>(host, bands, page.row.kind); break;
+        case PageKind::Effect: page.logic = std::make_unique<EffectLogic>(host, bands); break;
+        case PageKind::MainL:
+            page.logic = std::make_unique<MainOutLogic>(host, bands, OutPage::MainL);
+            break;
+        case PageKind::MainR:
+            page.logic = std::make_unique<MainOutLogic>(host, bands, OutPage::MainR);
+            break;
+        case PageKind::Bass: page.logic = std::make_unique<BassOutLogic>(host, bands); break;
+    }
+    page.logic->ResetBandDefaults(1);
+    bands.ResetEqFlatBands();
+    if (auto* music = dynamic_cast<MusicLogic*>(page.logic.get())) music->InitControls();
+    if (auto* mic = dynamic_cast<MicLogic*>(page.logic.get())) mic->InitControls();
+    if (auto* out = dynamic_cast<OutLogic*>(page.logic.get())) out->InitPage();
+}
+
 class Scheduler : public ::testing::Test {
 protected:
     Scheduler() {
+        for (int tab = 0; tab < kShellPageCount; ++tab) UseRealLogic(f.Page(tab));
         f.Start();
         f.shell.KillTimer(IDT_AUTO_CONNECT);  // no link supervision meanwhile
+        // Controls of page templates not registered yet.
         for (const int mic : {kMic, kMic2}) {
             FakeLabelPage& host = f.Page(mic).host;
             if (!host.ComboSel(IDC_MIC_FBC_MODE))
                 host.WithCombo(IDC_MIC_FBC_MODE, {"OFF", "MODE-1", "MODE-2", "MODE-3"}, 0);
+        }
+        for (const int out : {4, kMainR, kBass}) {
+            FakeLabelPage& host = f.Page(out).host;
+            for (const int id : {IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_RIGHT, IDC_BASS_VOLUME,
+                                 IDC_HP_FREQ, IDC_LP_FREQ})
+                if (!host.SliderPos(id)) host.Slider(id, 0);
         }
         f.queue.Clear();
     }
@@ -293,7 +332,8 @@ TEST_F(Scheduler, EqResetSendsEveryMiddleBandFlat) {
     f.queue.Clear();
     f.SelectTab(kBass);
     f.shell.OnCommand(IDC_MAIN_EQ_RESET);
-    EXPECT_EQ(Frames().size(), 5u);  // 7 slots: bands 1..5
+    ASSERT_EQ(Frames().size(), 5u);  // 7 slots: bands 1..5
+    for (const Bytes& b : Frames()) EXPECT_EQ(b[FRAME_OFS_CHANNEL], CH_BASS);
 }
 
 TEST_F(Scheduler, EqPassTogglesTheBypassAndKeepsTheGraphBands) {
@@ -374,8 +414,10 @@ TEST_F(Scheduler, AFeedbackComboWithoutSelectionSendsNothing) {
     EXPECT_EQ(f.Page(kMic2).host.ComboSel(IDC_MIC_FBC_MODE), 1);
 }
 
-TEST_F(Scheduler, RouteEffectOnMainRArmsBothRouteTimers) {
+TEST_F(Scheduler, RouteEffectOnMainRArmsTwoTimersForTheSameFrame) {
     f.SelectTab(kMainR);
+    f.Page(kMainR).host.SetSliderPos(IDC_ROUTE_EFFECT, 40);
+    f.Page(kMainR).host.SetSliderPos(IDC_ROUTE_EFFECT_RIGHT, 40);
     // Slider 1529 sends the effect-left and then the effect-right message.
     Send(WM_ROUTE_EFFECT_LEFT_CHANGED);
     Send(WM_ROUTE_EFFECT_RIGHT_CHANGED);
@@ -384,6 +426,79 @@ TEST_F(Scheduler, RouteEffectOnMainRArmsBothRouteTimers) {
     f.Advance(200);
     EXPECT_FALSE(f.shell.IsTimerArmed(0x50487));
     EXPECT_FALSE(f.shell.IsTimerArmed(0x50488));
+    ASSERT_EQ(Frames().size(), 2u);
+    EXPECT_EQ(Frames()[0], Frames()[1]);
+    EXPECT_EQ(Frames()[0][FRAME_OFS_CMD], CMD_ROUTING);
+    EXPECT_EQ(Frames()[0][routing_frame::kOutput], 1);
+    EXPECT_EQ(Frames()[0][routing_frame::kEffectLeft], 40);
+    // The set-up page's queue keeps one of them while the first waits.
+    const auto queued = f.queue.Queued();
+    EXPECT_EQ(std::count(queued.begin(), queued.end(), Frames()[0]), 1);
+}
+
+TEST_F(Scheduler, OutputVolumeCarriesTheMuteOfItsPage) {
+    OutLogic& bass = dynamic_cast<OutLogic&>(*f.Page(kBass).logic);
+    f.Page(kBass).host.SetSliderPos(IDC_BASS_VOLUME, 70);
+    bass.SetMute(1);
+    f.SelectTab(kMusic);  // a fixed timer: the tab does not matter
+    Send(WM_BASSOUT_VOLUME_CHANGED);
+    f.Advance(200);
+    ASSERT_EQ(Frames().size(), 1u);
+    EXPECT_EQ(Frames()[0], (Bytes{0xA5, 0x0B, 0xF1, 0x0F, 0x0B, 0x01, 0x01, 0x00, 70, 0x00,
+                                  static_cast<BYTE>(0x0B + 0xF1 + 0x0F + 0x0B + 1 + 1 + 70)}));
+}
+
+TEST_F(Scheduler, CrossoverCombosMoveTheGraphAndSendTheFilterLater) {
+    f.SelectTab(4);
+    f.Page(4).host.SetSliderPos(IDC_LP_FREQ, 8000);
+    Send(WM_LP_SLIDER_CHANGED);
+    EXPECT_EQ(f.graph.SelBand(), 32);
+    EXPECT_EQ(f.graph.Bands().type[32], EQ_TYPE_LOW_PASS);
+    EXPECT_EQ(f.graph.Bands().freq[32], 8000);
+    EXPECT_TRUE(Frames().empty());
+    f.SelectTab(kBass);
+    f.Page(kBass).host.SetSliderPos(IDC_HP_FREQ, 60);
+    Send(WM_HP_SLIDER_CHANGED);
+    EXPECT_EQ(f.graph.SelBand(), 0);
+    EXPECT_EQ(f.graph.Bands().type[0], EQ_TYPE_HIGH_PASS);
+    EXPECT_EQ(f.graph.Bands().freq[0], 60);
+    f.Advance(200);
+    ASSERT_EQ(Frames().size(), 2u);
+    EXPECT_EQ(Frames()[0][FRAME_OFS_CMD], CMD_LP_FILTER);
+    EXPECT_EQ(Frames()[0][FRAME_OFS_CHANNEL], CH_MAIN_LEFT);
+    EXPECT_EQ(FrameWord(Frames()[0], filter_frame::kFreq), 8000);
+    EXPECT_EQ(Frames()[1][FRAME_OFS_CMD], CMD_HP_FILTER);
+    EXPECT_EQ(Frames()[1][FRAME_OFS_CHANNEL], CH_BASS);
+}
+
+TEST_F(Scheduler, PageTimersOfTheOutputPages) {
+    struct Case {
+        int tab;
+        unsigned msg;
+        BYTE cmd;  // 0: nothing is sent
+    };
+    const Case cases[] = {
+        {4, WM_DELAY_CHANGED, CMD_DELAY},         {kBass, WM_DELAY_CHANGED, CMD_DELAY},
+        {kMic, WM_DELAY_CHANGED, 0},              {kMainR, WM_PHASE_CHANGED, CMD_PHASE},
+        {kMusic, WM_PHASE_CHANGED, 0},            {kMainR, WM_ENERGY_CHANGED, CMD_ENERGY},
+        {kBass, WM_ENERGY_CHANGED, 0},            {kBass, WM_COMPRESSOR_CHANGED, CMD_DRC},
+        {kBass, WM_ROUTE_MUSIC_RIGHT_CHANGED, CMD_ROUTING},
+        {kEffect, WM_ROUTE_DIRECT_CHANGED, 0},
+    };
+    for (const Case& c : cases) {
+        f.queue.Clear();
+        f.SelectTab(c.tab);
+        Send(c.msg);
+        f.Advance(200);
+        if (c.cmd == 0) {
+            EXPECT_TRUE(Frames().empty()) << std::hex << c.msg << " tab " << c.tab;
+            continue;
+        }
+        ASSERT_EQ(Frames().size(), 1u) << std::hex << c.msg << " tab " << c.tab;
+        EXPECT_EQ(Frames()[0][FRAME_OFS_CMD], c.cmd);
+        EXPECT_EQ(Frames()[0][FRAME_OFS_CHANNEL],
+                  c.cmd == CMD_ROUTING ? BYTE{CH_ROUTING} : PageKindOfTab(c.tab)->channel);
+    }
 }
 
 TEST_F(Scheduler, EchoFiltersMoveTheEffectBandAndTheGraph) {
