@@ -1,18 +1,64 @@
 #include "app/LinkSupervisor.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/MainShell.h"
+#include "app/FrameQueue.h"
+#include "app/ShellPages.h"
+#include "app/ShellTexts.h"
+#include "app/ShellView.h"
 #include "controls/Messages.h"
 #include "link/Connection.h"
+#include "link/PageSetUp.h"
+#include "link/Uart.h"
 #include "pages/LabelHost.h"
+#include "pages/MusicLogic.h"
+#include "platform/Launcher.h"
+#include "platform/WinDefs.h"
 #include "res/ControlIds.h"
 #include "res/LangText.h"
+
+int g_nPollTicks = 0;
+int g_nInputReportCount = 0;
+
+namespace {
+
+constexpr int kMusicTab = 0;
+constexpr int kMaxMusicInput = 9;
+constexpr int kMaxFrameLength = 50;
+constexpr BYTE kMinStatusLength = LEN_SYS_MUSIC_INPUT;  // bytes 0..5
+constexpr BYTE kMinUsageLength = 8;                     // bytes 0..7 (memory % at 6)
+
+std::string Percent(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d%%", std::min(value, 100));
+    return text;
+}
+
+}  // namespace
+
+// --- the port ------------------------------------------------------------------------------
+
+bool UartLinkPort::TakeReceived(std::vector<BYTE>& bytes) { return m_uart.TakeReceived(bytes); }
+bool UartLinkPort::FrameMode() const { return m_uart.m_bKrm.load() != 0; }
+bool UartLinkPort::IsOpen() const { return m_uart.IsOpen(); }
+bool UartLinkPort::Open(const std::string& name) { return m_uart.Open(name) == 1; }
+void UartLinkPort::Start() { m_uart.Start(); }
+void UartLinkPort::Close() { m_uart.Close(); }
+
+// --- the module ----------------------------------------------------------------------------
 
 int IndicatorBitmap(int lang, bool on) {
     const IndicatorBitmaps& row = kIndicatorBitmaps[static_cast<std::size_t>(texts::Lang(lang))];
     return on ? row.connected : row.notConnected;
 }
 
-LinkSupervisor::LinkSupervisor(MainShell& shell) : ShellModule(shell) {
+LinkSupervisor::LinkSupervisor(MainShell& shell)
+    : ShellModule(shell),
+      m_uartPort(std::make_unique<UartLinkPort>(shell.SetUp().m_uart)),
+      m_port(m_uartPort.get()),
+      m_launch(plat::LaunchProgram) {
     // The automatic first connect: the timer posts the connect command.
     m_shell.HandleTimer(IDT_AUTO_CONNECT, [this](plat::TimerId) {
         m_shell.KillTimer(IDT_AUTO_CONNECT);
@@ -23,7 +69,13 @@ LinkSupervisor::LinkSupervisor(MainShell& shell) : ShellModule(shell) {
         m_shell.KillTimer(IDT_INDICATOR);
         SetConnectIndicator(m_shell.m_bConnected);
     });
+    m_shell.HandleTimer(IDT_KEEP_ALIVE, [this](plat::TimerId) { OnKeepAlive(); });
+    m_shell.HandleCommand(ID_MENU_DSP_UPDATE, [this] { OnDspUpdate(); });
 }
+
+LinkSupervisor::~LinkSupervisor() = default;
+
+void LinkSupervisor::SetPort(ILinkPort* port) { m_port = port ? port : m_uartPort.get(); }
 
 void LinkSupervisor::SetConnectIndicator(int on) {
     m_shell.Controls().SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(m_shell.m_nLanguage, on != 0));
@@ -33,4 +85,90 @@ void LinkSupervisor::SetConnectIndicator(int on) {
 
 void LinkSupervisor::ShowStartIndicator() {
     m_shell.Controls().SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(0, false));
+}
+
+void LinkSupervisor::MarkDisconnected() { SetConnectIndicator(0); }
+
+void LinkSupervisor::OnKeepAlive() {
+    std::vector<BYTE> bytes;
+    if (m_port->TakeReceived(bytes)) {
+        const int alive = ParseStatusFrames(bytes);
+        m_shell.m_nLinkCountdown = 1;
+        if (m_shell.m_bConnected == 0) SetConnectIndicator(1);
+        if (alive) m_shell.m_nMissedPolls = 0;
+        else ++m_shell.m_nMissedPolls;
+    } else if (m_port->FrameMode()) {
+        // A connect dialog is reading: nothing.
+    } else if (m_shell.m_nLinkCountdown != 0) {
+        --m_shell.m_nLinkCountdown;
+    } else if (m_shell.m_bConnected == 1) {
+        MarkDisconnected();
+        m_shell.m_nMissedPolls = 0;
+    } else {
+        // Reopen; a port that does not open is tried again at the next
+        // silent tick.
+        if (m_port->IsOpen()) m_port->Close();
+        if (m_port->Open("COM" + std::to_string(m_shell.m_nComPort))) {
+            m_port->Start();
+            m_shell.m_nLinkCountdown = kReopenCountdown;
+        }
+    }
+
+    if (m_shell.m_nMissedPolls >= kMissedPollLimit) {
+        m_shell.m_nMissedPolls = 0;
+        m_shell.KillTimer(IDT_KEEP_ALIVE);
+        MarkDisconnected();
+        return;
+    }
+    m_shell.Queue().AddCmd(SYS_POLL_FRAME.data());
+    if (++g_nPollTicks > kUsageTickLimit) {
+        g_nPollTicks = 0;
+        m_shell.PostMessage(WM_QUERY_USAGE);
+    }
+}
+
+int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {
+    const std::size_t size = std::min(raw.size(), kRawViewBytes);
+    int result = 0;
+    for (std::size_t p = 0; p < size; ++p) {
+        if (raw[p] != FRAME_HEAD) continue;
+        const std::size_t remaining = size - p;
+        if (remaining < 2) break;
+        const std::size_t len = raw[p + 1];
+        if (len > remaining) break;
+        if (len < 4 || len > kMaxFrameLength) continue;
+        const BYTE* frame = raw.data() + p;
+        if (frame[2] != FRAME_SYS_ACK || CalcCheckSum(frame) != frame[len - 1]) continue;
+        if (frame[3] == SYS_MUSIC_INPUT && len >= kMinStatusLength) {
+            result = 1;
+            const int input = frame[4];
+            if (input > kMaxMusicInput) continue;  // no input of this device
+            auto* music = m_shell.Pages().LogicAs<MusicLogic>(kMusicTab);
+            if (!music || input == music->m_nMusicInput) continue;
+            if (++g_nInputReportCount >= 2) {
+                music->SetMusicInput(input);
+                music->m_nMusicInput = input;
+                g_nInputReportCount = 0;
+            }
+            break;
+        }
+        if (frame[3] == SYS_USAGE && len >= kMinUsageLength) {
+            m_shell.Controls().SetControlText(IDC_MAIN_DSP_USAGE, Percent(frame[4]));
+            m_shell.Controls().SetControlText(IDC_MAIN_MEMORY_USAGE, Percent(frame[6]));
+        }
+    }
+    return result;
+}
+
+void LinkSupervisor::OnDspUpdate() {
+    // Always release the port, connected or not, so that the reopen of a
+    // silent link cannot take it from the loader.
+    m_shell.KillTimer(IDT_KEEP_ALIVE);
+    m_port->Close();
+    MarkDisconnected();
+    if (!m_launch(kFirmwareLoader)) {
+        const int lang = m_shell.m_nLanguage;
+        m_shell.View().MessageBox(texts::Text(texts::kLoaderStartFailed, lang), kFirmwareLoader,
+                                  plat::MB_OK, texts::kLanguageIds[std::size_t(texts::Lang(lang))]);
+    }
 }

@@ -1,13 +1,23 @@
 // LinkSupervisor: the link to the device after a connect: the automatic
 // first connect two seconds after start, the keep-alive, the connection
-// indicator (button 1437) and the DSP update command.
+// indicator (button 1437), the usage statics (1617, 1619) and the DSP
+// update command (menu 32880).
 //
 // A module of the main window's core (app/ShellModule.h).
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "app/ShellModule.h"
+#include "link/DeviceFrame.h"
+
+class Uart;
 
 // Indicator pictures per language (0 zh .. 4 id): connected, not connected.
 struct IndicatorBitmaps {
@@ -21,9 +31,55 @@ inline constexpr std::array<IndicatorBitmaps, 5> kIndicatorBitmaps = {{
 // as 0) for the state `on`.
 int IndicatorBitmap(int lang, bool on);
 
+inline constexpr unsigned kKeepAliveMs = 1000;
+inline constexpr unsigned kIndicatorMs = 200;
+inline constexpr int kMissedPollLimit = 13;  // ticks with bytes but no status report
+inline constexpr int kUsageTickLimit = 5;    // a usage query after every sixth tick
+inline constexpr int kReopenCountdown = 3;   // silent ticks after a successful reopen
+// The firmware loader, started from the program's folder.
+inline constexpr const char* kFirmwareLoader = "Quillbox v3.0.2.1.exe";
+
+// What the keep-alive needs of the serial link. All calls on the GUI thread.
+class ILinkPort {
+public:
+    virtual ~ILinkPort() = default;
+    // When bytes arrived since the last call: true, with `bytes` holding what
+    // arrived in text mode since then (each byte handed out once; at most the
+    // latest 400), and the received flag cleared. Otherwise false.
+    virtual bool TakeReceived(std::vector<BYTE>& bytes) = 0;
+    // A connect dialog is reading (frame mode).
+    virtual bool FrameMode() const = 0;
+    virtual bool IsOpen() const = 0;
+    virtual bool Open(const std::string& name) = 0;
+    virtual void Start() = 0;
+    virtual void Close() = 0;
+};
+
+// ILinkPort over the set-up page's Uart.
+class UartLinkPort final : public ILinkPort {
+public:
+    explicit UartLinkPort(Uart& uart) : m_uart(uart) {}
+    bool TakeReceived(std::vector<BYTE>& bytes) override;
+    bool FrameMode() const override;
+    bool IsOpen() const override;
+    bool Open(const std::string& name) override;
+    void Start() override;
+    void Close() override;
+
+private:
+    Uart& m_uart;
+};
+
+// Process-wide keep-alive counters (GUI thread only).
+extern int g_nPollTicks;          // ticks since the last usage query
+extern int g_nInputReportCount;   // differing status reports seen
+
 class LinkSupervisor final : public ShellModule {
 public:
+    using Launcher = std::function<bool(const std::string& fileName)>;
+
     explicit LinkSupervisor(MainShell& shell);
+    ~LinkSupervisor() override;
 
     // The picture of the shell's language and `on` on the indicator;
     // g_bConnected = on; m_bConnected = (on != 0).
@@ -31,4 +87,31 @@ public:
     // The start-up picture: Chinese, not connected (replaced by the
     // language's picture when the indicator refresh fires).
     void ShowStartIndicator();
+
+    // One keep-alive tick (IDT_KEEP_ALIVE): looks at what arrived, shows the
+    // link state, reopens a silent port, gives up after 13 ticks with bytes
+    // but no status report, else queues a status poll and posts
+    // WM_QUERY_USAGE every sixth tick.
+    void OnKeepAlive();
+    // Scans `raw` (at most 400 bytes) for status and usage reports; 1 when a
+    // valid status report was seen. Never reads outside `raw`; a report
+    // counts only when all its bytes are inside and its length fits its
+    // command.
+    int ParseStatusFrames(std::span<const BYTE> raw);
+    // Menu 32880: stops the keep-alive, closes the port, shows not connected
+    // and starts the firmware loader; a loader that cannot be started is
+    // reported in the interface language.
+    void OnDspUpdate();
+
+    // Tests: the port the keep-alive works on (default: the set-up page's
+    // Uart) and the way the loader is started (default: plat::LaunchProgram).
+    void SetPort(ILinkPort* port);
+    void SetLauncher(Launcher launch) { m_launch = std::move(launch); }
+
+private:
+    void MarkDisconnected();
+
+    std::unique_ptr<UartLinkPort> m_uartPort;
+    ILinkPort* m_port = nullptr;
+    Launcher m_launch;
 };

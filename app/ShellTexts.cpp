@@ -22,6 +22,11 @@ const TextRow kMemoryUsageCaption = {{"内存使用率:", "Memory Usage Rate:", 
                                       "Sử dụng bộ nhớ:", "Kadar penggunaan ingatan:"}};
 const TextRow kEqResetCaption = {{"EQ 重置", "EQ RESET", "EQ RESET", "EQ RESET", "EQ RESET"}};
 
+const TextRow kLoaderStartFailed = {{
+    "无法启动固件升级程序。", "The firmware loader could not be started.",
+    "ไม่สามารถเริ่มโปรแกรมอัปเดตเฟิร์มแวร์ได้", "Không thể khởi động trình nạp firmware.",
+    "Pemuat firmware tidak dapat dijalankan."}};
+
 const std::array<MasterCaption, 5> kMasterCaptions = {{
     {IDC_MAIN_MIC1_LEVEL_CAPTION, {{"麦克风:", "Mic:", "ไมค์:", "Micro:", "Mikrofon:"}}},
     {IDC_MAIN_MIC2_LEVEL_CAPTION, {{"麦克风2:", "Mic2:", "ไมค์2:", "Micro2:", "Mikrofon2:"}}},

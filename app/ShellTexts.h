@@ -27,6 +27,9 @@ struct MasterCaption {
 };
 extern const std::array<MasterCaption, 5> kMasterCaptions;
 
+// Message box text when the firmware loader cannot be started.
+extern const TextRow kLoaderStartFailed;
+
 // Effect group k (1..16) of combo 1433 is this prefix followed by k.
 extern const TextRow kEffectGroupPrefix;
 

@@ -97,6 +97,14 @@ std::array<BYTE, kRawViewBytes> Uart::RawView() const {
     return view;
 }
 
+bool Uart::TakeReceived(std::vector<BYTE>& bytes) {
+    std::lock_guard lock(m_csFrame);
+    bytes.clear();
+    if (m_bRecv.exchange(0, std::memory_order_acq_rel) == 0) return false;
+    bytes.swap(m_pending);
+    return true;
+}
+
 void Uart::Log(std::string_view text) {
     if (TraceLog* log = m_pLog.load(std::memory_order_acquire)) log->Append(text);
 }
@@ -119,6 +127,10 @@ void Uart::ProcessReceived(std::span<const BYTE> bytes) {
             const unsigned shift = 8 * (i % 4);
             word = (word & ~(0xFFu << shift)) | (std::uint32_t(bytes[i]) << shift);
         }
+        m_pending.insert(m_pending.end(), bytes.begin(), bytes.end());
+        if (m_pending.size() > kRawViewBytes)
+            m_pending.erase(m_pending.begin(), m_pending.end() - std::ptrdiff_t(kRawViewBytes));
+        m_bRecv.store(1, std::memory_order_release);
     }
     m_bRecv.store(1, std::memory_order_release);
 

@@ -28,6 +28,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "link/DeviceFrame.h"
 #include "link/FrameParser.h"
@@ -84,6 +85,12 @@ public:
     // A consistent copy of the raw view: the frame words read as 400 bytes
     // (byte i is byte i % 4 of word i / 4, low byte first).
     std::array<BYTE, kRawViewBytes> RawView() const;
+    // The link supervision's look at what arrived: when m_bRecv is set,
+    // clears it and returns true with `bytes` holding the text-mode bytes
+    // received since the last call (the latest kRawViewBytes of them at
+    // most), each handed out once; otherwise returns false. Flag and bytes
+    // are taken under one lock, so a read is never half seen.
+    bool TakeReceived(std::vector<BYTE>& bytes);
 
     // The reader's handling of one read: the "[recv]len" line, the raw view
     // and m_bRecv, then the trace text (text mode) or the frame parser
@@ -112,6 +119,7 @@ private:
     mutable std::mutex m_csFrame;
     FrameWords m_frame{};  // guarded by m_csFrame
     FrameParser m_parser;  // guarded by m_csFrame
+    std::vector<BYTE> m_pending;  // text-mode bytes not yet taken; guarded by m_csFrame
 
     // Exclusive for Open/Close, shared for reads and writes.
     mutable std::shared_mutex m_csPort;

@@ -2,7 +2,10 @@
 // reader thread, frame queue and sender thread) against the device simulator
 // on a pseudo-terminal mapped as COM2 (COM1 has no device). The state machine
 // runs on the manual clock; before a tick that looks for a frame the test
-// gives the link real time for the device's answer to arrive.
+// gives the link real time for the device's answer to arrive: up to a
+// second, so a loaded machine cannot turn a late answer into a silent tick
+// (an answer ends the wait at once; only the silences the test asks for
+// cost the whole second).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +30,7 @@ using namespace std::chrono_literals;
 
 // COM1 has no device.
 constexpr int kFullReadTicks = MinReadBackTicks(1);
+constexpr auto kAnswerWait = 1000ms;
 
 class ConnectReadBack : public ::testing::Test {
 protected:
@@ -60,7 +64,7 @@ protected:
                                 (machine.m_nStep == ConnectMachine::StepHandshake &&
                                  machine.m_nRetry > 0));
             if (looks) {
-                const auto deadline = std::chrono::steady_clock::now() + 200ms;
+                const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
                 while (!link.FrameReady() && std::chrono::steady_clock::now() < deadline)
                     std::this_thread::sleep_for(1ms);
             }

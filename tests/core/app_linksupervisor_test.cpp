@@ -1,0 +1,326 @@
+// The keep-alive, status scan, indicator and DSP update on the manual clock
+// with a scripted port.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LinkSupervisor.h"
+#include "app/ShellTexts.h"
+#include "controls/Messages.h"
+#include "core/FakeShell.h"
+#include "link/Connection.h"
+#include "link/Uart.h"
+#include "pages/MusicLogic.h"
+#include "res/ControlIds.h"
+
+namespace {
+
+// A port whose ticks are scripted: each tick takes the next entry (nullopt:
+// nothing arrived). Records what the keep-alive did to it.
+class ScriptPort final : public ILinkPort {
+public:
+    std::deque<std::optional<std::vector<BYTE>>> script;
+    bool frameMode = false;
+    bool open = true;
+    bool openAnswer = true;
+    std::vector<std::string> log;
+
+    bool TakeReceived(std::vector<BYTE>& bytes) override {
+        bytes.clear();
+        if (script.empty()) return false;
+        auto next = script.front();
+        script.pop_front();
+        if (!next) return false;
+        bytes = *next;
+        return true;
+    }
+    bool FrameMode() const override { return frameMode; }
+    bool IsOpen() const override { return open; }
+    bool Open(const std::string& name) override {
+        log.push_back("open " + name);
+        if (openAnswer) open = true;
+        return openAnswer;
+    }
+    void Start() override { log.push_back("start"); }
+    void Close() override {
+        log.push_back("close");
+        open = false;
+    }
+};
+
+std::vector<BYTE> Report(std::vector<BYTE> frame) {
+    SealFrame(frame.data());
+    return frame;
+}
+std::vector<BYTE> Status(int input) { return Report({0xA5, 0x06, 0xFA, 0x55, BYTE(input), 0}); }
+std::vector<BYTE> Usage(int dsp, int mem) {
+    return Report({0xA5, 0x08, 0xFA, 0x08, BYTE(dsp), 0, BYTE(mem), 0});
+}
+std::vector<BYTE> Cat(std::vector<BYTE> a, const std::vector<BYTE>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The shell's Music page on its real logic.
+void UseMusicLogic(FakeShell& f) {
+    f.Page(0).logic = std::make_unique<MusicLogic>(f.Page(0).host, f.Page(0).bands);
+}
+
+struct LinkFixture {
+    FakeShell f;
+    ScriptPort port;
+    LinkFixture() {
+        g_nPollTicks = 0;
+        g_nInputReportCount = 0;
+        UseMusicLogic(f);
+        f.Start();
+        f.shell.KillTimer(IDT_AUTO_CONNECT);  // no second connect in the middle
+        f.shell.Link().SetPort(&port);
+        f.shell.m_nComPort = 7;
+        // A connect that ended with OK.
+        f.shell.OnCommand(ID_MENU_CONNECT);
+        f.shell.SetConnectIndicator(1);
+        f.queue.Clear();
+    }
+    ~LinkFixture() { f.shell.Link().SetPort(nullptr); }
+    // One keep-alive tick.
+    void Tick() { f.Advance(kKeepAliveMs); }
+    int Polls() const {
+        int n = 0;
+        for (const auto& fr : f.queue.frames)
+            if (fr.size() == LEN_SYS_POLL && fr[3] == SYS_POLL) ++n;
+        return n;
+    }
+    int Picture() const { return f.controls.bitmaps.at(IDC_MAIN_INDICATOR); }
+    MusicLogic& Music() { return *f.shell.Pages().LogicAs<MusicLogic>(0); }
+};
+
+}  // namespace
+
+TEST(LinkSupervisor, DeviceAnsweringEveryPollStaysConnectedWithUsageEverySixthTick) {
+    LinkFixture t;
+    std::vector<int> usageAt;  // ticks (from 0) at which WM_QUERY_USAGE arrived
+    int ticks = 0;
+    t.f.shell.HandleMessage(WM_QUERY_USAGE, [&](plat::WParam, plat::LParam) {
+        usageAt.push_back(ticks);
+        return plat::LResult{0};
+    });
+    for (int i = 0; i < 12; ++i) t.port.script.push_back(Status(0));
+    for (; ticks < 12; ++ticks) t.Tick();
+    t.f.Advance(300);
+    EXPECT_TRUE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
+    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    EXPECT_EQ(g_bConnected.load(), 1);
+    EXPECT_EQ(t.Picture(), IndicatorBitmap(0, true));
+    EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);
+    EXPECT_EQ(t.Polls(), 12);
+    EXPECT_EQ(usageAt, (std::vector<int>{5, 11}));  // the 6th and the 12th
+    EXPECT_TRUE(t.port.log.empty());
+}
+
+TEST(LinkSupervisor, DeviceFallingSilentCountsDownDisconnectsAndReopens) {
+    LinkFixture t;
+    t.port.script.push_back(std::vector<BYTE>{0x11});  // the read-back's bytes
+    struct Step {
+        int countdown;
+        BYTE connected;
+        std::vector<std::string> portLog;
+    };
+    const std::vector<Step> steps = {
+        {1, 1, {}},                                   // tick 1: data
+        {0, 1, {}},                                   // tick 2: countdown
+        {0, 0, {}},                                   // tick 3: not connected
+        {3, 0, {"close", "open COM7", "start"}},      // tick 4: reopen
+        {2, 0, {"close", "open COM7", "start"}},      // ticks 5-7
+        {1, 0, {"close", "open COM7", "start"}},
+        {0, 0, {"close", "open COM7", "start"}},
+        {3, 0, {"close", "open COM7", "start", "close", "open COM7", "start"}},  // tick 8
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        t.Tick();
+        EXPECT_EQ(t.f.shell.m_nLinkCountdown, steps[i].countdown);
+        EXPECT_EQ(t.f.shell.m_bConnected, steps[i].connected);
+        EXPECT_EQ(t.port.log, steps[i].portLog);
+        EXPECT_EQ(t.Polls(), int(i + 1));
+    }
+    EXPECT_EQ(t.Picture(), IndicatorBitmap(0, false));
+    // A failed reopen is tried again at the next silent tick, silently.
+    t.port.openAnswer = false;
+    t.port.log.clear();
+    for (int i = 0; i < 3; ++i) t.Tick();
+    t.Tick();
+    t.Tick();
+    EXPECT_EQ(t.port.log, (std::vector<std::string>{"close", "open COM7", "open COM7"}));
+    EXPECT_TRUE(t.f.view.boxes.empty());
+    // The first tick with bytes marks the link connected again.
+    t.port.script.push_back(Status(0));
+    t.Tick();
+    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    EXPECT_EQ(t.Picture(), IndicatorBitmap(0, true));
+}
+
+TEST(LinkSupervisor, BytesWithoutStatusReportEndSupervisionAtThirteenthTick) {
+    LinkFixture t;
+    for (int i = 0; i < 20; ++i) t.port.script.push_back(Usage(10, 20));
+    for (int i = 0; i < 12; ++i) t.Tick();
+    EXPECT_EQ(t.f.shell.m_nMissedPolls, 12);
+    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    t.Tick();
+    EXPECT_FALSE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
+    EXPECT_EQ(t.f.shell.m_bConnected, 0);
+    EXPECT_EQ(g_bConnected.load(), 0);
+    EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);
+    EXPECT_EQ(t.Picture(), IndicatorBitmap(0, false));
+    EXPECT_EQ(t.Polls(), 12);
+    t.Tick();
+    EXPECT_EQ(t.Polls(), 12);
+}
+
+TEST(LinkSupervisor, TickDuringConnectReadChangesNothing) {
+    LinkFixture t;
+    t.port.frameMode = true;
+    t.f.shell.m_nLinkCountdown = 0;
+    t.Tick();
+    EXPECT_EQ(t.f.shell.m_nLinkCountdown, 0);
+    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    EXPECT_TRUE(t.port.log.empty());
+}
+
+TEST(LinkSupervisor, InputChangesAtSecondDifferingReport) {
+    LinkFixture t;
+    t.Music().m_nMusicInput = 2;
+    // 5, 2, 5: the second report of 5 switches; a report equal to the
+    // current input leaves the counter.
+    t.port.script = {Status(5), Status(2), Status(5)};
+    t.Tick();
+    t.Tick();
+    EXPECT_EQ(t.Music().m_nMusicInput, 2);
+    EXPECT_EQ(g_nInputReportCount, 1);
+    t.Tick();
+    EXPECT_EQ(t.Music().m_nMusicInput, 5);
+    EXPECT_EQ(t.f.Page(0).host.IsChecked(MusicInputRadioId(5)), std::optional<bool>(true));
+    EXPECT_EQ(g_nInputReportCount, 0);
+}
+
+TEST(LinkSupervisor, StatusReportOfInputThreeSelectsSdAtSecondTick) {
+    LinkFixture t;
+    t.port.script = {Status(3), Status(3)};
+    t.Tick();
+    EXPECT_EQ(t.Music().m_nMusicInput, 0);
+    t.Tick();
+    EXPECT_EQ(t.Music().m_nMusicInput, 3);
+    EXPECT_EQ(t.f.Page(0).host.IsChecked(MusicInputRadioId(3)), std::optional<bool>(true));
+}
+
+TEST(LinkSupervisor, StatusScanTable) {
+    struct Case {
+        const char* name;
+        std::vector<BYTE> raw;
+        int alive;
+        const char* dsp;  // static 1617 afterwards ("" untouched)
+        const char* mem;
+        int inputCount;   // g_nInputReportCount afterwards (input 0 current)
+    };
+    std::vector<BYTE> badSum = Status(0);
+    badSum.back() ^= 1;
+    std::vector<BYTE> longLen = Status(0);
+    longLen[1] = 0x40;  // longer than the view
+    std::vector<BYTE> shortUsage = Report({0xA5, 0x05, 0xFA, 0x08, 0x30});  // no memory byte
+    std::vector<BYTE> shortStatus = Report({0xA5, 0x05, 0xFA, 0x55, 0x03});
+    std::vector<BYTE> otherKind = Report({0xA5, 0x06, 0xF9, 0x55, 0x00, 0});
+    std::vector<BYTE> cut = Status(4);
+    cut.pop_back();  // the view ends inside the report
+    const std::vector<Case> cases = {
+        {"status", Status(0), 1, "", "", 0},
+        {"usage capped", Usage(150, 42), 0, "100%", "42%", 0},
+        {"usage then status", Cat(Usage(7, 8), Status(0)), 1, "7%", "8%", 0},
+        {"differing status stops the scan", Cat(Status(4), Usage(7, 8)), 1, "", "", 1},
+        {"input above 9 ignored", Status(12), 1, "", "", 0},
+        {"bad checksum", badSum, 0, "", "", 0},
+        {"length past the view", Cat({0x00}, longLen), 0, "", "", 0},
+        {"usage too short", shortUsage, 0, "", "", 0},
+        {"status too short", shortStatus, 0, "", "", 0},
+        {"other kind", otherKind, 0, "", "", 0},
+        {"report cut at the end", cut, 0, "", "", 0},
+        {"head as last byte", {0x00, 0xA5}, 0, "", "", 0},
+        {"empty", {}, 0, "", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeShell f;
+        UseMusicLogic(f);
+        g_nInputReportCount = 0;
+        f.controls.SetControlText(IDC_MAIN_DSP_USAGE, "");
+        f.controls.SetControlText(IDC_MAIN_MEMORY_USAGE, "");
+        EXPECT_EQ(f.shell.Link().ParseStatusFrames(c.raw), c.alive);
+        EXPECT_EQ(f.controls.ControlText(IDC_MAIN_DSP_USAGE).value_or("?"), c.dsp);
+        EXPECT_EQ(f.controls.ControlText(IDC_MAIN_MEMORY_USAGE).value_or("?"), c.mem);
+        EXPECT_EQ(g_nInputReportCount, c.inputCount);
+    }
+    // A report whose last byte would lie past a full 400-byte view.
+    std::vector<BYTE> view(kRawViewBytes, 0);
+    const std::vector<BYTE> status = Status(0);
+    std::copy(status.begin(), status.end() - 1, view.end() - std::ptrdiff_t(status.size() - 1));
+    FakeShell f;
+    EXPECT_EQ(f.shell.Link().ParseStatusFrames(view), 0);
+    std::copy(status.begin(), status.end(), view.end() - std::ptrdiff_t(status.size()));
+    EXPECT_EQ(f.shell.Link().ParseStatusFrames(view), 1);
+}
+
+TEST(LinkSupervisor, DspUpdateReleasesPortConnectedOrNotAndStartsLoader) {
+    for (const int connected : {1, 0}) {
+        SCOPED_TRACE(connected);
+        LinkFixture t;
+        t.f.shell.SetConnectIndicator(connected);
+        std::vector<std::string> launched;
+        t.f.shell.Link().SetLauncher([&](const std::string& name) {
+            launched.push_back(name + (t.port.open ? " port open" : " port closed"));
+            return true;
+        });
+        EXPECT_TRUE(t.f.shell.OnCommand(ID_MENU_DSP_UPDATE));
+        EXPECT_EQ(launched, std::vector<std::string>{"Quillbox v3.0.2.1.exe port closed"});
+        EXPECT_FALSE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
+        EXPECT_EQ(t.f.shell.m_bConnected, 0);
+        EXPECT_EQ(g_bConnected.load(), 0);
+        EXPECT_EQ(t.Picture(), IndicatorBitmap(0, false));
+        EXPECT_TRUE(t.f.view.boxes.empty());
+        t.Tick();
+        EXPECT_EQ(t.Polls(), 0);
+    }
+}
+
+TEST(LinkSupervisor, LoaderThatCannotStartIsReportedInTheLanguage) {
+    LinkFixture t;
+    t.f.shell.m_nLanguage = 1;
+    t.f.shell.Link().SetLauncher([](const std::string&) { return false; });
+    t.f.shell.OnCommand(ID_MENU_DSP_UPDATE);
+    ASSERT_EQ(t.f.view.boxes.size(), 1u);
+    EXPECT_EQ(t.f.view.boxes[0].text, texts::Text(texts::kLoaderStartFailed, 1));
+    EXPECT_EQ(t.f.view.boxes[0].langId, texts::kLanguageIds[1]);
+    EXPECT_FALSE(t.port.open);
+    EXPECT_EQ(t.Picture(), IndicatorBitmap(1, false));
+}
+
+TEST(LinkSupervisor, UartHandsEachReadToOneTick) {
+    Uart uart;
+    std::vector<BYTE> bytes;
+    EXPECT_FALSE(uart.TakeReceived(bytes));
+    const std::vector<BYTE> a = Status(1), b = Usage(5, 6);
+    uart.ProcessReceived(a);
+    uart.ProcessReceived(b);
+    ASSERT_TRUE(uart.TakeReceived(bytes));
+    EXPECT_EQ(bytes, Cat(a, b));  // no chunk lost between ticks
+    EXPECT_FALSE(uart.TakeReceived(bytes));
+    EXPECT_TRUE(bytes.empty());  // no stale report seen again
+    // More than a view's worth: the latest 400 bytes.
+    std::vector<BYTE> big(500);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = BYTE(i);
+    uart.ProcessReceived(big);
+    ASSERT_TRUE(uart.TakeReceived(bytes));
+    EXPECT_EQ(bytes, std::vector<BYTE>(big.end() - 400, big.end()));
+}

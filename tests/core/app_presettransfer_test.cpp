@@ -1,0 +1,122 @@
+// The preset commands of the main window's core over the shell fixture:
+// export through the save dialog, import through the open dialog, the
+// all-or-nothing check and the send-all's timers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/MasterVolume.h"
+#include "app/PresetTransfer.h"
+#include "app/SendAll.h"
+#include "core/FakeShell.h"
+#include "platform/AtomicFile.h"
+#include "res/ControlIds.h"
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PresetTransferTest : public ::testing::Test {
+protected:
+    PresetTransferTest() {
+        f.Start();
+        f.Advance(5000);  // start-up timers out of the way
+        f.queue.Clear();
+    }
+    std::string Path(const char* name) const { return f.configPath.substr(0, f.configPath.rfind('/') + 1) + name; }
+    void SetVolumes(std::array<int, 5> v) {
+        for (std::size_t i = 0; i < v.size(); ++i) f.controls.SetSliderPos(PresetVolumeSliderIds[i], v[i]);
+    }
+    FakeShell f;
+};
+
+TEST_F(PresetTransferTest, ExportWritesTheFrameThenWaits) {
+    SetVolumes({10, 11, 12, 13, 14});
+    const std::string path = Path("show.ind");
+    ASSERT_TRUE(plat::WriteFileAtomically(path, std::string(9000, 'x')).ok);  // replaced whole
+    f.view.presetFile = path;
+    ASSERT_TRUE(f.shell.OnCommand(ID_FILE_EXPORT));
+    EXPECT_EQ(f.view.fileAsks, std::vector<bool>{true});
+    EXPECT_EQ(f.view.waits, 1);
+    EXPECT_TRUE(f.view.boxes.empty());
+    const std::string bytes = FileBytes(path);
+    EXPECT_EQ(bytes, EncodeUtf16Le(f.shell.Presets().BuildExportText()));
+    EXPECT_EQ(bytes.substr(0, 4), std::string("[\0T\0", 4));  // no byte-order mark
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    std::vector<std::string> lines;
+    ASSERT_EQ(ReadTextLines(path, lines), ReadStatus::Ok);
+    EXPECT_EQ(lines.at(0), "[TOTAL_VOLUME_DATA]");
+    EXPECT_EQ(lines.at(5), "14,0,///DIR_VOLUME ");
+    EXPECT_TRUE(f.queue.frames.empty());
+}
+
+TEST_F(PresetTransferTest, ExportFailureSaysSoInTheLanguage) {
+    struct Case { int lang; const char* text; };
+    for (const Case c : {Case{0, "文件保存失败"}, Case{1, "Save File Fail"}, Case{3, "Save File Fail"}}) {
+        f.view.boxes.clear();
+        f.shell.m_nLanguage = c.lang;
+        f.view.presetFile = "/nonexistent/dir/show.ind";
+        f.shell.OnCommand(ID_FILE_EXPORT);
+        ASSERT_EQ(f.view.boxes.size(), 1u);
+        EXPECT_EQ(f.view.boxes[0].text, c.text);
+    }
+    EXPECT_EQ(f.view.waits, 3);  // the wait runs after a failure too
+}
+
+TEST_F(PresetTransferTest, CancelledDialogsDoNothing) {
+    f.view.presetFile.reset();
+    f.shell.OnCommand(ID_FILE_IMPORT);
+    f.shell.OnCommand(ID_FILE_EXPORT);
+    EXPECT_EQ(f.view.startedWaits + f.view.waits, 0);
+    EXPECT_TRUE(f.queue.frames.empty());
+}
+
+TEST_F(PresetTransferTest, ImportAppliesVolumesAndArmsTheTimers) {
+    SetVolumes({10, 11, 12, 13, 14});
+    const std::string path = Path("in.ind");
+    const std::array<int, 5> v = {20, 21, 22, 70, 24};
+    std::vector<std::string> sections(7);
+    // CR LF line ends, as a text editor saves them: read like any other.
+    std::string text = BuildPresetText(v, sections);
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    ASSERT_TRUE(plat::WriteFileAtomically(path, EncodeUtf16Le(crlf)).ok);
+    f.view.presetFile = path;
+    f.shell.OnCommand(ID_FILE_IMPORT);
+    EXPECT_EQ(f.view.startedWaits, 1);
+    EXPECT_TRUE(f.view.boxes.empty());
+    EXPECT_EQ(ReadPresetVolumes(f.controls), (std::array<int, 5>{20, 21, 22, 64, 24}));
+    EXPECT_EQ(f.controls.controls.at(IDC_MAIN_EFFECT_LEVEL_VALUE), "64");
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(f.shell.IsTimerArmed(MasterVolumeTimerId(i))) << i;
+    EXPECT_TRUE(f.shell.IsTimerArmed(WM_MAINOUT_VOLUME_CHANGED));
+    EXPECT_TRUE(f.shell.IsTimerArmed(PageTimerId(6, WM_ROUTE_MUSIC_LEFT_CHANGED)));
+}
+
+TEST_F(PresetTransferTest, CutShortOrForeignFilesChangeNothingAndSendNothing) {
+    SetVolumes({10, 11, 12, 13, 14});
+    struct Case { const char* name; std::string text; const char* box; };
+    const std::vector<Case> cases = {
+        {"only the volume header", "[TOTAL_VOLUME_DATA]\n", "遇到不适当的参数。"},
+        {"volume lines cut short", "[TOTAL_VOLUME_DATA]\n1,0,\n2,0,\n", "遇到不适当的参数。"},
+        {"no preset at all", "hello\nworld\n", "不是预设文件，未导入任何参数。"},
+    };
+    for (const Case& c : cases) {
+        f.view.boxes.clear();
+        const std::string path = Path("bad.ind");
+        ASSERT_TRUE(plat::WriteFileAtomically(path, EncodeUtf16Le(c.text)).ok);
+        f.view.presetFile = path;
+        f.shell.OnCommand(ID_FILE_IMPORT);
+        ASSERT_EQ(f.view.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(f.view.boxes[0].text, c.box) << c.name;
+        EXPECT_EQ(ReadPresetVolumes(f.controls), (std::array<int, 5>{10, 11, 12, 13, 14})) << c.name;
+        EXPECT_FALSE(f.shell.IsTimerArmed(MasterVolumeTimerId(0))) << c.name;
+        EXPECT_FALSE(f.shell.IsTimerArmed(PageTimerId(6, WM_ROUTE_MUSIC_LEFT_CHANGED))) << c.name;
+        EXPECT_TRUE(f.queue.frames.empty()) << c.name;
+    }
+}
+
+}  // namespace
