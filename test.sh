@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Exit status is
 # non-zero when anything fails.
-#   ./test.sh            normal build (warnings as errors) + ThreadSanitizer run of the link tests
-#   ./test.sh --quick    skip the ThreadSanitizer build
+#   ./test.sh            normal build (warnings as errors) and every test, then
+#                        the link and simulator tests under ThreadSanitizer, the
+#                        whole suite under AddressSanitizer + UndefinedBehavior-
+#                        Sanitizer, and every fuzz target for its short run
+#   ./test.sh --quick    the normal build and tests only
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -27,4 +30,16 @@ if [ "$quick" -eq 0 ]; then
   cmake --build build-tsan -j "$jobs"
   (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
      ctest --output-on-failure -j "$jobs" -L "link|sim" --timeout 300 --no-tests=ignore)
+
+  # Every test once more under AddressSanitizer + UndefinedBehaviorSanitizer
+  # (any finding fails the test), the widget tests included.
+  cmake -S . -B build-asan -G Ninja -DKARAOKE_ASAN=ON -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON \
+        -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
+  cmake --build build-asan -j "$jobs"
+  (cd build-asan && ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1" \
+     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+     ctest --output-on-failure -j "$jobs" --timeout 600)
+
+  # Every outside input under libFuzzer (clang), a fixed number of runs each.
+  scripts/fuzz.sh --runs
 fi

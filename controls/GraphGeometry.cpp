@@ -40,7 +40,8 @@ int GraphGeometry::GainToPixels(double dB) const { return TruncToInt(m_height / 
 
 float GraphGeometry::YToGain(int y) const {
     if (m_height <= 0) return 0.0f;
-    const auto diff = static_cast<float>(ZeroY() - y);
+    // Wide, so that a pointer far outside the graph cannot overflow.
+    const auto diff = static_cast<float>(static_cast<long long>(ZeroY()) - y);
     return static_cast<float>(diff / (m_height / 40.0));
 }
 

@@ -23,7 +23,9 @@ float ClampGain(float dB) {
 
 int GraphInput::MouseToFreq(int x) const {
     const GraphGeometry& g = m_model.Geometry();
-    return ClampFreq(g.XToFreq(x - g.MarginX()));
+    // Wide, so that a pointer far outside the graph cannot overflow.
+    const long long plotX = static_cast<long long>(x) - g.MarginX();
+    return ClampFreq(g.XToFreq(static_cast<int>(std::clamp<long long>(plotX, INT32_MIN, INT32_MAX))));
 }
 
 float GraphInput::MouseToGain(int y) const { return ClampGain(m_model.Geometry().YToGain(y)); }

@@ -35,3 +35,12 @@ FrameParser::Result FrameParser::Feed(BYTE byte, std::span<std::uint32_t, kFrame
     m_nFrameLen = len;
     return Result::Frame;
 }
+
+FrameParser::Step FrameParser::FeedUntilEnd(std::span<const BYTE> bytes,
+                                            std::span<std::uint32_t, kFrameWords> words) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const Result result = Feed(bytes[i], words);
+        if (result != Result::None) return {result, i + 1};
+    }
+    return {Result::None, bytes.size()};
+}

@@ -35,6 +35,19 @@ public:
     };
 
     Result Feed(BYTE byte, std::span<std::uint32_t, kFrameWords> words);
+
+    // What one call of FeedUntilEnd did.
+    struct Step {
+        Result result;     // Frame or CheckSumError: the last byte used ended it
+        std::size_t used;  // bytes taken from the front of the read
+    };
+    // Feeds the bytes of one read in order and stops right after a byte that
+    // completes a frame or ends one with a checksum error, so that the
+    // caller can hand the frame over before the next byte overwrites it.
+    // With None every byte was used. The reader calls it until the read is
+    // used up, in any pieces: the frames found do not depend on how the
+    // stream is cut into reads.
+    Step FeedUntilEnd(std::span<const BYTE> bytes, std::span<std::uint32_t, kFrameWords> words);
     void Reset() {
         m_nState = 0;
         m_nLen = 0;

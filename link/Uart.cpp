@@ -142,7 +142,7 @@ void Uart::ProcessReceived(std::span<const BYTE> bytes) {
         return;
     }
 
-    for (const BYTE b : bytes) {
+    for (std::span<const BYTE> rest = bytes; !rest.empty();) {
         while (m_bFrameReady.load(std::memory_order_acquire) == 1) {
             // Back in text mode the connect is over and nobody takes the
             // frame: the rest of this read is dropped, so that the next read
@@ -150,20 +150,21 @@ void Uart::ProcessReceived(std::span<const BYTE> bytes) {
             if (StopRequested() || m_bKrm.load(std::memory_order_acquire) == 0) return;
             std::this_thread::sleep_for(kFrameWaitPause);
         }
-        FrameParser::Result result;
+        FrameParser::Step step;
         std::string frameLine;
         {
             std::lock_guard lock(m_csFrame);
-            result = m_parser.Feed(b, m_frame);
-            if (result == FrameParser::Result::Frame) {
+            step = m_parser.FeedUntilEnd(rest, m_frame);
+            if (step.result == FrameParser::Result::Frame) {
                 frameLine = "[recv]" +
                             TraceHexBytes(std::span<const std::uint32_t>(m_frame.data(), m_parser.FrameLength())) +
                             "\n";
             }
         }
-        if (result == FrameParser::Result::CheckSumError) {
+        rest = rest.subspan(step.used);
+        if (step.result == FrameParser::Result::CheckSumError) {
             Log("CheckSum Error\n");
-        } else if (result == FrameParser::Result::Frame) {
+        } else if (step.result == FrameParser::Result::Frame) {
             TracePrint(frameLine);
             m_bFrameReady.store(1, std::memory_order_release);
         }

@@ -28,25 +28,13 @@ std::string_view Trim(std::string_view s) {
 // The file as lines without their line ends; the byte-order mark, if any, is
 // kept apart so that it does not hide a first "[section]".
 struct ProfileText {
-    bool exists = false;
     bool bom = false;
     std::string eol = "\n";
     std::vector<std::string> lines;
 };
 
-std::optional<ProfileText> Load(const std::string& path) {
+ProfileText Parse(std::string_view rest) {
     ProfileText text;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) return std::nullopt;  // there but unreadable
-        return text;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    std::string content = all.str();
-    text.exists = true;
-    std::string_view rest(content);
     if (rest.substr(0, kBom.size()) == kBom) {
         text.bom = true;
         rest.remove_prefix(kBom.size());
@@ -62,6 +50,20 @@ std::optional<ProfileText> Load(const std::string& path) {
         rest.remove_prefix(nl + 1);
     }
     return text;
+}
+
+// The file's content; an empty text for a missing file, nothing for one
+// that is there but cannot be read.
+std::optional<std::string> Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0) return std::nullopt;  // there but unreadable
+        return std::string();
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
 }
 
 // The name of a "[name]" line, or nothing.
@@ -113,13 +115,11 @@ Place Find(const ProfileText& text, std::string_view section, std::string_view k
     return place;
 }
 
-std::optional<std::string> Lookup(const std::string& section, const std::string& key,
-                                  const std::string& path) {
-    const auto text = Load(path);
-    if (!text || !text->exists) return std::nullopt;
-    const Place place = Find(*text, Trim(section), key);
+std::optional<std::string> Lookup(const ProfileText& text, std::string_view section,
+                                  std::string_view key) {
+    const Place place = Find(text, Trim(section), key);
     if (!place.entry) return std::nullopt;
-    std::string_view value = EntryOf(text->lines[*place.entry])->value;
+    std::string_view value = EntryOf(text.lines[*place.entry])->value;
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -139,37 +139,52 @@ bool SafeKey(std::string_view key) { return SafeName(key) && Trim(key).front() !
 
 std::string ConfigIniPath() { return "./config.ini"; }
 
+std::optional<std::string> ProfileTextValue(std::string_view content, std::string_view section,
+                                            std::string_view key) {
+    return Lookup(Parse(content), section, key);
+}
+
+std::optional<std::string> ProfileTextWithValue(std::string_view content, std::string_view section,
+                                                std::string_view key, std::string_view value) {
+    if (!SafeName(section) || !SafeKey(key) || value.find_first_of("\r\n") != std::string_view::npos)
+        return std::nullopt;
+    ProfileText text = Parse(content);
+    const Place place = Find(text, Trim(section), key);
+    if (place.entry) {
+        const std::string keyName(EntryOf(text.lines[*place.entry])->key);
+        text.lines[*place.entry] = keyName + "=" + std::string(value);
+    } else if (place.header) {
+        text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(place.insertAt),
+                          std::string(Trim(key)) + "=" + std::string(value));
+    } else {
+        text.lines.push_back("[" + std::string(Trim(section)) + "]");
+        text.lines.push_back(std::string(Trim(key)) + "=" + std::string(value));
+    }
+    std::string out = text.bom ? std::string(kBom) : std::string();
+    for (const auto& line : text.lines) out += line + text.eol;
+    return out;
+}
+
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, const std::string& path) {
-    return Lookup(section, key, path).value_or(defaultValue);
+    const auto content = Load(path);
+    if (!content) return defaultValue;
+    return ProfileTextValue(*content, section, key).value_or(defaultValue);
 }
 
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& path) {
-    const auto value = Lookup(section, key, path);
+    const auto content = Load(path);
+    const auto value = content ? ProfileTextValue(*content, section, key) : std::nullopt;
     return value ? LeadingInt(*value) : defaultValue;
 }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path) {
-    if (!SafeName(section) || !SafeKey(key) || value.find_first_of("\r\n") != std::string::npos)
-        return false;
-    auto text = Load(path);
-    if (!text) return false;
-    const Place place = Find(*text, Trim(section), key);
-    if (place.entry) {
-        const std::string keyName(EntryOf(text->lines[*place.entry])->key);
-        text->lines[*place.entry] = keyName + "=" + value;
-    } else if (place.header) {
-        text->lines.insert(text->lines.begin() + static_cast<std::ptrdiff_t>(place.insertAt),
-                           std::string(Trim(key)) + "=" + value);
-    } else {
-        text->lines.push_back("[" + std::string(Trim(section)) + "]");
-        text->lines.push_back(std::string(Trim(key)) + "=" + value);
-    }
-    std::string content = text->bom ? std::string(kBom) : std::string();
-    for (const auto& line : text->lines) content += line + text->eol;
-    return WriteFileAtomically(path, content).ok;
+    const auto content = Load(path);
+    if (!content) return false;
+    const auto edited = ProfileTextWithValue(*content, section, key, value);
+    return edited && WriteFileAtomically(path, *edited).ok;
 }
 
 }  // namespace plat

@@ -10,7 +10,9 @@
 // once, the first occurrence counts.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -45,5 +47,17 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 // would read as a comment), which would damage the file.
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
+
+// The same reading and editing on a file's whole content held in memory; the
+// three calls above are these plus reading and replacing the file (a missing
+// file reads as empty content).
+// The value GetPrivateProfileString finds, or nothing where it gives the
+// default (no section, no key, empty value).
+std::optional<std::string> ProfileTextValue(std::string_view content, std::string_view section,
+                                            std::string_view key);
+// The content WritePrivateProfileString writes, or nothing where it refuses
+// the names or the value.
+std::optional<std::string> ProfileTextWithValue(std::string_view content, std::string_view section,
+                                                std::string_view key, std::string_view value);
 
 }  // namespace plat

@@ -138,6 +138,16 @@ TEST_F(GraphInputTest, DraggedPointerGivesClampedValues) {
     }
 }
 
+TEST_F(GraphInputTest, PointerAtTheIntLimitsGivesTheRangeEnds) {
+    // Far left and far above: the low frequency end and the top gain.
+    EXPECT_EQ(input.MouseToFreq(INT32_MIN), 20);
+    EXPECT_EQ(input.MouseToFreq(INT32_MAX), 20000);
+    EXPECT_EQ(input.MouseToGain(INT32_MIN), 12.0f);
+    EXPECT_EQ(input.MouseToGain(INT32_MAX), -24.0f);
+    EXPECT_GT(model.Geometry().YToGain(INT32_MIN), 1e7f);
+    EXPECT_LT(model.Geometry().YToGain(INT32_MAX), -1e7f);
+}
+
 TEST_F(GraphInputTest, HitTestRules) {
     b.freq[5] = b.freq[4];  // 4 and 5 overlap: the lower slot wins
     input.OnLButtonDown(X(4) + 5, Y(4) - 5);

@@ -1,6 +1,8 @@
 // Device frame helpers and the receiver's frame parser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "link/DeviceFrame.h"
@@ -121,26 +123,50 @@ std::vector<ParseCase> ParseCases() {
     };
 }
 
+struct Parsed {
+    std::vector<Bytes> frames;
+    int errors = 0;
+};
+
+// A case's reads fed byte by byte, or the reader's way: each read used up in
+// steps that end right after a frame or a checksum error, so that each frame
+// can be taken before the next byte overwrites it.
+Parsed ParseReads(const ParseCase& c, bool steps) {
+    Parsed out;
+    FrameParser parser;
+    FrameWords words{};
+    auto take = [&](FrameParser::Result r) {
+        if (r == FrameParser::Result::CheckSumError) ++out.errors;
+        if (r == FrameParser::Result::Frame) {
+            EXPECT_EQ(parser.FrameLength(), words[1]);
+            out.frames.emplace_back(words.begin(), words.begin() + parser.FrameLength());
+        }
+    };
+    for (const auto& read : c.reads) {
+        if (!steps) {
+            for (const BYTE b : read) take(parser.Feed(b, words));
+            continue;
+        }
+        for (std::span<const BYTE> rest(read); !rest.empty();) {
+            const FrameParser::Step step = parser.FeedUntilEnd(rest, words);
+            EXPECT_GE(step.used, 1u);
+            EXPECT_TRUE(step.used == rest.size() || (step.result != FrameParser::Result::None && step.used < rest.size()));
+            take(step.result);
+            rest = rest.subspan(std::min(step.used, rest.size()));
+        }
+    }
+    EXPECT_EQ(parser.State(), 0u);
+    return out;
+}
+
 TEST(FrameParser, Cases) {
     for (const auto& c : ParseCases()) {
-        SCOPED_TRACE(c.name);
-        FrameParser parser;
-        FrameWords words{};
-        std::vector<Bytes> frames;
-        int errors = 0;
-        for (const auto& read : c.reads) {
-            for (const BYTE b : read) {
-                const auto r = parser.Feed(b, words);
-                if (r == FrameParser::Result::CheckSumError) ++errors;
-                if (r == FrameParser::Result::Frame) {
-                    ASSERT_EQ(parser.FrameLength(), words[1]);
-                    frames.emplace_back(words.begin(), words.begin() + words[1]);
-                }
-            }
+        for (const bool steps : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (steps ? ", in steps" : ", byte by byte"));
+            const Parsed p = ParseReads(c, steps);
+            EXPECT_EQ(p.frames, c.frames);
+            EXPECT_EQ(p.errors, c.checksumErrors);
         }
-        EXPECT_EQ(frames, c.frames);
-        EXPECT_EQ(errors, c.checksumErrors);
-        EXPECT_EQ(parser.State(), 0u);
     }
 }
 
