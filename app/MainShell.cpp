@@ -186,4 +186,6 @@ int MainShell::DispatchDeviceFrame(const FrameWords& frame) {
     return m_replies->DispatchDeviceFrame(frame);
 }
 
+void MainShell::OnItemRequested(std::uint16_t) { m_replies->OnItemRequested(); }
+
 void MainShell::SetConnectIndicator(int on) { m_link->SetConnectIndicator(on); }

@@ -143,6 +143,7 @@ public:
 
     // --- ConnectOwner ------------------------------------------------------------------
     int DispatchDeviceFrame(const FrameWords& frame) override;
+    void OnItemRequested(std::uint16_t code) override;
     // The selected tab's page's band block and bypass on the graph,
     // repainted; the band count is left. Nothing without tab items.
     void RefreshGraphFromPage() override;

@@ -1,17 +1,69 @@
 #include "app/ReplyDispatcher.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "app/MainShell.h"
+#include "app/MasterVolume.h"
+#include "app/ShellPages.h"
 #include "app/ShellView.h"
+#include "app/StartConfig.h"
 #include "controls/Messages.h"
+#include "link/Connection.h"
 #include "link/PageSetUp.h"
+#include "pages/EffectLogic.h"
+#include "pages/LabelHost.h"
+#include "pages/OutLogic.h"
+#include "pages/PageKind.h"
+#include "platform/Profile.h"
 #include "res/ControlIds.h"
 
 namespace {
 
 constexpr unsigned kKeepAliveMs = 1000;
 constexpr int kLinkCountdownAfterConnect = 4;
+constexpr int kGroupCount = 16;
+constexpr int kDeviceLevelMax = 160;
+
+int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
 
 }  // namespace
+
+int VolumeLimitLevelToPos(int level) {
+    return LevelToPos(MicVolTable, std::clamp(level, 0, kDeviceLevelMax));
+}
+
+std::optional<VolLimits> VolumeLimitsOfLevels(const std::array<int, kVolLimitCount>& levels) {
+    VolLimits limits{};
+    for (std::size_t i = 0; i < limits.size(); ++i) limits[i] = VolumeLimitLevelToPos(levels[i]);
+    for (std::size_t i = 0; i < limits.size(); i += 2)
+        if (limits[i] < 0 || limits[i + 1] > kVolLimitMax || limits[i] > limits[i + 1])
+            return std::nullopt;
+    return limits;
+}
+
+const std::array<ReplyDispatcher::Route, 19> ReplyDispatcher::kRoutes = {{
+    {FRAME_READ_ACK, CMD_ITEM_70, &ReplyDispatcher::OnItem70},
+    {FRAME_READ_ACK, CMD_VOC, &ReplyDispatcher::OnVoc},
+    {FRAME_READ_ACK, CMD_VOLUME, &ReplyDispatcher::OnVolume},
+    {FRAME_READ_ACK, CMD_DELAY, &ReplyDispatcher::OnDelay},
+    {FRAME_READ_ACK, CMD_NOISE_GATE, &ReplyDispatcher::OnNoiseGate},
+    {FRAME_READ_ACK, CMD_ENERGY, &ReplyDispatcher::OnEnergy},
+    {FRAME_READ_ACK, CMD_PHASE, &ReplyDispatcher::OnPhase},
+    {FRAME_READ_ACK, CMD_HP_FILTER, &ReplyDispatcher::OnHpFilter},
+    {FRAME_READ_ACK, CMD_LP_FILTER, &ReplyDispatcher::OnLpFilter},
+    {FRAME_READ_ACK, CMD_DRC, &ReplyDispatcher::OnDrc},
+    {FRAME_READ_ACK, CMD_FBC, &ReplyDispatcher::OnFbc},
+    {FRAME_READ_ACK, CMD_EFFECT_PARAM, &ReplyDispatcher::OnEffectParam},
+    {FRAME_READ_ACK, CMD_EQ_BAND, &ReplyDispatcher::OnEqBand},
+    {FRAME_READ_ACK, CMD_EFFECT_EQ, &ReplyDispatcher::OnEffectEq},
+    {FRAME_READ_ACK, CMD_EFFECT_VOLUME, &ReplyDispatcher::OnEffectVolume},
+    {FRAME_READ_ACK, CMD_ROUTING, &ReplyDispatcher::OnRouting},
+    {FRAME_SYS_ACK, SYS_CURRENT_GROUP, &ReplyDispatcher::OnCurrentGroup},
+    {FRAME_SYS_ACK, SYS_DELAY_FLAG, &ReplyDispatcher::OnDelayFlag},
+    {FRAME_SYS_ACK, SYS_VOLUME_LIMITS, &ReplyDispatcher::OnVolumeLimits},
+}};
 
 ReplyDispatcher::ReplyDispatcher(MainShell& shell) : ShellModule(shell) {
     m_shell.HandleMessage(WM_AUTO_CONNECT, [this](plat::WParam, plat::LParam) {
@@ -22,12 +74,112 @@ ReplyDispatcher::ReplyDispatcher(MainShell& shell) : ShellModule(shell) {
 }
 
 void ReplyDispatcher::OnConnect() {
+    const int group = m_shell.Controls().ComboSel(IDC_MAIN_EFFECT_GROUP).value_or(-1);
+    const std::filesystem::path folder = std::filesystem::path(m_shell.m_strConfigPath).parent_path();
+    m_fileParaDump.Open((folder / ParaDumpFileName(group)).string());
+    m_nReplyFrames = 0;
+
     const int result = m_shell.View().RunConnectDialog();
     if (result == plat::IDOK) m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true);
+
+    // Nothing reads the file: a file that cannot be written costs nothing
+    // but the file.
+    (void)m_fileParaDump.Finish();
     ++m_nConnects;
     m_nLastConnectResult = result;
     m_shell.m_nLinkCountdown = kLinkCountdownAfterConnect;
     m_shell.SetUp().m_uart.m_bKrm = 0;
 }
 
-int ReplyDispatcher::DispatchDeviceFrame(const FrameWords& /*frame*/) { return 1; }
+void ReplyDispatcher::OnItemRequested() { m_nReplyFrames = 0; }
+
+int ReplyDispatcher::DispatchDeviceFrame(const FrameWords& frame) {
+    const ReplyFrame f(frame);
+    if (f.Kind() == FRAME_READ_ACK) {
+        m_shell.SetUp().LogHex("resv", f.Words());
+        return DispatchReadReply(f);
+    }
+    if (f.Kind() == FRAME_SYS_ACK) return DispatchSysReply(f);
+    return 0;
+}
+
+int ReplyDispatcher::DispatchReadReply(const ReplyFrame& f) {
+    for (const Route& r : kRoutes) {
+        if (r.kind != FRAME_READ_ACK || r.command != f.Command()) continue;
+        m_fileParaDump.WriteRecords(f);
+        return (this->*r.handler)(f);
+    }
+    return 1;
+}
+
+int ReplyDispatcher::DispatchSysReply(const ReplyFrame& f) {
+    for (const Route& r : kRoutes) {
+        if (r.kind != FRAME_SYS_ACK || r.command != f.Command()) continue;
+        m_fileParaDump.WriteRecords(f);
+        return (this->*r.handler)(f);
+    }
+    return 0;
+}
+
+bool ReplyDispatcher::Matches(const ReplyFrame& f) const {
+    return f.HoldsPayload(FRAME_OFS_CHANNEL) && f.Channel() == m_shell.m_nReplyChannel;
+}
+
+PageLogic* ReplyDispatcher::Page(int tab) { return m_shell.Pages().Logic(tab); }
+
+// ---- master volumes and system replies ----------------------------------------
+
+void ReplyDispatcher::StoreMasterLevel(int channel, int level) {
+    for (int i = 0; i < kMasterVolumeCount; ++i) {
+        if (VolumeChannelTable[static_cast<std::size_t>(i)] != channel) continue;
+        LabelHost& controls = m_shell.Controls();
+        const int slider = MasterVolumeSliderIds[static_cast<std::size_t>(i)];
+        controls.SetSliderPos(slider, LevelToPos(MasterLevelTable(i), level));
+        // The label shows where the slider stands (its range may hold it
+        // below the device's level).
+        controls.SetControlText(MasterVolumeValueIds[static_cast<std::size_t>(i)],
+                                std::to_string(controls.SliderPos(slider).value_or(0)));
+        return;
+    }
+}
+
+int ReplyDispatcher::OnCurrentGroup(const ReplyFrame& f) {
+    if (const auto value = DecodeSysValueReply(f)) {
+        const int group = std::clamp(*value, 1, kGroupCount);
+        m_shell.Controls().SetComboSel(IDC_MAIN_EFFECT_GROUP, group - 1);
+    }
+    return 1;
+}
+
+int ReplyDispatcher::OnDelayFlag(const ReplyFrame& f) {
+    const auto value = DecodeSysValueReply(f);
+    if (!value) return 1;
+    g_nDelayFlag = *value;
+    if (auto* effect = m_shell.Pages().LogicAs<EffectLogic>(TabOf(PageKind::Effect)))
+        effect->ApplyEchoDelayRange();
+    for (const PageKind kind : {PageKind::MainL, PageKind::MainR, PageKind::Bass})
+        if (auto* out = m_shell.Pages().LogicAs<OutLogic>(TabOf(kind))) out->ApplyDelayFlag();
+    return 1;
+}
+
+int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
+    const auto levels = DecodeVolumeLimitsReply(f);
+    if (!levels) return 1;
+    const auto limits = VolumeLimitsOfLevels(*levels);
+    if (!limits) return 1;  // a start above its end: nothing of the set is taken
+    m_shell.m_nVolLimit = *limits;
+
+    LabelHost& controls = m_shell.Controls();
+    for (int i = 0; i < kMasterVolumeCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const int end = (*limits)[static_cast<std::size_t>(MasterVolumeLimitIndex[k]) + 1];
+        controls.SetSliderRange(MasterVolumeSliderIds[k], 0, end);
+        // A narrower range may have moved the slider: its label follows.
+        controls.SetControlText(MasterVolumeValueIds[k],
+                                std::to_string(controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
+    }
+    for (std::size_t k = 0; k < kVolLimitKeys.size(); ++k)
+        plat::WritePrivateProfileString(kConfigSection, kVolLimitKeys[k], std::to_string((*limits)[k]),
+                                        m_shell.m_strConfigPath);
+    return 1;
+}

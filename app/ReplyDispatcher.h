@@ -1,28 +1,128 @@
 // ReplyDispatcher: the program's side of a connect: the connect command
-// (menu 32792 and the posted WM_AUTO_CONNECT), and the dispatcher that takes
-// every reply of the read-back and answers whether its item is complete.
+// (menu 32792 and the posted WM_AUTO_CONNECT) with the read-back record file
+// around it, and the dispatcher that takes every reply of the read-back,
+// stores its values in the pages, the master sliders, the volume limits and
+// the process-wide device values, and answers whether its item is complete.
+// The dispatcher is the only path by which the device's state reaches the
+// pages; it runs only during a connect.
 //
-// A module of the main window's core (app/ShellModule.h).
+// Replies (decoded by app/ReplyDecode.h):
+//   kind 0xF6   traced as "resv=<hex words>", then handled by command; a
+//               command without a handler answers 1 and is not recorded.
+//   kind 0xFA   SYS_CURRENT_GROUP, SYS_DELAY_FLAG, SYS_VOLUME_LIMITS are
+//               handled; any other command answers 0, as does any other kind.
+// Every handled reply is recorded first (app/ParaDumpFile.h), then stored.
+// A reply "matches" when its channel byte equals the list of the request in
+// flight (m_nReplyChannel); a handler that needs a match, or is given a
+// channel it does not serve, stores nothing and answers 1. A reply too short
+// for the bytes a handler reads stores nothing either; a multi-frame reply
+// still counts toward its item.
+//
+// Multi-frame items (CMD_EQ_BAND, CMD_EFFECT_EQ, CMD_EFFECT_VOLUME,
+// CMD_ROUTING) share one frame count, which starts at 0 with every connect
+// and every new request and is reset when an item completes; an item is
+// complete once the count reaches its frame number (at least, never only
+// exactly), so a device that sent too few frames for one item cannot shift
+// the later ones.
+//
+// A module of the main window's core (app/ShellModule.h); GUI thread.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "app/ParaDumpFile.h"
+#include "app/ReplyDecode.h"
 #include "app/ShellModule.h"
+#include "app/StartConfig.h"
 #include "link/FrameParser.h"
+
+class PageLogic;
+
+// The master-slider position 0..64 of a volume limit as the device reports
+// it: the inverse of the level the limits frame carries (position x 2.5,
+// truncated), levels above 160 counting as 160. All four pairs, music
+// included, use it, so a limit the tool wrote reads back unchanged.
+int VolumeLimitLevelToPos(int level);
+// The eight limits (m_nVolLimit order) of the levels of a SYS_VOLUME_LIMITS
+// reply, or nullopt when a pair's start would stand above its end.
+std::optional<VolLimits> VolumeLimitsOfLevels(const std::array<int, kVolLimitCount>& levels);
 
 class ReplyDispatcher final : public ShellModule {
 public:
     explicit ReplyDispatcher(MainShell& shell);
 
-    // Runs the connect dialog. When it ends with IDOK the keep-alive timer
-    // starts (1000 ms, repeating). Afterwards, whatever the outcome, the
-    // link countdown is 4 and the link is back in text mode.
+    // The connect: the record file "para<n>.bin" (n the selection of the
+    // effect-group combo, -1 with none) in the folder of the settings file
+    // (the working directory), then the connect dialog. When it ends with
+    // IDOK the keep-alive timer starts (1000 ms, repeating; one already
+    // running is left alone). Then the record file is written, the link
+    // countdown is 4 and the link is back in text mode, whatever the outcome.
     void OnConnect();
 
     // One reply of the read-back: 1 (its item is complete), 2 (more frames
-    // of the item follow) or 0 (nothing handled). Every reply completes its
-    // item and nothing is stored.
+    // of the item follow) or 0 (nothing handled).
     int DispatchDeviceFrame(const FrameWords& frame);
+
+    // The connect has asked for a new item: the replies that follow belong
+    // to it, so the multi-frame count starts again at 0.
+    void OnItemRequested();
+
+    // Frames counted toward the multi-frame item in progress (g_nReplyFrames).
+    int m_nReplyFrames = 0;
+    // Bytes 4..34 of the last CMD_ITEM_70 reply (g_abItem70); nothing reads
+    // them.
+    Item70Bytes m_abItem70{};
+    // The record file of the connect in progress.
+    ParaDumpFile m_fileParaDump;
 
     // Connects run, and the result of the last one (0 before the first).
     int m_nConnects = 0;
     int m_nLastConnectResult = 0;
+
+private:
+    int DispatchReadReply(const ReplyFrame& f);
+    int DispatchSysReply(const ReplyFrame& f);
+    bool Matches(const ReplyFrame& f) const;
+    // The page of tab `tab`, or nullptr.
+    PageLogic* Page(int tab);
+
+    // Single-frame replies (app/ReplyPages.cpp); each answers 1.
+    int OnItem70(const ReplyFrame& f);
+    int OnVoc(const ReplyFrame& f);
+    int OnVolume(const ReplyFrame& f);
+    int OnDelay(const ReplyFrame& f);
+    int OnNoiseGate(const ReplyFrame& f);
+    int OnEnergy(const ReplyFrame& f);
+    int OnPhase(const ReplyFrame& f);
+    int OnHpFilter(const ReplyFrame& f);
+    int OnLpFilter(const ReplyFrame& f);
+    int OnDrc(const ReplyFrame& f);
+    int OnFbc(const ReplyFrame& f);
+    int OnEffectParam(const ReplyFrame& f);
+    // Multi-frame replies (app/ReplyPages.cpp): 1 or 2.
+    int OnEqBand(const ReplyFrame& f);
+    int OnEffectEq(const ReplyFrame& f);
+    int OnEffectVolume(const ReplyFrame& f);
+    int OnRouting(const ReplyFrame& f);
+    // System replies.
+    int OnCurrentGroup(const ReplyFrame& f);
+    int OnDelayFlag(const ReplyFrame& f);
+    int OnVolumeLimits(const ReplyFrame& f);
+
+    // Master volume of channel `channel` (0, 1, 4, 5, 6) at device `level`.
+    void StoreMasterLevel(int channel, int level);
+    // After an EQ item of page `tab` completed: the page's bypass and band
+    // controls, and the graph when the page is shown (its band group back
+    // to 0 first when `resetGroup`).
+    void RefreshEqPage(int tab, bool resetGroup);
+
+    using Handler = int (ReplyDispatcher::*)(const ReplyFrame&);
+    struct Route {
+        BYTE kind;
+        BYTE command;
+        Handler handler;
+    };
+    static const std::array<Route, 19> kRoutes;
 };

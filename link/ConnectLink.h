@@ -61,6 +61,9 @@ public:
     // item in flight, 2 when the item expects more frames, 0 when nothing was
     // handled.
     virtual int DispatchDeviceFrame(const FrameWords& frame) = 0;
+    // The connect has just requested item `code` (m_nReplyChannel holds its
+    // list): the replies that follow belong to it. The default does nothing.
+    virtual void OnItemRequested(std::uint16_t /*code*/) {}
     // Shows the current page's bands on the response graph.
     virtual void RefreshGraphFromPage() = 0;
     // Shows the connected (1) or not-connected (0) picture on the indicator

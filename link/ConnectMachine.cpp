@@ -161,6 +161,7 @@ void ConnectMachine::StepRequestItem() {
     const int command = ReadItemCommand(m_nReadItem);
     const auto request = BuildItemRequest(m_nReadItem);
     m_owner.m_nReplyChannel = list;
+    m_owner.OnItemRequested(m_nReadItem);
     m_link.ClearFrameReady();  // a frame still waiting belongs to no request
     m_link.AddCmd(request.data());
     m_link.AppendTrace(Format("Read List:%d AE:%d\n", list, command));

@@ -47,11 +47,13 @@
 #include "controls/GraphWaveModel.h"
 #include "core/FakeLabelPage.h"
 #include "core/InputPageFixture.h"
+#include "core/OutFixture.h"
 #include "link/PageSetUp.h"
 #include "pages/BandModel.h"
 #include "pages/EffectLogic.h"
 #include "pages/MicLogic.h"
 #include "pages/MusicLogic.h"
+#include "pages/OutLogic.h"
 #include "pages/PageKind.h"
 #include "pages/PageLanguage.h"
 #include "pages/PageLogic.h"
@@ -89,11 +91,16 @@ public:
     explicit FakePage(PageKind kind) : row(PageKindInfo(kind)), bands(row.bands), host(bands) {
         bands.m_strEqName = std::string(row.eqName);
         AddTemplateControls(host, row.templateId);
+        if (const auto out = OutPageOf(kind)) {
+            InitOutBandModel(bands, *out);
+            if (!res::FindDialogTemplate(row.templateId)) AddOutControls(host, *out);
+        }
         logic = MakeLogic(kind);
         logic->ResetBandDefaults(1);
         bands.ResetEqFlatBands();
         if (auto* music = dynamic_cast<MusicLogic*>(logic.get())) music->InitControls();
         if (auto* mic = dynamic_cast<MicLogic*>(logic.get())) mic->InitControls();
+        if (auto* out = dynamic_cast<OutLogic*>(logic.get())) out->InitPage();
     }
 
     const PageKindRow& row;
@@ -162,7 +169,18 @@ private:
         case PageKind::Mic:
         case PageKind::Mic2: return std::make_unique<MicLogic>(host, bands, kind);
         case PageKind::Effect: return std::make_unique<EffectLogic>(host, bands);
-        default: return std::make_unique<PageLogic>(host, bands);
+        case PageKind::MainL:
+        case PageKind::MainR: return std::make_unique<MainOutLogic>(host, bands, *OutPageOf(kind));
+        case PageKind::Bass: return std::make_unique<BassOutLogic>(host, bands);
+        }
+        return std::make_unique<PageLogic>(host, bands);
+    }
+    static std::optional<OutPage> OutPageOf(PageKind kind) {
+        switch (kind) {
+        case PageKind::MainL: return OutPage::MainL;
+        case PageKind::MainR: return OutPage::MainR;
+        case PageKind::Bass: return OutPage::Bass;
+        default: return std::nullopt;
         }
     }
 };

@@ -31,37 +31,47 @@ struct OutHost : FakeLabelPage {
     }
 };
 
+// Every control of output page `page` that its logic reaches, on `host`:
+// the sliders of the control table (at 0, no range until a reset), the
+// value labels, entries, captions and the four filter combos (empty).
+inline void AddOutControls(FakeLabelPage& host, OutPage page) {
+    const auto column = static_cast<std::size_t>(page);
+    for (const OutControl& c : OutControls()) {
+        if (!c.def[column]) continue;
+        host.Slider(c.id, 0);
+    }
+    for (int label : {IDC_DRC_THRESHOLD_LABEL, IDC_DRC_ATTACK_LABEL, IDC_DRC_RELEASE_LABEL,
+                      IDC_DRC_RATIO_LABEL, IDC_DRC_KNEE_LABEL, IDC_PHASE_LABEL,
+                      IDC_ROUTE_DIRECT_LABEL, IDC_ROUTE_EFFECT_LABEL, IDC_ROUTE_EFFECT_RIGHT_LABEL,
+                      IDC_ROUTE_MUSIC_LEFT_LABEL, IDC_ROUTE_MUSIC_RIGHT_LABEL, IDC_HP_LABEL,
+                      IDC_LP_LABEL})
+        host.WithLabel(label);
+    for (int id : {IDC_HP_EDIT, IDC_LP_EDIT, IDC_HP_FAMILY_CAPTION, IDC_HP_SLOPE_CAPTION,
+                   IDC_LP_FAMILY_CAPTION, IDC_LP_SLOPE_CAPTION})
+        host.Control(id);
+    for (int id : {IDC_HP_FAMILY, IDC_HP_SLOPE, IDC_LP_FAMILY, IDC_LP_SLOPE})
+        host.WithCombo(id, {}, -1);
+    if (page == OutPage::Bass) {
+        host.WithLabel(IDC_BASS_DELAY_LABEL).WithLabel(IDC_BASS_VOLUME_LABEL).Control(IDC_BASS_MUTE);
+    } else {
+        host.WithLabel(IDC_OUT_DELAY_LABEL).WithLabel(IDC_ENERGY_LABEL)
+            .WithLabel(IDC_OUT_LEFT_VOLUME_LABEL).WithLabel(IDC_OUT_RIGHT_VOLUME_LABEL)
+            .Control(IDC_OUT_LEFT_MUTE).Control(IDC_OUT_RIGHT_MUTE)
+            .Control(IDC_OUT_LEFT_CAPTION).Control(IDC_OUT_RIGHT_CAPTION)
+            .Control(IDC_PAGE_PREV).Control(IDC_PAGE_NEXT);
+    }
+}
+
 struct OutFixture {
     explicit OutFixture(OutPage page)
         : page(page), bands(PageKindInfo(OutPageSpecOf(page).kind).bands), host(bands) {
         InitOutBandModel(bands, page);
-        const auto column = static_cast<std::size_t>(page);
-        for (const OutControl& c : OutControls()) {
-            if (!c.def[column]) continue;
-            host.Slider(c.id, 0);
-        }
-        for (int label : {IDC_DRC_THRESHOLD_LABEL, IDC_DRC_ATTACK_LABEL, IDC_DRC_RELEASE_LABEL,
-                          IDC_DRC_RATIO_LABEL, IDC_DRC_KNEE_LABEL, IDC_PHASE_LABEL,
-                          IDC_ROUTE_DIRECT_LABEL, IDC_ROUTE_EFFECT_LABEL, IDC_ROUTE_EFFECT_RIGHT_LABEL,
-                          IDC_ROUTE_MUSIC_LEFT_LABEL, IDC_ROUTE_MUSIC_RIGHT_LABEL, IDC_HP_LABEL,
-                          IDC_LP_LABEL})
-            host.WithLabel(label);
-        for (int id : {IDC_HP_EDIT, IDC_LP_EDIT, IDC_HP_FAMILY_CAPTION, IDC_HP_SLOPE_CAPTION,
-                       IDC_LP_FAMILY_CAPTION, IDC_LP_SLOPE_CAPTION})
-            host.Control(id);
-        for (int id : {IDC_HP_FAMILY, IDC_HP_SLOPE, IDC_LP_FAMILY, IDC_LP_SLOPE})
-            host.WithCombo(id, {}, -1);
+        AddOutControls(host, page);
         if (page == OutPage::Bass) {
-            host.WithLabel(IDC_BASS_DELAY_LABEL).WithLabel(IDC_BASS_VOLUME_LABEL).Control(IDC_BASS_MUTE);
             auto logic = std::make_unique<BassOutLogic>(host, bands);
             out = logic.get();
             owned = std::move(logic);
         } else {
-            host.WithLabel(IDC_OUT_DELAY_LABEL).WithLabel(IDC_ENERGY_LABEL)
-                .WithLabel(IDC_OUT_LEFT_VOLUME_LABEL).WithLabel(IDC_OUT_RIGHT_VOLUME_LABEL)
-                .Control(IDC_OUT_LEFT_MUTE).Control(IDC_OUT_RIGHT_MUTE)
-                .Control(IDC_OUT_LEFT_CAPTION).Control(IDC_OUT_RIGHT_CAPTION)
-                .Control(IDC_PAGE_PREV).Control(IDC_PAGE_NEXT);
             auto logic = std::make_unique<MainOutLogic>(host, bands, page);
             main = logic.get();
             out = logic.get();

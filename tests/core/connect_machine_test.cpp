@@ -133,6 +133,8 @@ TEST_F(ConnectMachineTest, FullAnswerEndsOkAtTheLastReply) {
     EXPECT_EQ(RunToEnd(), MinReadBackTicks(0));
     EXPECT_EQ(view.m_results, (std::vector<int>{plat::IDOK}));
     EXPECT_EQ(link.RequestedItems(), FullRequestOrder());
+    // The owner hears of every request before its replies.
+    EXPECT_EQ(owner.m_requested, FullRequestOrder());
     EXPECT_EQ(owner.m_dispatched.size(), 181u);
     EXPECT_EQ(owner.m_nGraphRefreshes, 1);
     EXPECT_EQ(machine.m_readtype, 181);

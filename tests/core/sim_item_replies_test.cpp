@@ -87,6 +87,27 @@ TEST(ItemReplies, WritesChangeWhatIsReadBack) {
     EXPECT_EQ(sim.Answer(Request(0x00AB))[0], Sealed({0xA5, 0, 0xFA, 0xAB, 1, 0}));
 }
 
+TEST(ItemReplies, SystemWritesChangeWhatIsReadBack) {
+    ItemReplies sim;
+    // The volume-limit write (levels, no read marker) is kept and not answered.
+    const Frame limits = Sealed({0xA5, 0, 0xF9, 0x2C, 25, 157, 5, 150, 0, 100, 2, 160, 0});
+    EXPECT_TRUE(sim.Answer(limits).empty());
+    ASSERT_TRUE(sim.ApplyWrite(limits));
+    EXPECT_EQ(sim.VolumeLimits(), (std::array<BYTE, 8>{25, 157, 5, 150, 0, 100, 2, 160}));
+    EXPECT_EQ(sim.Answer(Request(0x002C))[0],
+              Sealed({0xA5, 0, 0xFA, 0x2C, 25, 157, 5, 150, 0, 100, 2, 160, 0}));
+    // The read request itself changes nothing.
+    EXPECT_FALSE(sim.ApplyWrite(Request(0x002C)));
+    EXPECT_EQ(sim.VolumeLimits()[0], 25);
+
+    // A group save or load makes that group the current one.
+    ASSERT_TRUE(sim.ApplyWrite(Sealed({0xA5, 0, 0xF9, SYS_LOAD_GROUP, 9, 0})));
+    EXPECT_EQ(sim.Answer(Request(0x00AA))[0], Sealed({0xA5, 0, 0xFA, 0xAA, 9, 0}));
+    ASSERT_TRUE(sim.ApplyWrite(Sealed({0xA5, 0, 0xF9, SYS_SAVE_GROUP, 4, 0})));
+    EXPECT_EQ(sim.CurrentGroup(), 4);
+    EXPECT_FALSE(sim.ApplyWrite(Frame{0xA5, 0x06, 0xF9, 0x03, 0x06, 0x08}));
+}
+
 TEST(ItemReplies, SkippedItemsSilenceAndForeignFrames) {
     ItemReplies sim;
     sim.SkipItem(0x1407);

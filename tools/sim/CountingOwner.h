@@ -4,8 +4,8 @@
 // Single-frame replies complete their item (1). The multi-frame commands
 // (echo/reverb EQ bands, echo/reverb volumes, EQ bands, routing) share one
 // frame count that completes the item (1) when it reaches the frame count of
-// the requested item in ReadItemSequence and is then reset; before that they
-// answer 2. Frames of kinds the dispatcher does not take answer 0.
+// the requested item in ReadItemSequence and is then reset, as it is with
+// every new request; before that they answer 2. Frames of kinds the dispatcher does not take answer 0.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,11 @@ public:
         m_nReplyFrames = 0;
         return 1;
     }
+    // A new request: its replies are counted from 0.
+    void OnItemRequested(std::uint16_t code) override {
+        m_requested.push_back(code);
+        m_nReplyFrames = 0;
+    }
     void RefreshGraphFromPage() override { ++m_nGraphRefreshes; }
     void SetConnectIndicator(int on) override {
         m_indicator.push_back(on);
@@ -43,6 +48,7 @@ public:
     }
 
     std::vector<FrameWords> m_dispatched;
+    std::vector<std::uint16_t> m_requested;  // item codes, in request order
     std::vector<int> m_indicator;
     int m_nGraphRefreshes = 0;
     int m_nReplyFrames = 0;

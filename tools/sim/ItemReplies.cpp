@@ -235,8 +235,37 @@ void ItemReplies::Store(Frame frame) {
     if (KeyOf(frame, key)) m_state[key] = std::move(frame);
 }
 
+namespace {
+
+// A SYS_VOLUME_LIMITS frame that asks for the limits rather than sets them.
+bool IsVolumeLimitsRead(std::span<const std::uint8_t> f) {
+    namespace l = volume_limits_frame;
+    return f.size() > l::kFirst + 1 && f[l::kFirst] == l::kReadMarkerValue &&
+           f[l::kFirst + 1] == l::kReadMarkerValue;
+}
+
+}  // namespace
+
+bool ItemReplies::ApplySysWrite(std::span<const std::uint8_t> f) {
+    const BYTE command = f[FRAME_OFS_CMD];
+    std::lock_guard lock(m_lock);
+    if (command == SYS_VOLUME_LIMITS) {
+        if (f.size() != LEN_SYS_VOLUME_LIMITS || IsVolumeLimitsRead(f)) return false;
+        std::copy_n(f.begin() + volume_limits_frame::kFirst, m_limits.size(), m_limits.begin());
+        return true;
+    }
+    if ((command == SYS_SAVE_GROUP || command == SYS_LOAD_GROUP) && f.size() == LEN_SYS_GROUP) {
+        m_group = f[group_frame::kGroup];
+        return true;
+    }
+    return false;
+}
+
 bool ItemReplies::ApplyWrite(std::span<const std::uint8_t> frame) {
     Key key;
+    if (frame.size() >= 5 && frame[FRAME_OFS_LEN] == frame.size() &&
+        frame[FRAME_OFS_KIND] == FRAME_SYS)
+        return ApplySysWrite(frame);
     if (frame.size() < 6 || frame[FRAME_OFS_LEN] != frame.size() ||
         frame[FRAME_OFS_CMD] == CMD_ITEM_70 || frame[FRAME_OFS_CMD] == CMD_VOC ||
         !KeyOf(frame, key))
@@ -294,6 +323,8 @@ std::vector<Frame> ItemReplies::Answer(std::span<const std::uint8_t> frame) {
     const bool sysItem =
         kind == FRAME_SYS &&
         (command == SYS_CURRENT_GROUP || command == SYS_DELAY_FLAG || command == SYS_VOLUME_LIMITS);
+    if (sysItem && command == SYS_VOLUME_LIMITS && !IsVolumeLimitsRead(frame))
+        return {};  // a write: ApplyWrite keeps it
     if (sysItem)
         code = command;
     else if (kind == FRAME_READ)
@@ -341,6 +372,21 @@ void ItemReplies::SetDelayFlag(BYTE flag) {
     m_delayFlag = flag;
 }
 
+void ItemReplies::SetVolumeLimits(const std::array<BYTE, 8>& levels) {
+    std::lock_guard lock(m_lock);
+    m_limits = levels;
+}
+
+std::array<BYTE, 8> ItemReplies::VolumeLimits() const {
+    std::lock_guard lock(m_lock);
+    return m_limits;
+}
+
+BYTE ItemReplies::CurrentGroup() const {
+    std::lock_guard lock(m_lock);
+    return m_group;
+}
+
 std::shared_ptr<ItemReplies> AnswerItemReads(
     sim::DeviceSimulator& device, std::function<void(const std::vector<std::uint8_t>&)> alsoObserve) {
     auto replies = std::make_shared<ItemReplies>();
@@ -358,7 +404,8 @@ std::shared_ptr<ItemReplies> AnswerItemReads(
     }
     for (BYTE command : readCommands) device.SetHandler(FRAME_READ, command, answer);
     device.SetFrameObserver([replies, &device, alsoObserve](const sim::Frame& frame) {
-        if (frame[FRAME_OFS_KIND] == FRAME_WRITE) replies->ApplyWrite(frame);
+        if (frame[FRAME_OFS_KIND] == FRAME_WRITE || frame[FRAME_OFS_KIND] == FRAME_SYS)
+            replies->ApplyWrite(frame);
         if (replies->Silent()) device.SetSilent(true);
         if (alsoObserve) alsoObserve(frame);
     });

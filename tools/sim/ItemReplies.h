@@ -9,12 +9,15 @@
 // frame it addresses; a read request (kind 0xF5) is answered with the stored
 // frames of the item as 0xF6 replies, as many as the item has in
 // ReadItemSequence; the system reads 0xAA, 0xAB and 0x2C (kind 0xF9) get
-// their 0xFA replies.
+// their 0xFA replies. The system writes the program sends are kept too: the
+// volume limits (0x2C with levels instead of the read marker) and the effect
+// group of a group save or load (0x05, 0x06), which becomes the current one.
 //
 // Thread-safe: the simulator's reader thread answers while a test adjusts the
 // state or the options.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,7 +43,8 @@ public:
     // an item read, for a skipped item and once the device has gone silent.
     std::vector<Frame> Answer(std::span<const std::uint8_t> frame);
 
-    // Stores the frame of a known 0xF1 write; false for other frames.
+    // Stores the frame of a known 0xF1 write, or the values of a system
+    // write (volume limits, group save or load); false for other frames.
     bool ApplyWrite(std::span<const std::uint8_t> frame);
 
     // The stored frame (kind 0xF1) for (command, channel, index); empty when
@@ -60,6 +64,12 @@ public:
 
     void SetCurrentGroup(BYTE group);
     void SetDelayFlag(BYTE flag);
+    // The eight device levels of the SYS_VOLUME_LIMITS reply (music start,
+    // music end, mic start, mic end, effect start, effect end, direct start,
+    // direct end), sent as they are.
+    void SetVolumeLimits(const std::array<BYTE, 8>& levels);
+    std::array<BYTE, 8> VolumeLimits() const;
+    BYTE CurrentGroup() const;
 
 private:
     using Key = std::tuple<BYTE, BYTE, BYTE>;  // command, channel, index
@@ -67,6 +77,7 @@ private:
     void Store(Frame frame);
     std::vector<Frame> ItemFrames(BYTE command, BYTE list) const;
     std::vector<Frame> SysReply(BYTE command) const;
+    bool ApplySysWrite(std::span<const std::uint8_t> frame);
 
     mutable std::mutex m_lock;
     std::map<Key, Frame> m_state;
