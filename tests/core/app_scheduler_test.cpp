@@ -28,34 +28,9 @@ using Bytes = std::vector<BYTE>;
 
 constexpr int kMusic = 0, kMic = 1, kMic2 = 2, kEffect = 3, kMainR = 5, kBass = 6;
 
-// The page's real logic class, started as the window page starts it.
-void UseRealLogic(FakePage& page) {
-    LabelHost& host = page.host;
-    BandModel& bands = page.bands;
-    switch (page.row.kind) {
-        case PageKind::Music: page.logic = std::make_unique<MusicLogic>(host, bands); break;
-        case PageKind::Mic:
-        case PageKind::Mic2: page.logic = std::make_unique<MicLogic>(host, bands, page.row.kind); break;
-        case PageKind::Effect: page.logic = std::make_unique<EffectLogic>(host, bands); break;
-        case PageKind::MainL:
-            page.logic = std::make_unique<MainOutLogic>(host, bands, OutPage::MainL);
-            break;
-        case PageKind::MainR:
-            page.logic = std::make_unique<MainOutLogic>(host, bands, OutPage::MainR);
-            break;
-        case PageKind::Bass: page.logic = std::make_unique<BassOutLogic>(host, bands); break;
-    }
-    page.logic->ResetBandDefaults(1);
-    bands.ResetEqFlatBands();
-    if (auto* music = dynamic_cast<MusicLogic*>(page.logic.get())) music->InitControls();
-    if (auto* mic = dynamic_cast<MicLogic*>(page.logic.get())) mic->InitControls();
-    if (auto* out = dynamic_cast<OutLogic*>(page.logic.get())) out->InitPage();
-}
-
 class Scheduler : public ::testing::Test {
 protected:
     Scheduler() {
-        for (int tab = 0; tab < kShellPageCount; ++tab) UseRealLogic(f.Page(tab));
         f.Start();
         f.shell.KillTimer(IDT_AUTO_CONNECT);  // no link supervision meanwhile
         // Controls of page templates not registered yet.
@@ -63,12 +38,6 @@ protected:
             FakeLabelPage& host = f.Page(mic).host;
             if (!host.ComboSel(IDC_MIC_FBC_MODE))
                 host.WithCombo(IDC_MIC_FBC_MODE, {"OFF", "MODE-1", "MODE-2", "MODE-3"}, 0);
-        }
-        for (const int out : {4, kMainR, kBass}) {
-            FakeLabelPage& host = f.Page(out).host;
-            for (const int id : {IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_RIGHT, IDC_BASS_VOLUME,
-                                 IDC_HP_FREQ, IDC_LP_FREQ})
-                if (!host.SliderPos(id)) host.Slider(id, 0);
         }
         f.queue.Clear();
     }
