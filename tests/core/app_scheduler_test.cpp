@@ -14,6 +14,7 @@
 #include "core/FakeShell.h"
 #include "link/FrameLayouts.h"
 #include "pages/EqBandFrame.h"
+#include "pages/InputPageLogic.h"
 #include "pages/BassOutLogic.h"
 #include "pages/EffectLogic.h"
 #include "pages/MainOutLogic.h"
@@ -193,7 +194,7 @@ TEST_F(Scheduler, GraphDragSelectsTheBandGroupAndIgnoresThePress) {
     EXPECT_EQ(drag(9, true), 1);
     EXPECT_FALSE(f.shell.IsTimerArmed(BandTimerId(kMic, 9, WM_GRAPHWAVE_BANDCHANGE)));
     EXPECT_EQ(drag(9, false), 1);
-    EXPECT_EQ(f.Page(kMic).bandGroup, 1);  // (9 - 1) / 6
+    EXPECT_EQ(dynamic_cast<InputPageLogic&>(*f.Page(kMic).logic).m_nBandGroup, 1);  // (9 - 1) / 6
     EXPECT_EQ(f.Page(kMic).bands.m_nFreq[9], 1200);
     EXPECT_FLOAT_EQ(f.Page(kMic).bands.m_fGain[9], -6.0f);
     f.Advance(200);
