@@ -1,5 +1,6 @@
 #include "app/LanguageSwitch.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,13 @@ constexpr int kEffectGroups = 16;
 
 }  // namespace
 
-LanguageSwitch::LanguageSwitch(MainShell& shell) : ShellModule(shell) {}
+LanguageSwitch::LanguageSwitch(MainShell& shell) : ShellModule(shell) {
+    // The language commands, in language order.
+    constexpr std::array<int, texts::kLanguageCount> kCommands = {
+        ID_LANG_CHINESE, ID_LANG_ENGLISH, ID_LANG_THAI, ID_LANG_VIETNAMESE, ID_LANG_INDONESIAN};
+    for (int lang = 0; lang < texts::kLanguageCount; ++lang)
+        m_shell.HandleCommand(kCommands[static_cast<std::size_t>(lang)], [this, lang] { SetLanguage(lang); });
+}
 
 void LanguageSwitch::SetLanguage(int language) {
     const int lang = texts::Lang(language);

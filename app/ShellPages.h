@@ -39,10 +39,10 @@ public:
     virtual bool IsPageShown(int tab) const = 0;
     // Hides every run-time band control of the page (the tab is left).
     virtual void HideBandControls(int tab) = 0;
-    // The page's band-group setter: clamps `group` to the page's range
-    // (0..1 on Music, Mic and Mic2, 0..5 on MainL and MainR), stores it as
-    // the page's m_nBandGroup, updates PREV and NEXT, and shows the group
-    // (Page::ShowBandHalf on the input pages, Page::ShowBandGroup on the
-    // main outputs). Effect and Bass have no band groups: nothing happens.
-    virtual void SetBandGroup(int tab, int group) = 0;
+    // The page's band-group setter (MusicLogic, MicLogic: InputPageLogic;
+    // MainOutLogic): clamps `group` to the page's range (0..1 on Music, Mic
+    // and Mic2, 0..5 on MainL and MainR), stores it as the page's
+    // m_nBandGroup, updates PREV and NEXT, and shows the group. Effect and
+    // Bass have no band groups: nothing happens.
+    void SetBandGroup(int tab, int group);
 };

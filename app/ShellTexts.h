@@ -27,6 +27,9 @@ struct MasterCaption {
 };
 extern const std::array<MasterCaption, 5> kMasterCaptions;
 
+// The About entry of the system menu (the same in every language).
+inline constexpr const char* kAboutMenuText = "关于 QZ7140(&A)...";
+
 // Message box text when the firmware loader cannot be started.
 extern const TextRow kLoaderStartFailed;
 

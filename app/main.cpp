@@ -1,26 +1,34 @@
-// The program: one main window, run until it is closed.
+// The program: the application object runs the main window modally and the
+// process ends when it closes.
 #include <QApplication>
-#include <QWidget>
 
-#include "platform/LogRedirect.h"
+#include "app/Zelvo_KRM_P8Dlg.h"
 #include "platform/QtEventService.h"
+
+namespace {
+
+class CZelvo_KRM_P8App {
+public:
+    // Runs the main window until it ends; its result is not used. Returns
+    // false: there is nothing more to run.
+    bool InitInstance() {
+        CZelvo_KRM_P8Dlg dlg;
+        dlg.DoModal();
+        return false;
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Timers and private messages of every window run on this service.
     plat::QtEventService events;
     plat::SetEvents(&events);
-    // The trace lines of the serial traffic go to log.txt, fresh at each start.
-    plat::RedirectStdoutToLog();
-
-    int result = 0;
     {
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("QZ7140 karaoke 1.71"));
-        window.resize(1280, 726);
-        window.show();
-        result = app.exec();
+        CZelvo_KRM_P8App theApp;
+        theApp.InitInstance();
     }
     plat::SetEvents(nullptr);  // the windows are gone; nothing may reach the service now
-    return result;
+    return 0;
 }

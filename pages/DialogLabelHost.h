@@ -43,3 +43,19 @@ public:
 protected:
     plat::Dialog& m_dialog;
 };
+
+// The controls of a dialog that has no band model and no owner to report to
+// (the main window): the band-model half does nothing and answers nothing.
+class ControlsOnlyHost final : public DialogLabelHost {
+public:
+    using DialogLabelHost::DialogLabelHost;
+    void SetGridCaption(int, std::string_view) override {}
+    int HighPassFreq() const override { return 0; }
+    void StoreHighPassSlot(int, int) override {}
+    void StoreLowPassSlot(int, int) override {}
+    std::string_view HighPassCaption(int) const override { return {}; }
+    void SendToParent(unsigned, std::uintptr_t, std::intptr_t) override {}
+    void ShowBandGroup(int) override {}
+    void ShowBandHalf(int) override {}
+    void ShowPresetBand(int, const PresetBandView&, int) override {}
+};

@@ -49,7 +49,7 @@ void Control::Create(Dialog* owner, int id, Style style, const Rect& rect, std::
     m_style = style;
     QWidget* w = Widget();
     if (owner) {
-        w->setParent(owner);
+        w->setParent(owner->ClientArea());
         w->setFont(owner->GetDialogFont());
     }
     w->setEnabled((style & WS_DISABLED) == 0);

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
@@ -42,6 +46,8 @@ bool Dialog::Build(QWidget* parent, bool modal) {
     m_bCreated = true;
     const DialogTemplate& t = *m_pTemplate;
     if (IsChild() && !modal) {
+        // A child dialog lives in its parent dialog's client area.
+        if (auto* owner = dynamic_cast<Dialog*>(parent)) parent = owner->ClientArea();
         setParent(parent, Qt::Widget);
     } else {
         Qt::WindowFlags flags = Qt::Dialog;
@@ -180,7 +186,108 @@ Rect Dialog::GetWindowRect() const {
     return Rect::FromXYWH(g.x(), g.y(), g.width(), g.height());
 }
 
-Rect Dialog::GetClientRect() const { return {0, 0, width(), height()}; }
+Rect Dialog::GetClientRect() const {
+    const QWidget* client = m_client ? m_client : this;
+    return {0, 0, client->width(), client->height()};
+}
+
+QWidget* Dialog::ClientArea() { return m_client ? m_client : this; }
+
+void Dialog::SetIcon(int bitmapId) { setWindowIcon(QIcon(LoadBitmap(bitmapId))); }
+
+// ---------------------------------------------------------------- menus
+
+void Dialog::SetMenu(int menuId) {
+    if (!m_client) {
+        // From now on the controls and child dialogs live below the bar:
+        // move every one there, keeping its place and visibility.
+        m_client = new QWidget(this);
+        for (QObject* object : children()) {
+            auto* w = qobject_cast<QWidget*>(object);
+            if (!w || w == m_client || w->isWindow()) continue;
+            const QRect geometry = w->geometry();
+            const bool visible = !w->isHidden();
+            w->setParent(m_client);
+            w->setGeometry(geometry);
+            w->setVisible(visible);
+        }
+        m_client->show();
+    }
+    delete m_menuBar;
+    m_menuBar = nullptr;
+    if (const MenuTemplate* menu = FindMenuTemplate(menuId)) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setFont(font());
+        for (const MenuPopup& popup : menu->popups) {
+            QMenu* sub = m_menuBar->addMenu(ToQt(popup.text));
+            for (const MenuItem& item : popup.items) {
+                if (item.id == 0) {
+                    sub->addSeparator();
+                    continue;
+                }
+                QAction* action = sub->addAction(ToQt(item.text));
+                action->setData(item.id);
+                action->setCheckable(item.checked);
+                action->setChecked(item.checked);
+                const int id = item.id;
+                QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id, BN_CLICKED); });
+            }
+        }
+        m_menuBar->show();
+    }
+    LayoutClient();
+}
+
+std::vector<int> Dialog::MenuCommands() const {
+    std::vector<int> ids;
+    if (!m_menuBar) return ids;
+    for (QAction* top : m_menuBar->actions())
+        if (QMenu* sub = top->menu())
+            for (QAction* action : sub->actions())
+                if (!action->isSeparator()) ids.push_back(action->data().toInt());
+    return ids;
+}
+
+bool Dialog::TriggerMenuCommand(int id) {
+    if (!m_menuBar) return false;
+    for (QAction* top : m_menuBar->actions())
+        if (QMenu* sub = top->menu())
+            for (QAction* action : sub->actions())
+                if (!action->isSeparator() && action->data().toInt() == id) {
+                    action->trigger();
+                    return true;
+                }
+    return false;
+}
+
+void Dialog::AppendSystemMenuItem(std::string_view utf8, int id) { m_sysMenu.emplace_back(utf8, id); }
+
+void Dialog::LayoutClient() {
+    if (!m_client) return;
+    const int top = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    if (m_menuBar) m_menuBar->setGeometry(0, 0, width(), top);
+    m_client->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void Dialog::contextMenuEvent(QContextMenuEvent* e) {
+    // Only a click on the dialog's own background opens the system menu.
+    QWidget* under = childAt(e->pos());
+    if (m_sysMenu.empty() || (under && under != m_client)) {
+        QDialog::contextMenuEvent(e);
+        return;
+    }
+    QMenu menu(this);
+    for (const auto& [text, id] : m_sysMenu) {
+        if (text.empty()) {
+            menu.addSeparator();
+            continue;
+        }
+        const int command = id;
+        QObject::connect(menu.addAction(ToQt(text)), &QAction::triggered, this,
+                         [this, command] { OnSysCommand(command); });
+    }
+    menu.exec(e->globalPos());
+}
 
 void Dialog::SetBackgroundColor(COLORREF color) {
     m_background = color;
@@ -218,6 +325,7 @@ void Dialog::OnVScroll(int, int, TrackBar*) {}
 bool Dialog::PreTranslateMessage(const Msg&) { return false; }
 void Dialog::OnCtlColor(CtlColor&, Control&) {}
 void Dialog::OnSize(int, int) {}
+void Dialog::OnSysCommand(int) {}
 
 void Dialog::NotifyCommand(Control& ctl, int code) { OnCommand(ctl.GetDlgCtrlID(), code); }
 
@@ -326,7 +434,9 @@ void Dialog::paintEvent(QPaintEvent*) {
 
 void Dialog::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    OnSize(width(), height());
+    LayoutClient();
+    const Rect client = GetClientRect();
+    OnSize(client.Width(), client.Height());
 }
 
 }  // namespace plat

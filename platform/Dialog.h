@@ -53,6 +53,10 @@
 #pragma once
 
 #include <QDialog>
+#include <utility>
+#include <vector>
+
+class QMenuBar;
 #include <map>
 #include <string>
 #include <string_view>
@@ -113,6 +117,27 @@ public:
     // does nothing and answers true.
     bool BindControl(int id, Control& ctl);
 
+    // Menu bar: the menu template `menuId` (FindMenuTemplate) above the
+    // client area; a command of it arrives as OnCommand(id, BN_CLICKED).
+    // The window keeps its size and the client area shrinks by the bar; the
+    // controls and child dialogs keep their client coordinates. An unknown
+    // id removes the bar.
+    void SetMenu(int menuId);
+    // The menu bar's commands by id, in menu order (empty without a bar).
+    std::vector<int> MenuCommands() const;
+    // Runs menu command `id` as if the user picked it; false when the bar
+    // has no such command.
+    bool TriggerMenuCommand(int id);
+    // The system menu: items appended here are shown by a right click on
+    // the dialog's background and arrive as OnSysCommand(id). An empty
+    // text appends a separator.
+    void AppendSystemMenuItem(std::string_view utf8, int id);
+    // The widget the controls and child dialogs live in: below the menu
+    // bar, or the dialog itself without one.
+    QWidget* ClientArea();
+    // Icon of the window: picture `bitmapId` (BitmapRegistry).
+    void SetIcon(int bitmapId);
+
     void SetWindowText(std::string_view utf8);  // caption
     std::string GetWindowText() const;
     void ShowWindow(bool show);
@@ -144,7 +169,10 @@ public:
     virtual bool PreTranslateMessage(const Msg& msg);
     // Colours for `ctl` before it paints (statics, labels, group boxes...).
     virtual void OnCtlColor(CtlColor& cc, Control& ctl);
+    // After every resize of the client area (its new size).
     virtual void OnSize(int cx, int cy);
+    // A command of the system menu (AppendSystemMenuItem).
+    virtual void OnSysCommand(int id);
 
     // Called by controls (not by page code).
     void NotifyCommand(Control& ctl, int code);
@@ -157,6 +185,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     friend class Control;
@@ -177,6 +206,10 @@ private:
     COLORREF m_background;
     std::vector<Control*> m_controls;
     std::map<int, Control*> m_byId;  // first control with each id
+    QWidget* m_client = nullptr;      // below the menu bar, once there is one
+    QMenuBar* m_menuBar = nullptr;
+    std::vector<std::pair<std::string, int>> m_sysMenu;
+    void LayoutClient();
 };
 
 }  // namespace plat

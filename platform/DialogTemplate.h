@@ -69,4 +69,30 @@ const DialogTemplate* FindDialogTemplate(int id);
 // controls are never found by id.
 const CtlTemplate* FindControl(const DialogTemplate& tmpl, int id);
 
+// ---- Menus --------------------------------------------------------------------
+// A menu bar of popups, each a list of command items. In a text "&" marks
+// the access key. An item with id 0 is a separator.
+struct MenuItem {
+    const char* text = "";  // UTF-8
+    int id = 0;             // command id sent to the window's OnCommand
+    bool checked = false;
+};
+
+struct MenuPopup {
+    const char* text = "";
+    std::span<const MenuItem> items;
+};
+
+struct MenuTemplate {
+    int id = 0;
+    std::span<const MenuPopup> popups;
+};
+
+// Adds `menu` (whose tables must live for the whole program) under its id;
+// false, keeping the first one, when the id is taken.
+bool RegisterMenuTemplate(const MenuTemplate& menu);
+
+// The menu registered under `id`, or nullptr.
+const MenuTemplate* FindMenuTemplate(int id);
+
 }  // namespace plat

@@ -11,11 +11,13 @@
 //   EXPECT_EQ(f.queue.frames.back(), ...);
 //
 // What each part stands for:
-//   Page(tab)   one channel page: `logic` over `host` (its controls by id,
-//               from the page's dialog template when one is registered) and
-//               `bands`; the page itself is an IWave that forwards like the
-//               window page does, and records what only the window would
-//               show (`shown`, `bandGroup`, `log`).
+//   Page(tab)   one channel page: its real logic class (`logic`: MusicLogic,
+//               MicLogic, EffectLogic, MainOutLogic, BassOutLogic) over
+//               `host` (its controls by id, from the page's dialog template
+//               when one is registered; the band grid's shown group or half
+//               in host.bandGroup / host.bandHalf) and `bands`; the page
+//               itself is an IWave that forwards like the window page does,
+//               and records what only the window would show (`shown`, `log`).
 //   controls    the main window's controls, from template 102.
 //   graph       the response graph's model; `graphView` counts repaints.
 //   view        ShellView: tab selection (`tab`), texts, graph placing,
@@ -110,7 +112,6 @@ public:
 
     // What the window would show.
     bool shown = false;
-    int bandGroup = 0;        // the group (or half) last shown
     int eqAreaBottom = 200;   // GetEqAreaBottom
     int refreshes = 0;        // RefreshEqControls calls
     std::vector<std::string> log;
@@ -204,14 +205,6 @@ public:
     void HideBandControls(int tab) override {
         if (FakePage* p = Page(tab)) p->log.push_back("hide bands");
     }
-    void SetBandGroup(int tab, int group) override {
-        FakePage* p = Page(tab);
-        if (!p || p->row.kind == PageKind::Effect || p->row.kind == PageKind::Bass) return;
-        const bool outputs = p->row.kind == PageKind::MainL || p->row.kind == PageKind::MainR;
-        p->bandGroup = std::clamp(group, 0, outputs ? 5 : 1);
-        p->log.push_back((outputs ? "group " : "half ") + std::to_string(p->bandGroup));
-    }
-
     std::array<std::unique_ptr<FakePage>, kShellPageCount> pages;
 };
 

@@ -79,9 +79,9 @@ TEST_F(EqItems, TheShownPageGoesBackToItsFirstGroupWhenAnsweredOnAnotherChannel)
     f.SelectTab(kMainLTab);
     f.pages.SetBandGroup(kMainLTab, 3);
     DispatchItem(EqItem(CH_MAIN_LEFT, 33), CH_MAIN_LEFT);
-    EXPECT_EQ(Page(kMainLTab).bandGroup, 3);
+    EXPECT_EQ(f.pages.LogicAs<MainOutLogic>(kMainLTab)->m_nBandGroup, 3);
     DispatchItem(EqItem(0x30, 33), CH_MAIN_LEFT);
-    EXPECT_EQ(Page(kMainLTab).bandGroup, 0);
+    EXPECT_EQ(f.pages.LogicAs<MainOutLogic>(kMainLTab)->m_nBandGroup, 0);
     // The graph shows the page's bands.
     EXPECT_EQ(f.graph.Bands().freq[5], 1000);
     EXPECT_FLOAT_EQ(f.graph.Bands().gain[5], 5.0f);
@@ -90,7 +90,7 @@ TEST_F(EqItems, TheShownPageGoesBackToItsFirstGroupWhenAnsweredOnAnotherChannel)
     f.pages.SetBandGroup(kMainRTab, 2);
     const int repaints = f.graphView.repaints;
     DispatchItem(EqItem(0x30, 33), CH_MAIN_RIGHT);
-    EXPECT_EQ(Page(kMainRTab).bandGroup, 2);
+    EXPECT_EQ(f.pages.LogicAs<MainOutLogic>(kMainRTab)->m_nBandGroup, 2);
     EXPECT_EQ(f.graphView.repaints, repaints);
 }
 

@@ -61,7 +61,6 @@ struct RealPages final : ShellPages {
     void ShowPage(int, bool) override {}
     bool IsPageShown(int) const override { return true; }
     void HideBandControls(int) override {}
-    void SetBandGroup(int, int) override {}
 
     InputPage<MusicLogic> music{PageKindInfo(PageKind::Music).bands};
     InputPage<MicLogic> mic1{PageKindInfo(PageKind::Mic).bands, PageKind::Mic};

@@ -11,6 +11,9 @@
 #include "controls/Messages.h"
 #include "core/FakeShell.h"
 #include "link/Connection.h"
+#include "pages/MainOutLogic.h"
+#include "pages/MicLogic.h"
+#include "pages/MusicLogic.h"
 #include "res/ControlIds.h"
 
 namespace {
@@ -37,7 +40,8 @@ TEST(AppShell, StartUpShowsTheMusicPageWithItsGraphAndArmsTheConnect) {
     // The graph shows the Music page: 9 slots, 7 points, placed under it.
     EXPECT_EQ(f.graph.BandCount(), 7);
     EXPECT_EQ(f.view.graphUnder, std::vector<int>{0});
-    EXPECT_EQ(f.Page(0).log.back(), "half 0");
+    EXPECT_EQ(f.Page(0).host.bandHalf, 0);
+    EXPECT_EQ(f.pages.LogicAs<MusicLogic>(0)->m_nBandGroup, 0);
     EXPECT_EQ(f.shell.m_nInitMark, kInitDone);
     EXPECT_EQ(f.controls.bitmaps[IDC_MAIN_INDICATOR], 194);
     EXPECT_EQ(f.shell.m_nLanguage, 0);
@@ -91,10 +95,11 @@ TEST(AppShell, TabSwitchShowsOnePageAndLoadsItsGraph) {
     FakeShell f;
     f.Start();
     f.graph.SelectBand(3);
+    f.Page(1).host.bandHalf.reset();
     f.SelectTab(1);  // Music -> Mic
     for (int tab = 0; tab < kShellPageCount; ++tab) EXPECT_EQ(f.pages.IsPageShown(tab), tab == 1) << tab;
     EXPECT_EQ(f.Page(0).log.back(), "hide bands");
-    EXPECT_EQ(f.Page(1).log.back(), "half 0");
+    EXPECT_EQ(f.Page(1).host.bandHalf, 0);
     EXPECT_EQ(f.graph.BandCount(), 12);  // 14 slots
     EXPECT_EQ(f.view.graphUnder.back(), 1);
     EXPECT_EQ(f.graph.SelBand(), -1);
@@ -103,11 +108,18 @@ TEST(AppShell, TabSwitchShowsOnePageAndLoadsItsGraph) {
     // Mic -> Effect -> Mic: the Effect page has no groups; the Mic page shows
     // its first half again.
     f.pages.SetBandGroup(1, 1);
+    EXPECT_EQ(f.Page(1).host.bandHalf, 1);
     f.SelectTab(3);
     EXPECT_EQ(f.Page(1).log.back(), "hide bands");
     EXPECT_EQ(f.graph.BandCount(), 3);
     f.SelectTab(1);
-    EXPECT_EQ(f.Page(1).bandGroup, 0);
+    EXPECT_EQ(f.Page(1).host.bandHalf, 0);
+    EXPECT_EQ(f.pages.LogicAs<MicLogic>(1)->m_nBandGroup, 0);
+    // The main outputs show groups of six.
+    f.SelectTab(4);
+    EXPECT_EQ(f.Page(4).host.bandGroup, 0);
+    f.pages.SetBandGroup(4, 9);
+    EXPECT_EQ(f.pages.LogicAs<MainOutLogic>(4)->m_nBandGroup, 5);
     EXPECT_EQ(f.Page(3).log, std::vector<std::string>{"language 0"})
         << "no band groups to show or hide on the Effect page";
 }

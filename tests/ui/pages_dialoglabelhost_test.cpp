@@ -26,26 +26,11 @@ constexpr res::CtlTemplate kControls[] = {
 const bool kRegistered = res::RegisterDialogTemplate(
     {kTemplate, 200, 100, "Host", "MS Shell Dlg", 8, plat::DS_CAPTION, kControls});
 
-// The control half only; the band-model half is not under test.
-class Host final : public DialogLabelHost {
-public:
-    using DialogLabelHost::DialogLabelHost;
-    void SetGridCaption(int, std::string_view) override {}
-    int HighPassFreq() const override { return 0; }
-    void StoreHighPassSlot(int, int) override {}
-    void StoreLowPassSlot(int, int) override {}
-    std::string_view HighPassCaption(int) const override { return {}; }
-    void SendToParent(unsigned, std::uintptr_t, std::intptr_t) override {}
-    void ShowBandGroup(int) override {}
-    void ShowBandHalf(int) override {}
-    void ShowPresetBand(int, const PresetBandView&, int) override {}
-};
-
 class DialogLabelHostTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(kRegistered && dlg.Create()); }
     plat::Dialog dlg{kTemplate};
-    Host host{dlg};
+    ControlsOnlyHost host{dlg};
 };
 
 TEST_F(DialogLabelHostTest, SliderRangeClampsThePositionWithoutNotifying) {

@@ -1,0 +1,45 @@
+// PageWait: the wait dialog shown while the device works after a group
+// load, a factory reset or a preset transfer. A progress bar (1440) fills
+// in 100 steps of 100 ms, the static beside it counting "1%" .. "100%";
+// at the 101st tick the dialog ends itself with IDOK. Enter and Escape do
+// nothing, so it cannot be cancelled.
+//
+// Run it modally (DoModal) or, where the caller must go on working, with
+// Start: the same dialog, shown without blocking, which deletes itself when
+// it ends. GUI thread only.
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+
+inline constexpr plat::TimerId IDT_WAIT_PROGRESS = 105;
+inline constexpr unsigned kWaitStepMs = 100;
+inline constexpr int kWaitSteps = 100;
+
+class PageWait : public plat::Dialog {
+public:
+    PageWait();
+
+    // Shows a new wait dialog without blocking; it deletes itself when it
+    // has ended. Returns it (for tests; it may be gone once control returns
+    // to the event loop after its end).
+    static PageWait* Start();
+
+    // The text of the counting static ("" before the first step).
+    std::string StepText() const;
+    int Position() const { return m_progress.GetPos(); }
+
+protected:
+    void DoDataExchange() override;
+    bool OnInitDialog() override;
+    void OnTimer(plat::TimerId id) override;
+    bool PreTranslateMessage(const plat::Msg& msg) override;
+    // Closing the window does not end it either.
+    void OnCancel() override;
+
+private:
+    plat::Static* StepStatic() const;
+
+    plat::ProgressBar m_progress;
+    bool m_bSelfDelete = false;
+};

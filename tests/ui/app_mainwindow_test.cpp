@@ -1,0 +1,298 @@
+// The main window offscreen on a manual clock: start-up with missing and
+// hostile settings, the page and graph layout, the tab switch, keys,
+// sizing, the automatic connect, the About box, the wait dialog, and
+// tear-down with frames still queued.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/AboutDlg.h"
+#include "app/PageWait.h"
+#include "app/Zelvo_KRM_P8Dlg.h"
+#include "controls/Messages.h"
+#include "core/PtyPair.h"
+#include "res/ControlIds.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::SetEvents(&events);
+        std::string pattern = (std::filesystem::temp_directory_path() / "mainwin-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        configPath = (dir / "config.ini").string();
+    }
+    void TearDown() override {
+        dlg.reset();
+        std::filesystem::remove_all(dir);
+    }
+    // Builds and starts the window, shown, as DoModal would (without its loop).
+    CZelvo_KRM_P8Dlg& Open() {
+        dlg = std::make_unique<CZelvo_KRM_P8Dlg>(CZelvo_KRM_P8Dlg::Options{false, configPath});
+        EXPECT_TRUE(dlg->Create());
+        dlg->show();
+        QApplication::processEvents();
+        return *dlg;
+    }
+    void WriteConfig(const std::string& text) { std::ofstream(configPath) << text; }
+    plat::TrackBar* SliderOf(int id) { return dlg->GetDlgItemAs<plat::TrackBar>(id); }
+    plat::Rect GraphRect() { return dlg->GetDlgItem(IDC_MAIN_GRAPH)->GetWindowRect(); }
+    // Clicks tab `tab` of the strip as the user does.
+    void ClickTab(int tab) {
+        plat::Rect item;
+        ASSERT_TRUE(dlg->TabStrip().GetItemRect(tab, item));
+        QTest::mouseClick(&dlg->TabStrip(), Qt::LeftButton, {},
+                          QPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    }
+
+    plat::ManualEventService events;
+    std::filesystem::path dir;
+    std::string configPath;
+    std::unique_ptr<CZelvo_KRM_P8Dlg> dlg;
+};
+
+TEST_F(MainWindowTest, MissingSettingsGiveFullRangesAndChinese) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    for (const int id : {IDC_MAIN_MUSIC_LEVEL, IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC2_LEVEL,
+                         IDC_MAIN_EFFECT_LEVEL, IDC_MAIN_DIRECT_LEVEL}) {
+        EXPECT_EQ(SliderOf(id)->GetRangeMin(), 0) << id;
+        EXPECT_EQ(SliderOf(id)->GetRangeMax(), 64) << id;
+        EXPECT_EQ(SliderOf(id)->GetPos(), 0) << id;
+        EXPECT_EQ(SliderOf(id)->GetTicFreq(), 8) << id;
+    }
+    EXPECT_EQ(w.TabStrip().GetItemCount(), 7);
+    EXPECT_EQ(w.TabStrip().GetItemText(0), "音乐");
+    EXPECT_EQ(w.TabStrip().GetCurSel(), 0);
+    EXPECT_EQ(w.GetDlgItemText(IDC_MAIN_SAVE), "保存");
+    EXPECT_EQ(w.Shell().m_nInitMark, kInitDone);
+    EXPECT_EQ(w.size(), QSize(1280, 726));
+    EXPECT_EQ(w.GetWindowText(), "QZ7140 karaoke 1.71");
+}
+
+TEST_F(MainWindowTest, HostileSettingsAreClampedBeforeAnySliderSeesThem) {
+    WriteConfig("[Config]\nmusicstartvol=90\nmusicendvol=200\nmicstartvol=50\nmicendvol=30\n"
+                "effectstartvol=-4\neffectendvol=-4\ndirstartvol=x\ndirendvol=9999999999\nLanguage=9\n");
+    CZelvo_KRM_P8Dlg& w = Open();
+    EXPECT_EQ(SliderOf(IDC_MAIN_MUSIC_LEVEL)->GetRangeMax(), 64);
+    EXPECT_EQ(SliderOf(IDC_MAIN_MUSIC_LEVEL)->GetPos(), 64);
+    EXPECT_EQ(w.GetDlgItemText(IDC_MAIN_MUSIC_LEVEL_VALUE), "64");
+    EXPECT_EQ(SliderOf(IDC_MAIN_MIC1_LEVEL)->GetRangeMax(), 30);
+    EXPECT_EQ(w.GetDlgItemText(IDC_MAIN_MIC1_LEVEL_VALUE), "30");
+    EXPECT_EQ(SliderOf(IDC_MAIN_EFFECT_LEVEL)->GetRangeMax(), 0);
+    EXPECT_EQ(SliderOf(IDC_MAIN_DIRECT_LEVEL)->GetRangeMax(), 64);
+    EXPECT_EQ(SliderOf(IDC_MAIN_DIRECT_LEVEL)->GetPos(), 0);
+    EXPECT_EQ(w.Shell().m_nLanguage, 0);
+    EXPECT_EQ(w.TabStrip().GetItemText(6), "超低音输出");
+}
+
+TEST_F(MainWindowTest, OnlyTheMusicPageIsShownWithTheGraphUnderIt) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    for (int tab = 0; tab < kShellPageCount; ++tab)
+        EXPECT_EQ(w.PageAt(tab)->IsWindowVisible(), tab == 0) << tab;
+    const plat::Rect music = w.PageAt(0)->GetWindowRect();
+    EXPECT_EQ(GraphRect().top, music.bottom);
+    EXPECT_EQ(music.left, GraphRect().left);
+    EXPECT_EQ(music.right, GraphRect().right);
+    EXPECT_EQ(music.Height(), w.PageAt(0)->GetEqAreaBottom() + kPageBottomMargin);
+    // The graph keeps the template's bottom edge.
+    EXPECT_EQ(GraphRect().bottom, w.MapDialogRect(plat::Rect::FromXYWH(5, 173, 711, 145)).bottom);
+    EXPECT_EQ(w.Graph().Model().BandCount(), 7);
+}
+
+TEST_F(MainWindowTest, TabSwitchMovesTheGraphAndResetsTheMicPageToItsFirstHalf) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    ClickTab(1);
+    EXPECT_TRUE(w.PageAt(1)->IsWindowVisible());
+    EXPECT_FALSE(w.PageAt(0)->IsWindowVisible());
+    EXPECT_EQ(GraphRect().top, w.PageAt(1)->GetWindowRect().bottom);
+    EXPECT_EQ(w.Graph().Model().BandCount(), 12);
+
+    // The second half of the Mic page, then Effect and back.
+    QTest::mouseClick(w.PageAt(1)->GetDlgItem(IDC_PAGE_NEXT)->Widget(), Qt::LeftButton);
+    EXPECT_EQ(w.Shell().Pages().LogicAs<MicLogic>(1)->m_nBandGroup, 1);
+    ClickTab(3);
+    EXPECT_EQ(GraphRect().top, w.PageAt(3)->GetWindowRect().bottom);
+    ClickTab(1);
+    EXPECT_EQ(w.Shell().Pages().LogicAs<MicLogic>(1)->m_nBandGroup, 0);
+    // Band 1 is shown again, band 7 is not.
+    EXPECT_TRUE(w.PageAt(1)->m_arrSliders[0]->IsWindowVisible());
+    EXPECT_FALSE(w.PageAt(1)->m_arrSliders[6]->IsWindowVisible());
+    EXPECT_EQ(w.Shell().m_nPrevTab, 1);
+}
+
+TEST_F(MainWindowTest, EnterAndEscapeDoNotCloseTheWindow) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    for (QWidget* target : {static_cast<QWidget*>(&w), w.GetDlgItem(IDC_MAIN_EQ_PASS)->Widget(),
+                            w.GetDlgItem(IDC_MAIN_MUSIC_LEVEL)->Widget()}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTest::keyClick(target, Qt::Key_Return);
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.GetResult(), 0);
+    // Closing it ends it as Cancel; the Exit command as OK.
+    w.close();
+    EXPECT_EQ(w.GetResult(), plat::IDCANCEL);
+    EXPECT_TRUE(w.TriggerMenuCommand(ID_MENU_EXIT));
+    EXPECT_EQ(w.GetResult(), plat::IDOK);
+}
+
+TEST_F(MainWindowTest, EnterStillConfirmsABandEdit) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    auto* gain = w.PageAt(0)->m_arrEdits[0].get();  // band 1 gain
+    gain->setFocus();
+    gain->SetWindowText("5");
+    QTest::keyClick(gain, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(w.PageAt(0)->m_fGain[1], 5.0f);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(MainWindowTest, PagesWidenByTheClientWidthChangeOnly) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    EXPECT_GE(w.minimumWidth(), CZelvo_KRM_P8Dlg::kMinTrackSize.cx);
+    EXPECT_GE(w.minimumHeight(), CZelvo_KRM_P8Dlg::kMinTrackSize.cy);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "no resizing frame";
+    const plat::Rect graph = GraphRect();
+    const plat::Rect tab = w.TabStrip().GetWindowRect();
+    // A resize (the window lets itself be resized only by the program).
+    w.setMinimumSize(CZelvo_KRM_P8Dlg::kMinTrackSize.cx, CZelvo_KRM_P8Dlg::kMinTrackSize.cy);
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w.resize(1400, 800);
+    QApplication::processEvents();
+    for (int tab = 0; tab < kShellPageCount; ++tab) {
+        EXPECT_EQ(w.PageAt(tab)->GetWindowRect(), WidenedPage(w.PageRect(tab), 120)) << tab;
+    }
+    EXPECT_EQ(GraphRect(), graph);
+    EXPECT_EQ(w.TabStrip().GetWindowRect(), tab);
+    // Back to the start-up width, and through a minimise and restore.
+    w.resize(1280, 726);
+    w.showMinimized();
+    QApplication::processEvents();
+    w.showNormal();
+    QApplication::processEvents();
+    for (int tab = 0; tab < kShellPageCount; ++tab)
+        EXPECT_EQ(w.PageAt(tab)->GetWindowRect(), w.PageRect(tab)) << tab;
+}
+
+TEST_F(MainWindowTest, TheConnectIsPostedTwoSecondsAfterStart) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    std::vector<std::uint64_t> postedAt;
+    w.Shell().HandleMessage(WM_AUTO_CONNECT, [&](plat::WParam, plat::LParam) {
+        postedAt.push_back(events.NowMs());
+        return plat::LResult{1};
+    });
+    const std::uint64_t start = events.NowMs();
+    events.Advance(kAutoConnectMs - 1);
+    events.DeliverPosted();
+    EXPECT_TRUE(postedAt.empty());
+    events.Advance(1);
+    events.DeliverPosted();
+    EXPECT_EQ(postedAt, std::vector<std::uint64_t>{start + kAutoConnectMs});
+    events.Advance(10000);
+    events.DeliverPosted();
+    EXPECT_EQ(postedAt.size(), 1u);
+}
+
+TEST_F(MainWindowTest, EveryCommandIsOnTheMenuAndAboutIsOnTheSystemMenu) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    const std::vector<int> commands = w.MenuCommands();
+    for (const int id : {ID_FILE_IMPORT, ID_FILE_EXPORT, ID_MENU_CONNECT, ID_MENU_EXIT,
+                         ID_MENU_RESET_FACTORY, ID_MENU_DSP_UPDATE, ID_MENU_VOLUME_LIMIT, ID_LANG_CHINESE,
+                         ID_LANG_ENGLISH, ID_LANG_THAI, ID_LANG_VIETNAMESE, ID_LANG_INDONESIAN})
+        EXPECT_NE(std::find(commands.begin(), commands.end(), id), commands.end()) << id;
+    // The menu takes no room from the controls: they keep their client places.
+    EXPECT_EQ(w.GetDlgItem(IDC_MAIN_SAVE)->GetWindowRect(),
+              w.MapDialogRect(plat::Rect::FromXYWH(599, 8, 31, 12)));
+
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* about = dynamic_cast<CAboutDlg*>(top); about && about->isVisible()) {
+                shown = about->GetWindowText() == "About";
+                about->EndDialog(plat::IDOK);
+            }
+    });
+    w.OnSysCommand(IDM_ABOUTBOX);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindowTest, EnglishFromTheMenu) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    EXPECT_TRUE(w.TriggerMenuCommand(ID_LANG_ENGLISH));
+    EXPECT_EQ(w.TabStrip().GetItemText(4), "MainL");
+    EXPECT_EQ(w.GetDlgItemText(IDC_MAIN_MEMORY_USAGE_CAPTION), "Memory Usage Rate:");
+    EXPECT_EQ(w.GetDlgItemAs<plat::ComboBox>(IDC_MAIN_EFFECT_GROUP)->GetLBText(15), "Effect16");
+    std::ifstream in(configPath);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Language=1"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, WaitDialogCountsAHundredStepsThenClosesAndIgnoresTheKeys) {
+    PageWait wait;
+    std::vector<std::string> texts;
+    int result = -1;
+    QTimer::singleShot(0, &wait, [&] {
+        QTest::keyClick(&wait, Qt::Key_Escape);
+        QTest::keyClick(&wait, Qt::Key_Return);
+        events.Advance(kWaitStepMs - 1);
+        texts.push_back(wait.StepText());
+        events.Advance(1);
+        texts.push_back(wait.StepText());
+        events.Advance(99 * kWaitStepMs);
+        texts.push_back(wait.StepText());
+        texts.push_back(wait.isVisible() ? "open" : "closed");
+        wait.close();  // closing does not end it either
+        texts.push_back(wait.isVisible() ? "open" : "closed");
+        events.Advance(kWaitStepMs);
+        texts.push_back(wait.isVisible() ? "open" : "closed");
+    });
+    result = wait.DoModal();
+    EXPECT_EQ(result, plat::IDOK);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Please Wait", "1%", "100%", "open", "open", "closed"}));
+    EXPECT_EQ(wait.Position(), 100);
+}
+
+TEST_F(MainWindowTest, TwoWaitsInARowEachTakeTheFullCount) {
+    for (int round = 0; round < 2; ++round) {
+        PageWait wait;
+        int ticks = 0;
+        QTimer::singleShot(0, &wait, [&] {
+            while (wait.isVisible() && ticks < 200) {
+                events.Advance(kWaitStepMs);
+                ++ticks;
+            }
+        });
+        EXPECT_EQ(wait.DoModal(), plat::IDOK);
+        EXPECT_EQ(ticks, 101) << round;
+    }
+}
+
+TEST_F(MainWindowTest, TearDownWithFramesStillQueuedSendsNone) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    pty.MapAsCom1();
+    CZelvo_KRM_P8Dlg& w = Open();
+    ASSERT_EQ(w.SetUpPage().m_uart.Open("COM1"), 1);
+    w.SetUpPage().m_uart.Start();
+    // Distinct frames, far more than the sender writes before the window goes.
+    constexpr int kFrames = 400;
+    for (int i = 0; i < kFrames; ++i) {
+        BYTE frame[LEN_VOLUME] = {0xA5, LEN_VOLUME, FRAME_WRITE, CMD_VOLUME, 9, 1, 0, 0,
+                                  static_cast<BYTE>(i), static_cast<BYTE>(i >> 8), 0};
+        frame[LEN_VOLUME - 1] = CalcCheckSum(frame);
+        w.Shell().Queue().AddCmd(frame);
+    }
+    dlg.reset();
+    const std::size_t sent = pty.Receive(1u << 20, std::chrono::milliseconds(300)).size();
+    EXPECT_LT(sent, static_cast<std::size_t>(kFrames) * LEN_VOLUME);
+    EXPECT_TRUE(pty.Receive(1, std::chrono::milliseconds(200)).empty()) << "nothing after the tear-down";
+}
+
+}  // namespace
