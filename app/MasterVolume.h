@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "app/StartConfig.h"
 #include "controls/Messages.h"
 #include "link/DeviceFrame.h"
 #include "platform/EventService.h"
@@ -67,15 +68,18 @@ inline constexpr std::array<BYTE, kMasterVolumeCount> VolumeChannelTable = {
 // Command byte of each master frame.
 inline constexpr std::array<BYTE, kMasterVolumeCount> VolumeCmdTable = {
     CMD_VOLUME, CMD_VOLUME, CMD_VOLUME, CMD_VOLUME, CMD_VOLUME};
-// Index into the main window's eight volume limits (m_nVolLimit: music
-// start, music end, mic start, mic end, effect start, effect end, direct
-// start, direct end) of each slider's start limit; its end limit follows.
-inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeLimitIndex = {2, 2, 6, 4, 0};
+// The main window's volume limits (m_nVolLimit) that bound each slider:
+// its start position and its maximum.
+inline constexpr std::array<VolLimitIndex, kMasterVolumeCount> MasterVolumeStartLimit = {
+    VOL_MIC_START, VOL_MIC_START, VOL_DIR_START, VOL_EFFECT_START, VOL_MUSIC_START};
+inline constexpr std::array<VolLimitIndex, kMasterVolumeCount> MasterVolumeEndLimit = {
+    VOL_MIC_END, VOL_MIC_END, VOL_DIR_END, VOL_EFFECT_END, VOL_MUSIC_END};
 inline constexpr int kMasterMusicIndex = 4;
 // Slider set-up order at start: music, mic 1, mic 2, effect, direct.
 inline constexpr std::array<int, kMasterVolumeCount> kMasterSetUpOrder = {4, 0, 1, 3, 2};
-// Slider tic frequency.
+// Slider tic frequency and page size.
 inline constexpr int kMasterVolumeTicFreq = 8;
+inline constexpr int kMasterVolumePageSize = 1;
 
 // The level table of master index i (0..4); i outside gives the mic table.
 const LevelTable& MasterLevelTable(int i);

@@ -1,22 +1,62 @@
 #include "app/MasterVolumes.h"
 
+#include <array>
 #include <string>
 
+#include "app/ChangeFrames.h"
+#include "app/FrameQueue.h"
 #include "app/MainShell.h"
 #include "app/MasterVolume.h"
 #include "pages/LabelHost.h"
 
-MasterVolumes::MasterVolumes(MainShell& shell) : ShellModule(shell) {}
+MasterVolumes::MasterVolumes(MainShell& shell) : ShellModule(shell) {
+    for (const int slider : MasterVolumeSliderIds)
+        m_shell.HandleScroll(slider, [this, slider](int pos) { OnHScroll(slider, pos); });
+    m_shell.HandleTimer(IDT_MASTER_VOLUME, [this](plat::TimerId id) { OnMasterVolumeTimer(id); });
+}
 
 void MasterVolumes::SetUpSliders() {
     LabelHost& controls = m_shell.Controls();
     for (const int i : kMasterSetUpOrder) {
-        const auto index = static_cast<std::size_t>(i);
-        const auto limit = static_cast<std::size_t>(MasterVolumeLimitIndex[index]);
-        const int start = m_shell.m_nVolLimit[limit];
-        const int end = m_shell.m_nVolLimit[limit + 1];
-        controls.SetSliderRange(MasterVolumeSliderIds[index], 0, end);
-        controls.SetSliderPos(MasterVolumeSliderIds[index], start);
-        controls.SetControlText(MasterVolumeValueIds[index], std::to_string(start));
+        const auto idx = static_cast<std::size_t>(i);
+        const int start =
+            m_shell.m_nVolLimit[static_cast<std::size_t>(MasterVolumeStartLimit[idx])];
+        const int end = m_shell.m_nVolLimit[static_cast<std::size_t>(MasterVolumeEndLimit[idx])];
+        controls.SetSliderRange(MasterVolumeSliderIds[idx], 0, end);
+        controls.SetSliderPos(MasterVolumeSliderIds[idx], start);
+        controls.SetControlText(MasterVolumeValueIds[idx], std::to_string(start));
     }
+}
+
+void MasterVolumes::OnHScroll(int sliderId, int pos) {
+    const std::optional<int> i = MasterIndexOfSlider(sliderId);
+    if (!i) return;
+    m_shell.Controls().SetControlText(MasterVolumeValueIds[static_cast<std::size_t>(*i)],
+                                      std::to_string(pos));
+    const plat::TimerId id = MasterVolumeTimerId(*i);
+    m_shell.KillTimer(id);
+    m_shell.SetTimer(id, kMasterVolumeDelayMs);
+}
+
+void MasterVolumes::OnMasterVolumeTimer(plat::TimerId id) {
+    const auto mask = static_cast<unsigned>((id >> 16) & 0xFF);
+    FrameQueue& queue = m_shell.Queue();
+    for (int i = 0; i < kMasterVolumeCount; ++i) {
+        if (!(mask & (1u << i))) continue;
+        std::array<BYTE, LEN_VOLUME> frame{};
+        if (!BuildMasterVolumeCmd(frame.data(), i)) continue;
+        queue.AddCmd(frame.data());
+        if (i != kMasterMusicIndex) continue;
+        queue.Pause(kRepeatPauseMs);
+        frame[FRAME_OFS_CHANNEL] = CH_MUSIC2;
+        SealFrame(frame.data());
+        queue.AddCmd(frame.data());
+    }
+}
+
+BYTE* MasterVolumes::BuildMasterVolumeCmd(BYTE* out, int i) {
+    if (i < 0 || i >= kMasterVolumeCount) return nullptr;
+    const std::optional<int> pos =
+        m_shell.Controls().SliderPos(MasterVolumeSliderIds[static_cast<std::size_t>(i)]);
+    return pos ? ::BuildMasterVolumeCmd(out, i, *pos) : nullptr;
 }

@@ -172,7 +172,7 @@ int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
     LabelHost& controls = m_shell.Controls();
     for (int i = 0; i < kMasterVolumeCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const int end = (*limits)[static_cast<std::size_t>(MasterVolumeLimitIndex[k]) + 1];
+        const int end = (*limits)[static_cast<std::size_t>(MasterVolumeEndLimit[k])];
         controls.SetSliderRange(MasterVolumeSliderIds[k], 0, end);
         // A narrower range may have moved the slider: its label follows.
         controls.SetControlText(MasterVolumeValueIds[k],

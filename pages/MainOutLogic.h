@@ -5,6 +5,8 @@
 // its frame and the band groups of six with PREV and NEXT.
 #pragma once
 
+#include <span>
+
 #include "pages/OutLogic.h"
 
 class MainOutLogic : public OutLogic {
@@ -34,4 +36,13 @@ public:
     void InitPage() override;
 
     int m_nBandGroup = 0;
+
+    // The page's own control panel, which OnInitDialog moves sideways as one
+    // block, PREV first: PREV and NEXT, phase, the page's volume group with its channel
+    // caption and mute button, the routes, delay, energy, compressor and the
+    // filter blocks (the other twin's volume group stays where it is).
+    std::span<const int> PanelIds() const;
+    // Gap in pixels between the band grid's right edge (m_nEqAreaRight) and
+    // PREV's left edge after the move (pages/BandGridShift.h).
+    static constexpr int kPanelGap = 15;
 };

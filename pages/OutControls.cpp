@@ -18,26 +18,26 @@ constexpr int kNoRow = -1;
 constexpr int kVolumeTic = 5;
 
 constexpr std::array<OutControl, 19> kOutControls = {{
-    // id, lo, hi, tic, {MainL, MainR, Bass}, formatter, volume row
-    {IDC_ENERGY, 50, 500, 0, {50, 50, kNone}, Formatter::Energy, kNoRow},
-    {IDC_OUT_DELAY, 0, 300, 0, {0, 0, kNone}, Formatter::Delay, kNoRow},
-    {IDC_BASS_DELAY, 0, 300, 0, {kNone, kNone, 0}, Formatter::BassDelay, kNoRow},
-    {IDC_DRC_THRESHOLD, -96, 0, 0, {0, 0, 0}, Formatter::LimitLevel, kNoRow},
-    {IDC_DRC_ATTACK, 1, 3000, 0, {145, 108, 145}, Formatter::AttackTime, kNoRow},
-    {IDC_DRC_RELEASE, 1, 5000, 0, {139, 131, 139}, Formatter::ReleaseTime, kNoRow},
-    {IDC_DRC_RATIO, 1, 100, 0, {2, 2, 2}, Formatter::Ratio, kNoRow},
-    {IDC_DRC_KNEE, 0, 30, 0, {0, 0, 0}, Formatter::SoftKnee, kNoRow},
-    {IDC_OUT_LEFT_VOLUME, 0, 100, kVolumeTic, {100, 50, kNone}, std::nullopt, 0},
-    {IDC_OUT_RIGHT_VOLUME, 0, 100, kVolumeTic, {50, 50, kNone}, std::nullopt, 1},
-    {IDC_BASS_VOLUME, 0, 100, kVolumeTic, {kNone, kNone, 100}, std::nullopt, 2},
-    {IDC_PHASE, 0, 1, 0, {0, 0, 0}, Formatter::Phase, kNoRow},
-    {IDC_ROUTE_DIRECT, 0, 100, kVolumeTic, {100, 100, 10}, std::nullopt, 3},
-    {IDC_ROUTE_EFFECT, 0, 100, kVolumeTic, {100, 0, 0}, std::nullopt, 4},
-    {IDC_ROUTE_EFFECT_RIGHT, 0, 100, kVolumeTic, {0, 100, 50}, std::nullopt, 5},
-    {IDC_ROUTE_MUSIC_LEFT, 0, 100, kVolumeTic, {100, 0, 0}, std::nullopt, 6},
-    {IDC_ROUTE_MUSIC_RIGHT, 0, 100, kVolumeTic, {0, 100, 100}, std::nullopt, 7},
-    {IDC_HP_FREQ, kEqFreqMin, kEqFreqMax, 0, {20, 20, 20}, Formatter::HpFilter, kNoRow},
-    {IDC_LP_FREQ, kEqFreqMin, kEqFreqMax, 0, {20000, 20000, 20000}, Formatter::LpFilter, kNoRow},
+    // id, label, lo, hi, tic, {MainL, MainR, Bass}, formatter, volume row
+    {IDC_ENERGY, IDC_ENERGY_LABEL, 50, 500, 0, {50, 50, kNone}, Formatter::Energy, kNoRow},
+    {IDC_OUT_DELAY, IDC_OUT_DELAY_LABEL, 0, 300, 0, {0, 0, kNone}, Formatter::Delay, kNoRow},
+    {IDC_BASS_DELAY, IDC_BASS_DELAY_LABEL, 0, 300, 0, {kNone, kNone, 0}, Formatter::BassDelay, kNoRow},
+    {IDC_DRC_THRESHOLD, IDC_DRC_THRESHOLD_LABEL, -96, 0, 0, {0, 0, 0}, Formatter::LimitLevel, kNoRow},
+    {IDC_DRC_ATTACK, IDC_DRC_ATTACK_LABEL, 1, 3000, 0, {145, 108, 145}, Formatter::AttackTime, kNoRow},
+    {IDC_DRC_RELEASE, IDC_DRC_RELEASE_LABEL, 1, 5000, 0, {139, 131, 139}, Formatter::ReleaseTime, kNoRow},
+    {IDC_DRC_RATIO, IDC_DRC_RATIO_LABEL, 1, 100, 0, {2, 2, 2}, Formatter::Ratio, kNoRow},
+    {IDC_DRC_KNEE, IDC_DRC_KNEE_LABEL, 0, 30, 0, {0, 0, 0}, Formatter::SoftKnee, kNoRow},
+    {IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL, 0, 100, kVolumeTic, {100, 50, kNone}, std::nullopt, 0},
+    {IDC_OUT_RIGHT_VOLUME, IDC_OUT_RIGHT_VOLUME_LABEL, 0, 100, kVolumeTic, {50, 50, kNone}, std::nullopt, 1},
+    {IDC_BASS_VOLUME, IDC_BASS_VOLUME_LABEL, 0, 100, kVolumeTic, {kNone, kNone, 100}, std::nullopt, 2},
+    {IDC_PHASE, IDC_PHASE_LABEL, 0, 1, 0, {0, 0, 0}, Formatter::Phase, kNoRow},
+    {IDC_ROUTE_DIRECT, IDC_ROUTE_DIRECT_LABEL, 0, 100, kVolumeTic, {100, 100, 10}, std::nullopt, 3},
+    {IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_LABEL, 0, 100, kVolumeTic, {100, 0, 0}, std::nullopt, 4},
+    {IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_EFFECT_RIGHT_LABEL, 0, 100, kVolumeTic, {0, 100, 50}, std::nullopt, 5},
+    {IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_LEFT_LABEL, 0, 100, kVolumeTic, {100, 0, 0}, std::nullopt, 6},
+    {IDC_ROUTE_MUSIC_RIGHT, IDC_ROUTE_MUSIC_RIGHT_LABEL, 0, 100, kVolumeTic, {0, 100, 100}, std::nullopt, 7},
+    {IDC_HP_FREQ, IDC_HP_LABEL, kEqFreqMin, kEqFreqMax, 0, {20, 20, 20}, Formatter::HpFilter, kNoRow},
+    {IDC_LP_FREQ, IDC_LP_LABEL, kEqFreqMin, kEqFreqMax, 0, {20000, 20000, 20000}, Formatter::LpFilter, kNoRow},
 }};
 
 constexpr bool DefaultsInRange() {

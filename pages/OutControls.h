@@ -13,6 +13,7 @@
 
 struct OutControl {
     int id;
+    int label;  // its value label
     int lo;
     int hi;
     int tic;  // tick every `tic` positions; 0 leaves the slider's ticks alone

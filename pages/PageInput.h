@@ -16,6 +16,7 @@
 #include "controls/DoubleLabel.h"
 #include "controls/Slider.h"
 #include "pages/BandGridShift.h"
+#include "pages/PrevNextCommand.h"
 #include "pages/Page.h"
 
 template <class L>
@@ -43,15 +44,7 @@ public:
         return true;
     }
     bool OnCommand(int id, int code) override {
-        if (code == plat::BN_CLICKED && id == IDC_PAGE_PREV) {
-            m_logic.OnBnClickedPrev();
-            return true;
-        }
-        if (code == plat::BN_CLICKED && id == IDC_PAGE_NEXT) {
-            m_logic.OnBnClickedNext();
-            return true;
-        }
-        return Page::OnCommand(id, code);
+        return OnPrevNextCommand(m_logic, id, code) || Page::OnCommand(id, code);
     }
 
 protected:

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -258,6 +259,8 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent), Control(CtlKind::Edit) {
 void Edit::ApplyStyle() {
     setAlignment(TextAlignment(GetStyle()) | Qt::AlignVCenter);
     setReadOnly((GetStyle() & ES_READONLY) != 0);
+    if ((GetStyle() & ES_NUMBER) != 0)
+        setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 }
 
 void Edit::SetWindowText(std::string_view utf8) {

@@ -213,7 +213,8 @@ public:
     explicit RadioButton(QWidget* parent = nullptr) : CheckBox(parent, CtlKind::RadioButton) {}
 };
 
-// Single-line entry. ES_CENTER / ES_RIGHT align, ES_READONLY.
+// Single-line entry. ES_CENTER / ES_RIGHT align, ES_READONLY; ES_NUMBER
+// lets the user type digits only (the program may still set any text).
 class Edit : public QLineEdit, public Control {
 public:
     explicit Edit(QWidget* parent = nullptr);

@@ -47,6 +47,7 @@ inline constexpr Style ES_CENTER = SS_CENTER;
 inline constexpr Style ES_RIGHT = SS_RIGHT;
 inline constexpr Style ES_READONLY = 1u << 10;
 inline constexpr Style ES_AUTOHSCROLL = 1u << 11;
+inline constexpr Style ES_NUMBER = 1u << 14;       // only digits can be typed
 // Buttons.
 inline constexpr Style BS_DEFPUSHBUTTON = 1u << 12;
 inline constexpr Style BS_BITMAP = 1u << 13;

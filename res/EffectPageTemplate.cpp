@@ -10,6 +10,7 @@
 
 #include "res/ControlIds.h"
 #include "res/DialogTemplates.h"
+#include "res/SliderGroupTemplate.h"
 
 namespace {
 
@@ -22,15 +23,6 @@ using res::CtlTemplate;
 // both. All relative to the slider's top-left corner (x, y).
 constexpr int kNarrowCx = 108;
 constexpr int kWideCx = 150;
-constexpr int kSliderCy = 11;
-constexpr int kLabelDy = -10;
-constexpr int kLabelCy = 9;
-constexpr int kFrameDx = -3;
-constexpr int kFrameDy = -13;
-constexpr int kFrameExtraCx = 6;
-constexpr int kFrameCy = 25;
-
-constexpr plat::Style kSliderStyle = plat::TBS_BOTH | plat::TBS_NOTICKS | plat::WS_TABSTOP;
 
 struct Param {
     int slider, label, x, y, cx;
@@ -65,12 +57,8 @@ constexpr std::array<CtlTemplate, 3 * kParamCount> MakeControls() {
     std::array<CtlTemplate, 3 * kParamCount> controls{};
     for (std::size_t i = 0; i < kParamCount; ++i) {
         const Param& p = kParams[i];
-        controls[3 * i] = {plat::IDC_STATIC, CtlKind::GroupBox, p.x + kFrameDx, p.y + kFrameDy,
-                           p.cx + kFrameExtraCx, kFrameCy, "", 0, p.visible};
-        controls[3 * i + 1] = {p.label, CtlKind::Static, p.x, p.y + kLabelDy, p.cx, kLabelCy, "", 0,
-                               p.visible};
-        controls[3 * i + 2] = {p.slider, CtlKind::TrackBar, p.x, p.y, p.cx, kSliderCy, "",
-                               kSliderStyle, p.visible};
+        const auto group = res::SliderGroup(plat::IDC_STATIC, p.label, p.slider, p.x, p.y, p.cx, p.visible);
+        for (std::size_t k = 0; k < group.size(); ++k) controls[3 * i + k] = group[k];
     }
     return controls;
 }

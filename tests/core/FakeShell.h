@@ -95,7 +95,8 @@ public:
         AddTemplateControls(host, row.templateId);
         if (const auto out = OutPageOf(kind)) {
             InitOutBandModel(bands, *out);
-            if (!res::FindDialogTemplate(row.templateId)) AddOutControls(host, *out);
+            // The template's value labels are plain statics there.
+            AddOutControls(host, *out);
         }
         logic = MakeLogic(kind);
         logic->ResetBandDefaults(1);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/MasterVolume.h"
+#include "app/MasterVolumes.h"
+#include "core/FakeShell.h"
 
 namespace {
 
@@ -91,6 +93,83 @@ TEST(MasterVolume, LevelToPosition) {
         EXPECT_EQ(MicLevelToPos(MicVolTable[p]), p);
         EXPECT_EQ(MusicLevelToPos(MusicVolTable[p]), p);
     }
+}
+
+// --- the sliders on the main window's core -----------------------------------
+
+class MasterSliders : public ::testing::Test {
+protected:
+    MasterSliders() {
+        f.Start();
+        f.shell.KillTimer(IDT_AUTO_CONNECT);
+        f.queue.Clear();
+    }
+    // The user drags slider `id` to `pos`.
+    void Move(int id, int pos) {
+        f.controls.SetSliderPos(id, pos);
+        f.shell.OnHScroll(id, pos);
+    }
+    FakeShell f;
+};
+
+TEST_F(MasterSliders, MusicGoesOnChannelsSixAndSevenFiveMillisecondsApart) {
+    Move(IDC_MAIN_MUSIC_LEVEL, 1);
+    EXPECT_EQ(f.controls.ControlText(IDC_MAIN_MUSIC_LEVEL_VALUE), "1");
+    f.Advance(149);
+    EXPECT_TRUE(f.queue.frames.empty());
+    f.Advance(1);
+    const Bytes six = {0xA5, 0x0B, 0xF1, 0x0F, 0x06, 0x01, 0x00, 0x00, 0x06, 0x00, 0x18};
+    const Bytes seven = {0xA5, 0x0B, 0xF1, 0x0F, 0x07, 0x01, 0x00, 0x00, 0x06, 0x00, 0x19};
+    EXPECT_EQ(f.queue.frames, (std::vector<Bytes>{six, seven}));
+    ASSERT_EQ(f.queue.log.size(), 3u);
+    EXPECT_EQ(f.queue.log[1], "pause 5");
+    EXPECT_FALSE(f.shell.IsTimerArmed(MasterVolumeTimerId(kMasterMusicIndex)));
+}
+
+TEST_F(MasterSliders, TwoSlidersWithinTheDelayArmTwoTimersAndSendThreeFrames) {
+    Move(IDC_MAIN_MIC1_LEVEL, 63);
+    f.Advance(100);
+    Move(IDC_MAIN_MUSIC_LEVEL, 64);
+    EXPECT_TRUE(f.shell.IsTimerArmed(0x10465));
+    EXPECT_TRUE(f.shell.IsTimerArmed(0x100465));
+    f.Advance(150);
+    ASSERT_EQ(f.queue.frames.size(), 3u);
+    EXPECT_EQ(f.queue.frames[0][FRAME_OFS_CHANNEL], CH_MIC1);
+    EXPECT_EQ(f.queue.frames[0][8], 158);
+    EXPECT_EQ(f.queue.frames[1][FRAME_OFS_CHANNEL], CH_MUSIC);
+    EXPECT_EQ(f.queue.frames[2][FRAME_OFS_CHANNEL], CH_MUSIC2);
+    EXPECT_EQ(f.queue.frames[2][8], 160);
+}
+
+TEST_F(MasterSliders, ABurstOfOneSliderSendsItsLastPosition) {
+    for (int pos = 0; pos <= 40; ++pos) {
+        Move(IDC_MAIN_DIRECT_LEVEL, pos);
+        f.Advance(10);
+    }
+    f.Advance(150);
+    ASSERT_EQ(f.queue.frames.size(), 1u);
+    EXPECT_EQ(f.queue.frames[0], Frame(2, 40));
+    EXPECT_EQ(f.controls.ControlText(IDC_MAIN_DIRECT_LEVEL_VALUE), "40");
+}
+
+TEST_F(MasterSliders, OneTimerWithSeveralBitsSendsInIndexOrder) {
+    // Bits 0, 3 and 4 and the ignored bit 6.
+    f.controls.SetSliderPos(IDC_MAIN_MIC1_LEVEL, 10);
+    f.controls.SetSliderPos(IDC_MAIN_EFFECT_LEVEL, 20);
+    f.controls.SetSliderPos(IDC_MAIN_MUSIC_LEVEL, 30);
+    f.shell.Masters().OnMasterVolumeTimer(0x590465);
+    ASSERT_EQ(f.queue.frames.size(), 4u);
+    EXPECT_EQ(f.queue.frames[0], Frame(0, 10));
+    EXPECT_EQ(f.queue.frames[1], Frame(3, 20));
+    EXPECT_EQ(f.queue.frames[2], Frame(4, 30));
+    EXPECT_EQ(f.queue.frames[3][FRAME_OFS_CHANNEL], CH_MUSIC2);
+}
+
+TEST_F(MasterSliders, OtherControlsArmNothing) {
+    f.shell.OnHScroll(IDC_MAIN_MUSIC_LEVEL_VALUE, 5);
+    f.shell.OnHScroll(IDC_MAIN_TAB, 5);
+    for (int i = 0; i < kMasterVolumeCount; ++i)
+        EXPECT_FALSE(f.shell.IsTimerArmed(MasterVolumeTimerId(i)));
 }
 
 }  // namespace

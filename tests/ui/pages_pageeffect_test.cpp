@@ -19,27 +19,16 @@
 #include "pages/PageEffect.h"
 #include "res/ControlIds.h"
 #include "res/DialogTemplates.h"
+#include "PageWindowTest.h"
 
 namespace {
 
-constexpr int kOwnerTemplate = 93300;
-const bool kRegistered = res::RegisterDialogTemplate(
-    {kOwnerTemplate, 860, 230, "Owner", "MS Shell Dlg", 8, plat::DS_CAPTION, {}});
-
-class Owner : public plat::Dialog {
-public:
-    Owner() : Dialog(kOwnerTemplate) {}
-    std::vector<unsigned> sent;
-    plat::LResult OnMessage(unsigned msg, plat::WParam, plat::LParam) override {
-        sent.push_back(msg);
-        return 0;
-    }
-};
+using Owner = RecordingOwner;
 
 class PageEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(kRegistered);
+        ASSERT_TRUE(kRecordingOwnerRegistered);
         g_nDelayFlag = 0;
         g_nEchoDelay = 0;
         ASSERT_TRUE(owner.Create());
