@@ -30,14 +30,15 @@
 #include "app/GraphWaveControl.h"
 #include "app/MainLayout.h"
 #include "app/MainShell.h"
-#include "app/PlaceholderPages.h"
 #include "app/ShellPages.h"
 #include "app/ShellView.h"
 #include "controls/Slider.h"
 #include "controls/Tab.h"
 #include "link/PageSetUp.h"
 #include "pages/DialogLabelHost.h"
+#include "pages/PageBassOut.h"
 #include "pages/PageEffect.h"
+#include "pages/PageMainOut.h"
 #include "pages/PageMic.h"
 #include "pages/PageMusic.h"
 #include "platform/Dialog.h"
@@ -114,15 +115,14 @@ private:
     Options m_options;
     PageRects m_rcPages{};
 
-    // Pages, tabs 0..6. The output pages are stand-ins until their window
-    // classes exist (app/PlaceholderPages.h).
+    // Pages, tabs 0..6.
     PageMusic m_pageMusic;
     PageMic m_pageMic;
     PageMic2 m_pageMic2;
     PageEffect m_pageEffect;
-    PlaceholderPage m_pageMainOut{PageKind::MainL};
-    PlaceholderPage m_pageMainOut2{PageKind::MainR};
-    PlaceholderPage m_pageBassOut{PageKind::Bass};
+    PageMainOut m_pageMainOut;
+    PageMainOut2 m_pageMainOut2;
+    PageBassOut m_pageBassOut;
     PageSetUp m_setup;
 
     // Bound in the order mic 1, mic 2, effect, music, direct.

@@ -35,14 +35,21 @@ using res::kGroupLabelCy;
 using res::kGroupLabelDy;
 using res::kGroupSliderCy;
 using res::kGroupSliderStyle;
-constexpr int kColumnCx = 112;  // sliders of the parameter columns
-constexpr int kRouteCx = 140;   // route sliders: their captions are the longest
-constexpr int kFilterCx = 140;  // filter frequency sliders
+// Widths (dialog units) fit the longest caption and value of each column in
+// every language, and the whole panel fits the main window's page area
+// beside six band columns.
+constexpr int kOutputCx = 106;    // phase, volume, delay
+constexpr int kDrcCx = 108;       // compressor
+constexpr int kRouteCx = 138;     // routes: their captions are the longest
+constexpr int kColumnGap = 9;     // from one slider's left to the next frame
+constexpr int kFilterCx = 66;     // filter frequency sliders
 constexpr int kEntryCx = 30;
 constexpr int kFilterBlockCx = kFilterCx + 2 + kEntryCx;
-constexpr int kCaptionCx = 30;  // family and slope captions
-constexpr int kFamilyCx = 66;
-constexpr int kSlopeCx = kFilterBlockCx - 2 * kCaptionCx - kFamilyCx - 4;
+constexpr int kCaptionCx = 30;    // family and slope captions, left of their combos
+constexpr int kFamilyCx = kFilterBlockCx - kCaptionCx - 1;
+constexpr int kSlopeCx = 40;
+constexpr int kComboRowDy = 16;   // combo rows below the slider
+constexpr int kFilterBlockDy = 64;  // low-pass block below the high-pass block
 constexpr int kRowDy = 27;      // one group below the next
 
 constexpr plat::Style kEntryStyle =
@@ -63,12 +70,11 @@ struct Builder {
     }
     // Compressor column at x from y.
     constexpr void Compressor(int x, int y) {
-        Group(IDC_DRC_THRESHOLD_FRAME, IDC_DRC_THRESHOLD_LABEL, IDC_DRC_THRESHOLD, x, y, kColumnCx);
-        Group(IDC_DRC_RATIO_FRAME, IDC_DRC_RATIO_LABEL, IDC_DRC_RATIO, x, y + kRowDy, kColumnCx);
-        Group(IDC_DRC_KNEE_FRAME, IDC_DRC_KNEE_LABEL, IDC_DRC_KNEE, x, y + 2 * kRowDy, kColumnCx);
-        Group(IDC_DRC_ATTACK_FRAME, IDC_DRC_ATTACK_LABEL, IDC_DRC_ATTACK, x, y + 3 * kRowDy, kColumnCx);
-        Group(IDC_DRC_RELEASE_FRAME, IDC_DRC_RELEASE_LABEL, IDC_DRC_RELEASE, x, y + 4 * kRowDy,
-              kColumnCx);
+        Group(IDC_DRC_THRESHOLD_FRAME, IDC_DRC_THRESHOLD_LABEL, IDC_DRC_THRESHOLD, x, y, kDrcCx);
+        Group(IDC_DRC_RATIO_FRAME, IDC_DRC_RATIO_LABEL, IDC_DRC_RATIO, x, y + kRowDy, kDrcCx);
+        Group(IDC_DRC_KNEE_FRAME, IDC_DRC_KNEE_LABEL, IDC_DRC_KNEE, x, y + 2 * kRowDy, kDrcCx);
+        Group(IDC_DRC_ATTACK_FRAME, IDC_DRC_ATTACK_LABEL, IDC_DRC_ATTACK, x, y + 3 * kRowDy, kDrcCx);
+        Group(IDC_DRC_RELEASE_FRAME, IDC_DRC_RELEASE_LABEL, IDC_DRC_RELEASE, x, y + 4 * kRowDy, kDrcCx);
     }
     // Route column at x from y; the effect-right route is hidden below.
     constexpr void Routes(int x, int y) {
@@ -81,29 +87,37 @@ struct Builder {
         Group(IDC_ROUTE_EFFECT_RIGHT_FRAME, IDC_ROUTE_EFFECT_RIGHT_LABEL, IDC_ROUTE_EFFECT_RIGHT, x,
               y + 4 * kRowDy, kRouteCx, false);
     }
-    // One filter block: frame around label, slider, entry and the two combos.
+    // One filter block: a frame around the label, the slider with its entry,
+    // then the family combo and below it the slope combo, each with its
+    // caption to its left.
     constexpr void Filter(int frame, int label, int slider, int entry, int familyCaption, int family,
                           int slopeCaption, int slope, int x, int y) {
+        const int familyY = y + kComboRowDy;
+        const int slopeY = familyY + kComboRowDy;
         Add({frame, CtlKind::GroupBox, x + kGroupFrameDx, y + kGroupFrameDy,
-             kFilterBlockCx + kGroupFrameExtraCx, 46, "", 0, true});
-        Add({label, CtlKind::Static, x, y + kGroupLabelDy, kFilterCx, kGroupLabelCy, ""});
+             kFilterBlockCx + kGroupFrameExtraCx, slopeY + 16 - (y + kGroupFrameDy), "", 0, true});
+        Add({label, CtlKind::Static, x, y + kGroupLabelDy, kFilterBlockCx, kGroupLabelCy, ""});
         Add({slider, CtlKind::TrackBar, x, y, kFilterCx, kGroupSliderCy, "", kGroupSliderStyle});
         Add({entry, CtlKind::Edit, x + kFilterCx + 2, y - 1, kEntryCx, 12, "", kEntryStyle});
-        const int cy = y + 17;
-        int cx = x;
-        Add({familyCaption, CtlKind::Static, cx, cy, kCaptionCx, 9, "类型：", plat::SS_RIGHT});
-        cx += kCaptionCx + 1;
-        Add({family, CtlKind::ComboBox, cx, cy - 2, kFamilyCx, 60, "", kComboStyle});
-        cx += kFamilyCx + 2;
-        Add({slopeCaption, CtlKind::Static, cx, cy, kCaptionCx, 9, "斜率：", plat::SS_RIGHT});
-        cx += kCaptionCx + 1;
-        Add({slope, CtlKind::ComboBox, cx, cy - 2, kSlopeCx, 110, "", kComboStyle});
+        Add({familyCaption, CtlKind::Static, x, familyY + 2, kCaptionCx, 9, "类型：", plat::SS_RIGHT});
+        Add({family, CtlKind::ComboBox, x + kCaptionCx + 1, familyY, kFamilyCx, 60, "", kComboStyle});
+        Add({slopeCaption, CtlKind::Static, x, slopeY + 2, kCaptionCx, 9, "斜率：", plat::SS_RIGHT});
+        Add({slope, CtlKind::ComboBox, x + kCaptionCx + 1, slopeY, kSlopeCx, 110, "", kComboStyle});
+    }
+    // The compressor, route and filter columns right of the output column
+    // whose slider stands at x.
+    constexpr void Panel(int x, int y) {
+        const int drc = x + kOutputCx + kColumnGap;
+        const int routes = drc + kDrcCx + kColumnGap;
+        Compressor(drc, y);
+        Routes(routes, y);
+        Filters(routes + kRouteCx + kColumnGap, y);
     }
     constexpr void Filters(int x, int y) {
         Filter(IDC_HP_FRAME, IDC_HP_LABEL, IDC_HP_FREQ, IDC_HP_EDIT, IDC_HP_FAMILY_CAPTION,
                IDC_HP_FAMILY, IDC_HP_SLOPE_CAPTION, IDC_HP_SLOPE, x, y);
         Filter(IDC_LP_FRAME, IDC_LP_LABEL, IDC_LP_FREQ, IDC_LP_EDIT, IDC_LP_FAMILY_CAPTION,
-               IDC_LP_FAMILY, IDC_LP_SLOPE_CAPTION, IDC_LP_SLOPE, x, y + 54);
+               IDC_LP_FAMILY, IDC_LP_SLOPE_CAPTION, IDC_LP_SLOPE, x, y + kFilterBlockDy);
     }
 };
 
@@ -116,23 +130,21 @@ constexpr Builder MainPage(bool left) {
     const int x = kMainX;
     b.Add({IDC_PAGE_PREV, CtlKind::BitmapButton, x, kTop - 8, 24, 16, "", 0, true, IDB_PREV_DISABLED});
     b.Add({IDC_PAGE_NEXT, CtlKind::BitmapButton, x, kTop + 12, 24, 16, "", 0, true, IDB_NEXT});
-    const int c2 = x + 34;
-    b.Group(IDC_PHASE_FRAME, IDC_PHASE_LABEL, IDC_PHASE, c2, kTop, kColumnCx);
+    const int c2 = x + 32;
+    b.Group(IDC_PHASE_FRAME, IDC_PHASE_LABEL, IDC_PHASE, c2, kTop, kOutputCx);
     // Both volume groups at one place; the page's own is shown.
     b.Group(IDC_OUT_LEFT_VOLUME_FRAME, IDC_OUT_LEFT_VOLUME_LABEL, IDC_OUT_LEFT_VOLUME, c2,
-            kTop + kRowDy, kColumnCx, left);
+            kTop + kRowDy, kOutputCx, left);
     b.Group(IDC_OUT_RIGHT_VOLUME_FRAME, IDC_OUT_RIGHT_VOLUME_LABEL, IDC_OUT_RIGHT_VOLUME, c2,
-            kTop + kRowDy, kColumnCx, !left);
+            kTop + kRowDy, kOutputCx, !left);
     const int muteY = kTop + 2 * kRowDy - 10;
     b.Add({IDC_OUT_LEFT_CAPTION, CtlKind::Static, c2, muteY + 2, 58, 9, "左声道：", 0, left});
     b.Add({IDC_OUT_RIGHT_CAPTION, CtlKind::Static, c2, muteY + 2, 58, 9, "右声道：", 0, !left});
     b.Add({IDC_OUT_LEFT_MUTE, CtlKind::Button, c2 + 60, muteY, 44, 13, "静音", plat::WS_TABSTOP, left});
     b.Add({IDC_OUT_RIGHT_MUTE, CtlKind::Button, c2 + 60, muteY, 44, 13, "静音", plat::WS_TABSTOP, !left});
-    b.Group(IDC_OUT_DELAY_FRAME, IDC_OUT_DELAY_LABEL, IDC_OUT_DELAY, c2, kTop + 3 * kRowDy, kColumnCx);
-    b.Group(IDC_ENERGY_FRAME, IDC_ENERGY_LABEL, IDC_ENERGY, c2, kTop + 4 * kRowDy, kColumnCx, false);
-    b.Compressor(c2 + kColumnCx + 12, kTop);
-    b.Routes(c2 + 2 * (kColumnCx + 12), kTop);
-    b.Filters(c2 + 2 * (kColumnCx + 12) + kRouteCx + 12, kTop);
+    b.Group(IDC_OUT_DELAY_FRAME, IDC_OUT_DELAY_LABEL, IDC_OUT_DELAY, c2, kTop + 3 * kRowDy, kOutputCx);
+    b.Group(IDC_ENERGY_FRAME, IDC_ENERGY_LABEL, IDC_ENERGY, c2, kTop + 4 * kRowDy, kOutputCx, false);
+    b.Panel(c2, kTop);
     return b;
 }
 
@@ -143,14 +155,12 @@ constexpr Builder BassPage() {
     Builder b;
     const int x = kBassX;
     b.Group(IDC_STATIC, IDC_BASS_VOLUME_LABEL, IDC_BASS_VOLUME, x, kTop,
-            kColumnCx);
-    b.Add({IDC_BASS_MUTE, CtlKind::Button, x + kColumnCx - 44, kTop + 15, 44, 13, "静音",
+            kOutputCx);
+    b.Add({IDC_BASS_MUTE, CtlKind::Button, x + kOutputCx - 44, kTop + 15, 44, 13, "静音",
            plat::WS_TABSTOP});
-    b.Group(IDC_PHASE_FRAME, IDC_PHASE_LABEL, IDC_PHASE, x, kTop + kRowDy + 18, kColumnCx);
-    b.Group(IDC_STATIC, IDC_BASS_DELAY_LABEL, IDC_BASS_DELAY, x, kTop + 2 * kRowDy + 18, kColumnCx);
-    b.Compressor(x + kColumnCx + 12, kTop);
-    b.Routes(x + 2 * (kColumnCx + 12), kTop);
-    b.Filters(x + 2 * (kColumnCx + 12) + kRouteCx + 12, kTop);
+    b.Group(IDC_PHASE_FRAME, IDC_PHASE_LABEL, IDC_PHASE, x, kTop + kRowDy + 18, kOutputCx);
+    b.Group(IDC_STATIC, IDC_BASS_DELAY_LABEL, IDC_BASS_DELAY, x, kTop + 2 * kRowDy + 18, kOutputCx);
+    b.Panel(x, kTop);
     return b;
 }
 

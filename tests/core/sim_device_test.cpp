@@ -59,6 +59,12 @@ TEST_F(Simulator, AnswersPollWithStatusReportOfMusicInput) {
     Send(kPoll);
     EXPECT_EQ(ReadAtLeast(port, 6, 2s), (Bytes{0xA5, 0x06, 0xFA, 0x55, 0x03, 0x58}));
     EXPECT_EQ(device.Received(), (std::vector<sim::Frame>{kPoll, kPoll}));
+
+    // The program selects LINEIN: the next report carries it.
+    const Bytes select{0xA5, 0x06, 0xF9, 0x55, 0x09, 0x5D};
+    Send(select);
+    Send(kPoll);
+    EXPECT_EQ(ReadAtLeast(port, 6, 2s), (Bytes{0xA5, 0x06, 0xFA, 0x55, 0x09, 0x5E}));
 }
 
 TEST_F(Simulator, AnswersUsageQueryWithDspAndMemoryBytes) {

@@ -81,6 +81,8 @@ TEST(ItemReplies, WritesChangeWhatIsReadBack) {
     ASSERT_TRUE(sim.ApplyWrite(Sealed({0xA5, 0, 0xF1, 0x0F, 0x07, 1, 0, 0, 6, 0, 0})));
     EXPECT_EQ(sim.Answer(Request(0x060F))[0],
               Sealed({0xA5, 0, 0xF6, 0x0F, 0x06, 1, 0, 0, 6, 0, 0}));
+    sim.SetMusicVoice(1, 9);
+    EXPECT_EQ(sim.Answer(Request(0x1407))[0], Sealed({0xA5, 0, 0xF6, 0x07, 20, 1, 9, 0}));
     sim.SetCurrentGroup(7);
     sim.SetDelayFlag(1);
     EXPECT_EQ(sim.Answer(Request(0x00AA))[0], Sealed({0xA5, 0, 0xFA, 0xAA, 7, 0}));

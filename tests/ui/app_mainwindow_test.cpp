@@ -296,3 +296,31 @@ TEST_F(MainWindowTest, TearDownWithFramesStillQueuedSendsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// The output pages in the window: every shown control of theirs lies inside
+// the page, and the graph stands under it. Screenshots of the window with
+// each output tab go to $KARAOKE_SHOTS when it is set.
+TEST_F(MainWindowTest, OutputPagesFitTheirPlace) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    for (int tab : {4, 5, 6}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        Page* page = w.PageAt(tab);
+        ASSERT_TRUE(page->IsWindowVisible());
+        EXPECT_EQ(GraphRect().top, page->GetWindowRect().bottom);
+        const plat::Rect client = page->GetClientRect();
+        for (plat::Control* c : page->Controls()) {
+            if (!c->IsWindowVisible()) continue;
+            const plat::Rect r = c->GetWindowRect();
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
+                << c->GetDlgCtrlID();
+        }
+        QApplication::processEvents();
+        if (const char* shots = std::getenv("KARAOKE_SHOTS"))
+            w.grab().save(QString::fromStdString(std::string(shots) + "/window-tab" + std::to_string(tab) + ".png"));
+    }
+}
+
+}  // namespace

@@ -261,6 +261,9 @@ std::vector<Frame> DeviceSimulator::Answer(const Frame& frame) {
             const std::uint8_t channel = frame[FRAME_OFS_CHANNEL];
             if (channel < DeviceState::kChannels) m_state.channels[channel].params[command] = frame;
         }
+        // The music input the program selects is the one the status report gives.
+        if (kind == FRAME_SYS && command == SYS_MUSIC_INPUT && frame.size() == LEN_SYS_MUSIC_INPUT)
+            m_state.musicInput = frame[FRAME_OFS_CHANNEL];
         const bool allowed = !m_allowed || m_allowed->count({kind, command}) != 0;
         if (!m_silent.load() && allowed) {
             if (auto it = m_handlers.find({kind, command}); it != m_handlers.end()) {

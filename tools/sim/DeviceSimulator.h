@@ -11,6 +11,8 @@
 //
 // Built-in answers (each can be replaced with SetHandler):
 //   SYS_POLL   (A5 06 F9 03 06 08) -> status report A5 06 FA 55 <music input> cs
+//              (the music input is the last one selected with SYS_MUSIC_INPUT
+//              A5 06 F9 55 <input> cs, or SetMusicInput's)
 //   SYS_USAGE  (A5 05 F9 08 06)    -> usage report  A5 08 FA 08 <dsp %> 00 <memory %> cs
 // Every other request is recorded and left unanswered until a handler for
 // its (kind, command) is installed. Item reads (kind FRAME_READ) are meant to

@@ -382,6 +382,13 @@ std::array<BYTE, 8> ItemReplies::VolumeLimits() const {
     return m_limits;
 }
 
+void ItemReplies::SetMusicVoice(BYTE on, BYTE value) {
+    std::lock_guard lock(m_lock);
+    Frame& voc = m_state[{CMD_VOC, CH_VOC_LIST, 0}];
+    voc[voc_reply::kOn] = on;
+    voc[voc_reply::kValue] = value;
+}
+
 BYTE ItemReplies::CurrentGroup() const {
     std::lock_guard lock(m_lock);
     return m_group;

@@ -69,6 +69,8 @@ public:
     // direct end), sent as they are.
     void SetVolumeLimits(const std::array<BYTE, 8>& levels);
     std::array<BYTE, 8> VolumeLimits() const;
+    // The music voice item (CMD_VOC, read only): its switch and value.
+    void SetMusicVoice(BYTE on, BYTE value);
     BYTE CurrentGroup() const;
 
 private:

@@ -1,0 +1,373 @@
+// The connect end to end: the main window offscreen connects two seconds
+// after start, through its set-up page's serial link, to the device
+// simulator on a pseudo-terminal (COM1), whose state holds values other
+// than the pages' defaults on every page. Afterwards every page, master
+// slider and volume limit shows the device's values, and "para0.bin" in the
+// settings folder holds the replies' records.
+//
+// The window runs on the manual clock. Inside the connect dialog's modal
+// loop the test ticks the clock; before a tick that looks for a reply it
+// gives the link real time for the device's answer (up to a second, so a
+// loaded machine cannot turn a late answer into a silent tick).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <thread>
+
+#include "app/MainShell.h"
+#include "app/ReplyDispatcher.h"
+#include "app/Zelvo_KRM_P8Dlg.h"
+#include "link/Connection.h"
+#include "link/FrameLayouts.h"
+#include "link/ReadItems.h"
+#include "link/UartConnect.h"
+#include "pages/BandModel.h"
+#include "pages/MicLogic.h"
+#include "pages/OutLogic.h"
+#include "platform/PortMap.h"
+#include "platform/Profile.h"
+#include "res/ControlIds.h"
+#include "tools/sim/DeviceSimulator.h"
+#include "tools/sim/ItemReplies.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A byte or a 16-bit word of a frame.
+struct Field {
+    std::size_t ofs;
+    unsigned value;
+    bool word = false;
+};
+
+class ConnectEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::SetEvents(&events);
+        std::string pattern = (std::filesystem::temp_directory_path() / "connect-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        ASSERT_TRUE(device.Start());
+        ::setenv(plat::kComPortsEnv, device.SlavePath().c_str(), 1);
+    }
+    void TearDown() override {
+        dlg.reset();
+        device.Stop();
+        ::unsetenv(plat::kComPortsEnv);
+        plat::SetEvents(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Puts a parameter frame into the device's state, as a write would.
+    void Write(BYTE command, BYTE len, BYTE channel, std::initializer_list<Field> fields) {
+        std::vector<BYTE> f(len, 0);
+        f[FRAME_OFS_HEAD] = FRAME_HEAD;
+        f[FRAME_OFS_LEN] = len;
+        f[FRAME_OFS_KIND] = FRAME_WRITE;
+        f[FRAME_OFS_CMD] = command;
+        f[FRAME_OFS_CHANNEL] = channel;
+        for (const Field& x : fields) {
+            if (x.word)
+                PutFrameWord(f, x.ofs, x.value);
+            else
+                f[x.ofs] = static_cast<BYTE>(x.value);
+        }
+        SealFrame(f.data());
+        ASSERT_TRUE(replies->ApplyWrite(f)) << int(command) << "/" << int(channel);
+    }
+    void EqBand(BYTE channel, int band, unsigned gainWord, unsigned freq, unsigned qWord, int code) {
+        namespace e = eq_band_frame;
+        Write(CMD_EQ_BAND, LEN_EQ_BAND, channel,
+              {{e::kOn, 1}, {e::kEnabled, 1}, {e::kBand, unsigned(band)}, {e::kGain, gainWord, true},
+               {e::kFreq, freq, true}, {e::kQ, qWord, true}, {e::kFilterCode, unsigned(code)}});
+    }
+    void Drc(BYTE channel, unsigned attack, unsigned release, unsigned threshold10, unsigned ratio10,
+             unsigned knee) {
+        namespace d = drc_frame;
+        Write(CMD_DRC, LEN_DRC, channel,
+              {{d::kSwitch, 1}, {d::kAttack, attack, true}, {d::kRelease, release, true},
+               {d::kThreshold, threshold10, true}, {d::kRatio, ratio10, true}, {d::kSoftKnee, knee}});
+    }
+    void Gate(BYTE channel, unsigned hold, unsigned attack, unsigned release, unsigned start, unsigned end) {
+        namespace g = noise_gate_frame;
+        Write(CMD_NOISE_GATE, LEN_NOISE_GATE, channel,
+              {{g::kSwitch, 1}, {g::kHold, hold, true}, {g::kAttack, attack, true},
+               {g::kRelease, release, true}, {g::kStartLevel, start}, {g::kEndLevel, end}});
+    }
+    void Energy(BYTE channel, unsigned value) {
+        Write(CMD_ENERGY, LEN_ENERGY, channel, {{energy_frame::kSwitch, 1}, {energy_frame::kEnergy, value, true}});
+    }
+    void Volume(BYTE channel, unsigned level, unsigned mute = 0) {
+        Write(CMD_VOLUME, LEN_VOLUME, channel,
+              {{volume_frame::kSwitch, 1}, {volume_frame::kMute, mute}, {volume_frame::kLevel, level, true}});
+    }
+    void Output(BYTE channel, unsigned delay, unsigned hpCode, unsigned hpFreq, unsigned lpCode,
+                unsigned lpFreq) {
+        Write(CMD_DELAY, LEN_DELAY, channel, {{delay_frame::kSwitch, 1}, {delay_frame::kDelay, delay, true}});
+        Write(CMD_PHASE, LEN_PHASE, channel, {{phase_frame::kSwitch, 1}, {phase_frame::kPhase, 180}});
+        namespace l = filter_frame;
+        Write(CMD_HP_FILTER, LEN_HP_FILTER, channel, {{l::kSwitch, 1}, {l::kIirDesc, hpCode}, {l::kFreq, hpFreq, true}});
+        Write(CMD_LP_FILTER, LEN_LP_FILTER, channel, {{l::kSwitch, 1}, {l::kIirDesc, lpCode}, {l::kFreq, lpFreq, true}});
+    }
+    void Routes(unsigned output, std::array<unsigned, 5> levels) {
+        namespace r = routing_frame;
+        Write(CMD_ROUTING, LEN_ROUTING, CH_ROUTING,
+              {{r::kOutput, output}, {r::kMarker, r::kMarkerValue}, {r::kDirect, levels[0]},
+               {r::kEffectLeft, levels[1]}, {r::kEffectRight, levels[2]}, {r::kMusicLeft, levels[3]},
+               {r::kMusicRight, levels[4]}});
+    }
+
+    // Values other than the pages' defaults on every page.
+    void SetDeviceState() {
+        // Music: EQ, compressor, noise gate, energy, voice, master level.
+        EqBand(CH_MUSIC, 3, 26050, 1200, 200, 6);  // +4.5 dB, Q 2, low shelf
+        Drc(CH_MUSIC, 200, 300, 200, 40, 5);
+        Gate(CH_MUSIC, 300, 30, 40, 40, 30);
+        Energy(CH_MUSIC, 120);
+        Volume(CH_MUSIC, 100);  // position 40
+        replies->SetMusicVoice(1, 5);
+        // Mic and Mic 2, the shared feedback suppressor (mode 2).
+        EqBand(CH_MIC1, 5, 25300, 700, 140, 0);
+        Drc(CH_MIC1, 50, 60, 100, 30, 2);
+        Gate(CH_MIC1, 500, 50, 60, 70, 60);
+        Energy(CH_MIC1, 80);
+        Volume(CH_MIC1, 120);  // 48
+        EqBand(CH_MIC2, 12, 26400, 9000, 100, 7);
+        Drc(CH_MIC2, 80, 90, 300, 50, 8);
+        Gate(CH_MIC2, 800, 15, 25, 60, 50);
+        Volume(CH_MIC2, 60);  // 24
+        Write(CMD_FBC, LEN_FBC, CH_FBC,
+              {{fbc_frame::kSwitch, 1}, {fbc_frame::kGain, 100}, {fbc_frame::kFc, 30}, {fbc_frame::kMode, 2}});
+        // Effect: parameters, echo and reverb EQ, volumes; direct level.
+        namespace p = effect_param_frame;
+        Write(CMD_EFFECT_PARAM, LEN_EFFECT_PARAM, CH_EFFECT,
+              {{p::kSwitch, 1}, {p::kDamp, 20}, {p::kRoomSize, 60}, {p::kWidth, 70},
+               {p::kEchoPreDelay, 10, true}, {p::kEchoDelay, 250, true}, {p::kEchoPreDelayRight, 60},
+               {p::kEchoDelayRight, 40}, {p::kEchoDecay, 50}, {p::kEchoDry, 80}, {p::kEchoWet, 10},
+               {p::kReverbDry, 55}, {p::kReverbWet, 65}, {p::kReverbPreDelay, 30, true}});
+        namespace q = effect_eq_frame;
+        Write(CMD_EFFECT_EQ, LEN_EFFECT_EQ, CH_EFFECT,
+              {{q::kEnabled, 1}, {q::kSlot, 2}, {q::kSet, 0}, {q::kFreq, 1500, true},
+               {q::kGain, 25800, true}, {q::kQ, 100, true}, {q::kFilterCode, 0}});
+        Write(CMD_EFFECT_EQ, LEN_EFFECT_EQ, CH_EFFECT,
+              {{q::kEnabled, 1}, {q::kSlot, 0}, {q::kSet, 0}, {q::kFreq, 100, true},
+               {q::kGain, 25600, true}, {q::kQ, 100, true}, {q::kFilterCode, 5}});
+        Write(CMD_EFFECT_EQ, LEN_EFFECT_EQ, CH_EFFECT,
+              {{q::kEnabled, 1}, {q::kSlot, 1}, {q::kSet, 1}, {q::kFreq, 300, true},
+               {q::kGain, 25200, true}, {q::kQ, 100, true}, {q::kFilterCode, 6}});
+        Write(CMD_EFFECT_EQ, LEN_EFFECT_EQ, CH_EFFECT,
+              {{q::kEnabled, 1}, {q::kSlot, 4}, {q::kSet, 1}, {q::kFreq, 9000, true},
+               {q::kGain, 25600, true}, {q::kQ, 100, true}, {q::kFilterCode, 4}});
+        namespace v = effect_volume_frame;
+        Write(CMD_EFFECT_VOLUME, LEN_EFFECT_VOLUME, CH_EFFECT, {{v::kWhich, 0}, {v::kVolume, 85, true}});
+        Write(CMD_EFFECT_VOLUME, LEN_EFFECT_VOLUME, CH_EFFECT, {{v::kWhich, 1}, {v::kVolume, 75, true}});
+        Volume(CH_EFFECT, 50);  // 20
+        Volume(CH_DIRECT, 75);  // 30
+        // The outputs: delay, phase, crossovers, EQ, compressor, volume with
+        // mute, energy, routes.
+        Output(CH_MAIN_LEFT, 100, 35, 120, 18, 10000);  // LR 24 dB, Butterworth 12 dB
+        EqBand(CH_MAIN_LEFT, 10, 26200, 250, 100, 0);
+        Drc(CH_MAIN_LEFT, 20, 30, 150, 60, 4);
+        Volume(CH_MAIN_LEFT, 80, 1);
+        Energy(CH_MAIN_LEFT, 200);
+        Routes(0, {90, 10, 20, 30, 40});
+        Output(CH_MAIN_RIGHT, 150, 1, 40, 14, 16000);  // Bessel 6 dB, Bessel 48 dB
+        EqBand(CH_MAIN_RIGHT, 20, 24600, 2000, 300, 7);
+        Drc(CH_MAIN_RIGHT, 25, 35, 50, 20, 1);
+        Volume(CH_MAIN_RIGHT, 60);
+        Routes(1, {80, 15, 25, 35, 45});
+        Output(CH_BASS, 50, 3, 30, 0, 150);
+        EqBand(CH_BASS, 2, 25400, 45, 100, 0);
+        Drc(CH_BASS, 40, 45, 250, 25, 3);
+        Volume(CH_BASS, 90, 1);
+        Energy(CH_BASS, 300);
+        Routes(2, {20, 30, 40, 50, 60});
+        // System items: group 5, delay flag 0, limits music 10..50, mic
+        // 0..60, effect 5..64, direct 0..40 (as the limits frame sends them).
+        replies->SetCurrentGroup(5);
+        replies->SetDelayFlag(0);
+        replies->SetVolumeLimits({25, 125, 0, 150, 12, 160, 0, 100});
+    }
+
+    // Builds and starts the window.
+    CZelvo_KRM_P8Dlg& Open() {
+        dlg = std::make_unique<CZelvo_KRM_P8Dlg>(CZelvo_KRM_P8Dlg::Options{false, configPath()});
+        EXPECT_TRUE(dlg->Create());
+        dlg->show();
+        QApplication::processEvents();
+        return *dlg;
+    }
+    std::string configPath() const { return (dir / "config.ini").string(); }
+
+    // The connect two seconds after start, driven to its end.
+    void RunAutoConnect() {
+        ScheduleDrive();
+        events.Advance(kAutoConnectMs);
+        events.DeliverPosted();  // WM_AUTO_CONNECT: the dialog runs modally in here
+        EXPECT_TRUE(drove) << "the connect dialog never showed";
+    }
+    // Drives the connect dialog once it shows (the event loop that runs the
+    // timer is the dialog's own).
+    void ScheduleDrive() {
+        QTimer::singleShot(0, [this] {
+            if (!DriveConnectDialog() && ++waits < 1000) ScheduleDrive();
+        });
+    }
+    bool DriveConnectDialog() {
+        UartConnect* connect = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = dynamic_cast<UartConnect*>(w); c && c->isVisible()) connect = c;
+        if (!connect) return false;
+        drove = true;
+        const ConnectMachine& m = connect->Machine();
+        const Uart& uart = dlg->SetUpPage().m_uart;
+        for (int tick = 0; connect->isVisible() && tick < 5000; ++tick) {
+            const bool looks = m.m_nDelay == 0 &&
+                               (m.m_nStep == ConnectMachine::StepAwait ||
+                                (m.m_nStep == ConnectMachine::StepHandshake && m.m_nRetry > 0));
+            if (looks) {
+                const auto deadline = std::chrono::steady_clock::now() + 1000ms;
+                while (uart.m_bFrameReady.load() == 0 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(1ms);
+            }
+            events.Advance(kConnectTickMs);
+            readTicks = tick + 1;
+        }
+        readtype = m.m_readtype;
+        return true;
+    }
+
+    PageLogic& Logic(int tab) { return *dlg->Shell().Pages().Logic(tab); }
+    BandModel& Bands(int tab) { return Logic(tab).Bands(); }
+    int Pos(int tab, int id) { return Logic(tab).Host().SliderPos(id).value_or(-9999); }
+    int MasterPos(int id) { return dlg->Shell().Controls().SliderPos(id).value_or(-9999); }
+
+    plat::ManualEventService events;
+    sim::DeviceSimulator device;
+    std::shared_ptr<ItemReplies> replies = AnswerItemReads(device);
+    std::filesystem::path dir;
+    std::unique_ptr<CZelvo_KRM_P8Dlg> dlg;
+    int readtype = 0;
+    int readTicks = 0;
+    int waits = 0;
+    bool drove = false;
+};
+
+TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
+    SetDeviceState();
+    g_nDelayFlag = 1;  // a stale flag of an earlier run: the device's 0 replaces it
+    Open();
+    RunAutoConnect();
+    ASSERT_EQ(readtype, kReadBackReplies) << "after " << readTicks << " ticks";
+    EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, plat::IDOK);
+    EXPECT_TRUE(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+    EXPECT_EQ(dlg->SetUpPage().m_uart.m_bKrm.load(), 0);
+
+    // Master sliders, their labels and ranges, the limits and config.ini.
+    EXPECT_EQ(MasterPos(IDC_MAIN_MUSIC_LEVEL), 40);
+    EXPECT_EQ(MasterPos(IDC_MAIN_MIC1_LEVEL), 48);
+    EXPECT_EQ(MasterPos(IDC_MAIN_MIC2_LEVEL), 24);
+    EXPECT_EQ(MasterPos(IDC_MAIN_EFFECT_LEVEL), 20);
+    EXPECT_EQ(MasterPos(IDC_MAIN_DIRECT_LEVEL), 30);
+    EXPECT_EQ(dlg->GetDlgItemText(IDC_MAIN_MIC1_LEVEL_VALUE), "48");
+    EXPECT_EQ(dlg->Shell().m_nVolLimit, (VolLimits{10, 50, 0, 60, 5, 64, 0, 40}));
+    EXPECT_EQ(dlg->Shell().Controls().SliderRange(IDC_MAIN_MUSIC_LEVEL), (std::pair{0, 50}));
+    EXPECT_EQ(dlg->Shell().Controls().SliderRange(IDC_MAIN_DIRECT_LEVEL), (std::pair{0, 40}));
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "musicstartvol", -1, configPath()), 10);
+    EXPECT_EQ(plat::GetPrivateProfileInt("Config", "direndvol", -1, configPath()), 40);
+    EXPECT_EQ(dlg->Shell().Controls().ComboSel(IDC_MAIN_EFFECT_GROUP), 4);
+    EXPECT_EQ(g_nDelayFlag.load(), 0);
+
+    // Music.
+    EXPECT_FLOAT_EQ(Bands(0).m_fGain[3], 4.5f);
+    EXPECT_EQ(Bands(0).m_nFreq[3], 1200);
+    EXPECT_FLOAT_EQ(Bands(0).m_fQ[3], 2.0f);
+    EXPECT_EQ(Bands(0).m_nType[3], 2);  // low shelf
+    EXPECT_EQ(Pos(0, IDC_DRC_ATTACK), 200);
+    EXPECT_EQ(Pos(0, IDC_DRC_THRESHOLD), -20);
+    EXPECT_EQ(Pos(0, IDC_DRC_RATIO), 4);
+    EXPECT_EQ(Pos(0, IDC_GATE_HOLD), 300);
+    EXPECT_EQ(Pos(0, IDC_GATE_START), -40);
+    EXPECT_EQ(Pos(0, IDC_GATE_END), -30);
+    EXPECT_EQ(Pos(0, IDC_ENERGY), 120);
+    EXPECT_EQ(Bands(0).m_bVocOn, 1);
+    EXPECT_EQ(Bands(0).m_nVocVal, 5);
+    // Mic and Mic 2.
+    EXPECT_FLOAT_EQ(Bands(1).m_fGain[5], -3.0f);
+    EXPECT_EQ(Pos(1, IDC_DRC_RELEASE), 60);
+    EXPECT_EQ(Pos(1, IDC_GATE_START), -70);
+    EXPECT_EQ(Pos(1, IDC_ENERGY), 80);
+    EXPECT_FLOAT_EQ(Bands(2).m_fGain[12], 8.0f);
+    EXPECT_EQ(Bands(2).m_nType[12], 3);  // high shelf
+    EXPECT_EQ(Pos(2, IDC_DRC_KNEE), 8);
+    EXPECT_EQ(Pos(2, IDC_GATE_HOLD), 800);
+    for (const int tab : {1, 2}) {
+        EXPECT_EQ(dynamic_cast<MicLogic&>(Logic(tab)).FbcSelection(), 2) << tab;
+        EXPECT_EQ(Bands(tab).m_bFbcInvalid, 0);
+    }
+    // Effect.
+    EXPECT_EQ(Pos(3, IDC_EFFECT_DAMP), 20);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_ROOM_SIZE), 60);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_ECHO_DELAY), 250);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_RIGHT_ECHO_PREDELAY), 10);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_RIGHT_ECHO_DELAY), -10);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_ECHO_WET), 50);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_REVERB_PREDELAY), 30);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_ECHO_VOLUME), 85);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_REVERB_VOLUME), 75);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_ECHO_HP), 100);
+    EXPECT_EQ(Pos(3, IDC_EFFECT_REVERB_LP), 9000);
+    EXPECT_FLOAT_EQ(Bands(3).m_fGain[2], 2.0f);
+    EXPECT_EQ(Bands(3).m_nFreq[2], 1500);
+    EXPECT_EQ(Bands(3).m_nRevFreq[1], 300);
+    EXPECT_EQ(Bands(3).m_nRevType[1], 6);
+    EXPECT_EQ(g_nEchoDelay.load(), 250);
+    // Outputs.
+    EXPECT_FLOAT_EQ(Bands(4).m_fGain[10], 6.0f);
+    EXPECT_EQ(Bands(4).m_nHpFamily, 2);
+    EXPECT_EQ(Bands(4).m_nHpSlope, 2);
+    EXPECT_EQ(Bands(4).m_nLpFamily, 1);
+    EXPECT_EQ(Bands(4).m_nLpSlope, 2);
+    EXPECT_EQ(Bands(4).m_bEnergyOn, 1);
+    EXPECT_EQ(dynamic_cast<OutLogic&>(Logic(4)).m_bMute, 1);
+    EXPECT_EQ(g_nMainLeftDelay.load(), 100);
+    EXPECT_FLOAT_EQ(Bands(5).m_fGain[20], -10.0f);
+    EXPECT_EQ(Bands(5).m_nLpSlope, 8);
+    EXPECT_EQ(dynamic_cast<OutLogic&>(Logic(5)).m_bMute, 0);
+    EXPECT_EQ(g_nMainRightDelay.load(), 150);
+    EXPECT_FLOAT_EQ(Bands(6).m_fGain[2], -2.0f);
+    EXPECT_EQ(Bands(6).m_nEnergyTime, 300);
+    EXPECT_EQ(Bands(6).m_nHpSlope, 2);
+    EXPECT_EQ(dynamic_cast<OutLogic&>(Logic(6)).m_bMute, 1);
+    EXPECT_EQ(g_nBassDelay.load(), 50);
+
+    for (int tab = 0; tab < 7; ++tab) {
+        dlg->TabStrip().SetCurSel(tab);
+        dlg->Shell().OnTabChanged();
+        QApplication::processEvents();
+        dlg->grab().save(QString("/work/wt/shots/connect-%1.png").arg(tab));
+    }
+    // The record file: 181 replies, seven of them on channel 6 with a second
+    // record, fewer than 8192 bytes: padded, with the count at 8160.
+    std::ifstream in(dir / "para0.bin", std::ios::binary);
+    const std::vector<BYTE> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(bytes.size(), 8192u);
+    const std::uint32_t n = bytes[8160] | bytes[8161] << 8 | bytes[8162] << 16 | bytes[8163] << 24;
+    EXPECT_EQ(n % 32, 0u);
+    EXPECT_GE(n, 181u * 32);
+    EXPECT_EQ(bytes[0], 0x70);  // the first reply, CMD_ITEM_70
+    std::size_t channel7 = 0;
+    for (std::size_t k = 0; k < n / 32; ++k) channel7 += bytes[32 * k + 1] == CH_MUSIC2 ? 1 : 0;
+    EXPECT_EQ(n / 32, 181u + channel7);
+}
+
+}  // namespace
