@@ -32,3 +32,15 @@ plat::Rect WidenedPage(const plat::Rect& page, int delta);
 
 // The graph moved under `page`: top = the page's bottom, other edges kept.
 plat::Rect GraphUnder(const plat::Rect& graph, const plat::Rect& page);
+
+// The usage row at the bottom right: DSP caption, DSP value, memory caption,
+// memory value (statics 1616, 1617, 1618, 1619), left to right.
+using UsageRow = std::array<plat::Rect, 4>;
+
+// The usage row with each caption wide enough for its text (`dspTextWidth`,
+// `memoryTextWidth` in pixels), computed from the template's row `row`: a
+// caption too narrow grows leftward, keeping its right edge, and pushes
+// what lies left of it the same distance left; the memory value stays put.
+// The DSP caption's left edge stops at `minLeft` (its text is cut there).
+// Captions that fit leave the template's row unchanged.
+UsageRow FitUsageRow(const UsageRow& row, int dspTextWidth, int memoryTextWidth, int minLeft);

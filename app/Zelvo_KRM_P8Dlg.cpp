@@ -93,7 +93,10 @@ bool CZelvo_KRM_P8Dlg::OnInitDialog() {
         slider.SetTicFreq(kMasterTicFreq);
         slider.SetPageSize(1);
     }
+    m_rcUsageRow = {m_stcDspCaption.GetWindowRect(), m_stcDspUsage.GetWindowRect(),
+                    m_stcMemoryCaption.GetWindowRect(), m_stcMemoryUsage.GetWindowRect()};
     m_shell.ApplyStartConfig(config);
+    FitUsageCaptions();
     LayoutPages();
     m_shell.CompleteStart();
     // The indicator takes the size of its picture, top-left corner kept.
@@ -125,8 +128,24 @@ bool CZelvo_KRM_P8Dlg::PreTranslateMessage(const plat::Msg& msg) {
 
 bool CZelvo_KRM_P8Dlg::OnCommand(int id, int code) {
     if (code == plat::CBN_SELCHANGE && id == IDC_MAIN_EFFECT_GROUP) return true;
-    if (code == plat::BN_CLICKED && m_shell.OnCommand(id)) return true;
+    if (code == plat::BN_CLICKED && m_shell.OnCommand(id)) {
+        FitUsageCaptions();  // a language switch changes the captions
+        return true;
+    }
     return Dialog::OnCommand(id, code);
+}
+
+void CZelvo_KRM_P8Dlg::FitUsageCaptions() {
+    const auto textWidth = [](const plat::Static& s) {
+        return s.fontMetrics().horizontalAdvance(plat::ToQt(s.GetWindowText()));
+    };
+    constexpr int kGap = 8;  // kept clear right of EQ PASS
+    const UsageRow row = FitUsageRow(m_rcUsageRow, textWidth(m_stcDspCaption), textWidth(m_stcMemoryCaption),
+                                     m_btnEqPass.GetWindowRect().right + kGap);
+    m_stcDspCaption.MoveWindow(row[0]);
+    m_stcDspUsage.MoveWindow(row[1]);
+    m_stcMemoryCaption.MoveWindow(row[2]);
+    m_stcMemoryUsage.MoveWindow(row[3]);
 }
 
 plat::LResult CZelvo_KRM_P8Dlg::OnNotify(int id, int code) {

@@ -111,6 +111,8 @@ private:
     };
 
     void LayoutPages();
+    // The usage row's captions widened leftward to fit their texts.
+    void FitUsageCaptions();
 
     Options m_options;
     PageRects m_rcPages{};
@@ -143,6 +145,7 @@ private:
     plat::Button m_btnEqReset;
     plat::Button m_btnEqPass;
     plat::Rect m_rcInitClient;
+    UsageRow m_rcUsageRow{};  // as the template places it
 
     // The core and what it works on; the shell goes first.
     ControlsOnlyHost m_controls{*this};

@@ -234,6 +234,29 @@ TEST_F(MainWindowTest, EnglishFromTheMenu) {
     EXPECT_NE(text.find("Language=1"), std::string::npos);
 }
 
+TEST_F(MainWindowTest, UsageCaptionsShowTheirWholeTextInEveryLanguage) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    const plat::Rect memoryValue = w.MapDialogRect(plat::Rect::FromXYWH(692, 322, 20, 8));
+    const plat::Rect memoryCaption = w.MapDialogRect(plat::Rect::FromXYWH(622, 322, 65, 8));
+    for (const int command : {ID_LANG_ENGLISH, ID_LANG_THAI, ID_LANG_VIETNAMESE, ID_LANG_INDONESIAN, ID_LANG_CHINESE}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(w.TriggerMenuCommand(command));
+        for (const int id : {IDC_MAIN_DSP_USAGE_CAPTION, IDC_MAIN_MEMORY_USAGE_CAPTION}) {
+            auto* caption = w.GetDlgItemAs<plat::Static>(id);
+            EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(plat::ToQt(caption->GetWindowText())))
+                << id;
+        }
+        // The row keeps its order and its right end.
+        const auto rect = [&](int id) { return w.GetDlgItem(id)->GetWindowRect(); };
+        EXPECT_LE(rect(IDC_MAIN_DSP_USAGE_CAPTION).right, rect(IDC_MAIN_DSP_USAGE).left);
+        EXPECT_LE(rect(IDC_MAIN_DSP_USAGE).right, rect(IDC_MAIN_MEMORY_USAGE_CAPTION).left);
+        EXPECT_EQ(rect(IDC_MAIN_MEMORY_USAGE), memoryValue);
+        EXPECT_EQ(rect(IDC_MAIN_MEMORY_USAGE_CAPTION).right, memoryCaption.right);
+    }
+    // Chinese fits the template's places.
+    EXPECT_EQ(w.GetDlgItem(IDC_MAIN_MEMORY_USAGE_CAPTION)->GetWindowRect(), memoryCaption);
+}
+
 TEST_F(MainWindowTest, WaitDialogCountsAHundredStepsThenClosesAndIgnoresTheKeys) {
     PageWait wait;
     std::vector<std::string> texts;
