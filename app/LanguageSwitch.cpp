@@ -11,6 +11,7 @@
 #include "app/ShellTexts.h"
 #include "app/ShellView.h"
 #include "app/StartConfig.h"
+#include "link/FrameLayouts.h"
 #include "link/PageSetUp.h"
 #include "pages/LabelHost.h"
 #include "pages/PageKind.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr unsigned kIndicatorRefreshMs = 200;
-constexpr int kEffectGroups = 16;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void LanguageSwitch::SetLanguage(int language) {
     pages.ShowPage(cur, false);
 
     std::vector<std::string> groups;
-    for (int k = 1; k <= kEffectGroups; ++k)
+    for (int k = 1; k <= group_frame::kGroupCount; ++k)
         groups.push_back(texts::Text(texts::kEffectGroupPrefix, lang) + std::to_string(k));
     const std::vector<std::string_view> items(groups.begin(), groups.end());
     controls.RefillCombo(IDC_MAIN_EFFECT_GROUP, items);
