@@ -80,17 +80,15 @@ int EffectGroups::SelectedGroup() const {
 
 bool EffectGroups::CheckConnected() {
     if (m_shell.m_bConnected != 0) return true;
-    const int lang = texts::Lang(m_shell.m_nLanguage);
+    const int lang = m_shell.m_nLanguage;
     m_shell.View().MessageBox(texts::Text(texts::kGroupNotConnected, lang), kGroupBoxCaption,
-                              plat::MB_OK | plat::MB_ICONWARNING,
-                              texts::kLanguageIds[static_cast<std::size_t>(lang)]);
+                              plat::MB_OK | plat::MB_ICONWARNING, texts::LanguageId(lang));
     return false;
 }
 
 bool EffectGroups::Confirm(std::string_view question) {
-    const int lang = texts::Lang(m_shell.m_nLanguage);
     return m_shell.View().MessageBox(question, kGroupBoxCaption, plat::MB_OKCANCEL,
-                                     texts::kLanguageIds[static_cast<std::size_t>(lang)]) == plat::IDOK;
+                                     texts::LanguageId(m_shell.m_nLanguage)) == plat::IDOK;
 }
 
 void EffectGroups::OnBnClickedSave() {
