@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/LinkSupervisor.h"
 #include "app/MainShell.h"
 #include "app/MasterVolume.h"
 #include "app/ShellPages.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr unsigned kKeepAliveMs = 1000;
 constexpr int kLinkCountdownAfterConnect = 4;
 constexpr int kDeviceLevelMax = 160;
 
@@ -78,8 +78,9 @@ void ReplyDispatcher::OnConnect() {
     m_fileParaDump.Open((folder / ParaDumpFileName(group)).string());
     m_nReplyFrames = 0;
 
+    const bool supervised = m_shell.Link().PauseForConnect();
     const int result = m_shell.View().RunConnectDialog();
-    if (result == plat::IDOK) m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true);
+    if (result == plat::IDOK || supervised) m_shell.Link().StartKeepAlive();
 
     // Nothing reads the file: a file that cannot be written costs nothing
     // but the file.
