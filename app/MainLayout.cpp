@@ -20,18 +20,17 @@ plat::Rect GraphUnder(const plat::Rect& graph, const plat::Rect& page) {
     return {graph.left, page.bottom, graph.right, graph.bottom};
 }
 
-UsageRow FitUsageRow(const UsageRow& row, int dspTextWidth, int memoryTextWidth, int minLeft) {
-    UsageRow fitted = row;
-    const auto shift = [](plat::Rect& r, int by) {
-        r.left -= by;
-        r.right -= by;
-    };
-    const int memoryGrow = std::max(0, memoryTextWidth - row[2].Width());
-    fitted[2].left -= memoryGrow;
-    shift(fitted[1], memoryGrow);
-    shift(fitted[0], memoryGrow);
-    const int dspGrow = std::max(0, dspTextWidth - fitted[0].Width());
-    fitted[0].left -= dspGrow;
-    if (fitted[0].left < minLeft) fitted[0].left = std::min(minLeft, fitted[0].right);
-    return fitted;
+std::vector<plat::Rect> FitRowToTexts(std::vector<plat::Rect> row, std::span<const int> need, int gap,
+                                      int minLeft) {
+    for (std::size_t i = row.size(); i-- > 0;) {
+        if (i < need.size()) row[i].left = std::min(row[i].left, row[i].right - need[i]);
+        if (i == 0) break;
+        const int overlap = row[i - 1].right - (row[i].left - gap);
+        if (overlap > 0) {
+            row[i - 1].left -= overlap;
+            row[i - 1].right -= overlap;
+        }
+    }
+    if (!row.empty() && row[0].left < minLeft) row[0].left = std::min(minLeft, row[0].right);
+    return row;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -33,14 +34,12 @@ plat::Rect WidenedPage(const plat::Rect& page, int delta);
 // The graph moved under `page`: top = the page's bottom, other edges kept.
 plat::Rect GraphUnder(const plat::Rect& graph, const plat::Rect& page);
 
-// The usage row at the bottom right: DSP caption, DSP value, memory caption,
-// memory value (statics 1616, 1617, 1618, 1619), left to right.
-using UsageRow = std::array<plat::Rect, 4>;
-
-// The usage row with each caption wide enough for its text (`dspTextWidth`,
-// `memoryTextWidth` in pixels), computed from the template's row `row`: a
-// caption too narrow grows leftward, keeping its right edge, and pushes
-// what lies left of it the same distance left; the memory value stays put.
-// The DSP caption's left edge stops at `minLeft` (its text is cut there).
-// Captions that fit leave the template's row unchanged.
-UsageRow FitUsageRow(const UsageRow& row, int dspTextWidth, int memoryTextWidth, int minLeft);
+// One row of controls (left to right) fitted to the texts of the interface
+// language: control i grows to the left until it is `need[i]` wide (a
+// narrower need keeps it); a control that then comes closer than `gap` to
+// its left neighbour pushes the neighbour left by the difference, and so on
+// down the row, so the row's right end stays. The leftmost control never
+// starts left of `minLeft` (it is narrowed instead). `need` shorter than the
+// row leaves the rest as it is.
+std::vector<plat::Rect> FitRowToTexts(std::vector<plat::Rect> row, std::span<const int> need, int gap,
+                                      int minLeft);

@@ -1,7 +1,6 @@
 // Page and graph placement of the main window.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include "app/MainLayout.h"
@@ -32,28 +31,31 @@ TEST(MainLayout, GraphHangsUnderThePage) {
     EXPECT_EQ(GraphUnder(Rect{9, 346, 1253, 636}, Rect{9, 78, 1253, 293}), (Rect{9, 293, 1253, 636}));
 }
 
-TEST(MainLayout, UsageCaptionsGrowLeftwardToFitTheirTexts) {
-    const UsageRow row = {Rect{915, 665, 1029, 681}, Rect{1040, 665, 1075, 681}, Rect{1089, 665, 1202, 681},
-                          Rect{1211, 665, 1246, 681}};
+TEST(MainLayout, RowFittedToTextsGrowsLeftAndPushesItsNeighbours) {
+    using plat::Rect;
+    const std::vector<Rect> row = {{100, 0, 150, 10}, {160, 0, 200, 10}, {210, 0, 260, 10}};
     struct Case {
-        int dsp, memory, minLeft;
-        UsageRow fitted;
+        const char* name;
+        std::vector<int> need;
+        int minLeft;
+        std::vector<Rect> fitted;
     };
     const Case cases[] = {
-        // Both fit: the template's row.
-        {114, 113, 200, row},
-        // The memory caption needs 23 more: it grows, the DSP pair moves left.
-        {100, 136, 200,
-         {Rect{892, 665, 1006, 681}, Rect{1017, 665, 1052, 681}, Rect{1066, 665, 1202, 681}, row[3]}},
-        // Both too narrow.
-        {160, 180, 200,
-         {Rect{802, 665, 962, 681}, Rect{973, 665, 1008, 681}, Rect{1022, 665, 1202, 681}, row[3]}},
-        // The DSP caption stops at the left bound.
-        {900, 113, 500, {Rect{500, 665, 1029, 681}, row[1], row[2], row[3]}},
+        {"every text fits", {50, 40, 20}, 0, row},
+        {"grows into the gap", {50, 40, 56}, 0, {{100, 0, 150, 10}, {160, 0, 200, 10}, {204, 0, 260, 10}}},
+        {"pushes one neighbour", {50, 40, 60}, 0, {{100, 0, 150, 10}, {158, 0, 198, 10}, {200, 0, 260, 10}}},
+        {"pushes down the row", {50, 60, 80}, 0, {{66, 0, 116, 10}, {118, 0, 178, 10}, {180, 0, 260, 10}}},
+        {"the first stops at minLeft", {80, 40, 20}, 90, {{90, 0, 150, 10}, {160, 0, 200, 10}, {210, 0, 260, 10}}},
+        {"needs missing for the rest", {}, 0, row},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.dsp) + "/" + std::to_string(c.memory));
-        EXPECT_EQ(FitUsageRow(row, c.dsp, c.memory, c.minLeft), c.fitted);
+        const std::vector<Rect> fitted = FitRowToTexts(row, c.need, 2, c.minLeft);
+        ASSERT_EQ(fitted.size(), c.fitted.size()) << c.name;
+        for (std::size_t i = 0; i < fitted.size(); ++i) {
+            EXPECT_EQ(fitted[i].left, c.fitted[i].left) << c.name << " " << i;
+            EXPECT_EQ(fitted[i].right, c.fitted[i].right) << c.name << " " << i;
+            EXPECT_EQ(fitted[i].top, c.fitted[i].top) << c.name << " " << i;
+        }
     }
 }
 
