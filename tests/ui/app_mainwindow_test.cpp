@@ -144,6 +144,19 @@ TEST_F(MainWindowTest, EnterAndEscapeDoNotCloseTheWindow) {
     EXPECT_EQ(w.GetResult(), plat::IDOK);
 }
 
+TEST_F(MainWindowTest, AClickWithCtrlAndShiftHeldReachesTheControl) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    plat::Rect item;
+    ASSERT_TRUE(w.TabStrip().GetItemRect(3, item));
+    QTest::mouseClick(&w.TabStrip(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                      QPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    EXPECT_EQ(w.TabStrip().GetCurSel(), 3);
+    EXPECT_TRUE(w.PageAt(3)->IsWindowVisible());
+    QTest::mouseClick(w.GetDlgItem(IDC_MAIN_EQ_PASS)->Widget(), Qt::LeftButton,
+                      Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(w.Graph().Model().EqBypass());
+}
+
 TEST_F(MainWindowTest, EnterStillConfirmsABandEdit) {
     CZelvo_KRM_P8Dlg& w = Open();
     auto* gain = w.PageAt(0)->m_arrEdits[0].get();  // band 1 gain
