@@ -169,6 +169,6 @@ void LinkSupervisor::OnDspUpdate() {
     if (!m_launch(kFirmwareLoader)) {
         const int lang = m_shell.m_nLanguage;
         m_shell.View().MessageBox(texts::Text(texts::kLoaderStartFailed, lang), kFirmwareLoader,
-                                  plat::MB_OK, texts::kLanguageIds[std::size_t(texts::Lang(lang))]);
+                                  plat::MB_OK, texts::LanguageId(lang));
     }
 }

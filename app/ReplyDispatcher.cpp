@@ -16,7 +16,6 @@
 #include "pages/LabelHost.h"
 #include "pages/OutLogic.h"
 #include "pages/PageKind.h"
-#include "platform/Profile.h"
 #include "res/ControlIds.h"
 
 namespace {
@@ -178,8 +177,8 @@ int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
         controls.SetControlText(MasterVolumeValueIds[k],
                                 std::to_string(controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
     }
-    for (std::size_t k = 0; k < kVolLimitKeys.size(); ++k)
-        plat::WritePrivateProfileString(kConfigSection, kVolLimitKeys[k], std::to_string((*limits)[k]),
-                                        m_shell.m_strConfigPath);
+    // No box in the middle of the read-back: a folder that cannot be
+    // written has been reported by the language write at start.
+    (void)WriteVolLimits(*limits, m_shell.m_strConfigPath);
     return 1;
 }
