@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/LinkSupervisor.h"
 #include "app/MainShell.h"
 #include "app/MasterVolume.h"
 #include "app/ShellPages.h"
@@ -11,6 +12,7 @@
 #include "app/StartConfig.h"
 #include "controls/Messages.h"
 #include "link/Connection.h"
+#include "link/FrameLayouts.h"
 #include "link/PageSetUp.h"
 #include "pages/EffectLogic.h"
 #include "pages/LabelHost.h"
@@ -20,9 +22,7 @@
 
 namespace {
 
-constexpr unsigned kKeepAliveMs = 1000;
 constexpr int kLinkCountdownAfterConnect = 4;
-constexpr int kGroupCount = 16;
 constexpr int kDeviceLevelMax = 160;
 
 int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
@@ -78,8 +78,9 @@ void ReplyDispatcher::OnConnect() {
     m_fileParaDump.Open((folder / ParaDumpFileName(group)).string());
     m_nReplyFrames = 0;
 
+    const bool supervised = m_shell.Link().PauseForConnect();
     const int result = m_shell.View().RunConnectDialog();
-    if (result == plat::IDOK) m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true);
+    if (result == plat::IDOK || supervised) m_shell.Link().StartKeepAlive();
 
     // Nothing reads the file: a file that cannot be written costs nothing
     // but the file.
@@ -144,7 +145,7 @@ void ReplyDispatcher::StoreMasterLevel(int channel, int level) {
 
 int ReplyDispatcher::OnCurrentGroup(const ReplyFrame& f) {
     if (const auto value = DecodeSysValueReply(f)) {
-        const int group = std::clamp(*value, 1, kGroupCount);
+        const int group = std::clamp(*value, 1, group_frame::kGroupCount);
         m_shell.Controls().SetComboSel(IDC_MAIN_EFFECT_GROUP, group - 1);
     }
     return 1;
