@@ -84,10 +84,12 @@ inline std::string ControlState(const FakeLabelPage& p) {
     return s.str();
 }
 
-// A page as the user and the device could tell it: its controls, its band
-// model and the preset section it would write.
+// A page as the user and the device could tell it: the preset section it
+// would write, its controls and its band model (after the write, which
+// derives the switch flags from the sliders).
 inline std::string PageState(FakePage& page) {
-    return ControlState(page.host) + BandState(page.bands) + page.GetPresetEqText();
+    const std::string text = page.GetPresetEqText();
+    return text + ControlState(page.host) + BandState(page.bands);
 }
 
 inline std::string ShellState(FakeShell& f) {
@@ -108,6 +110,17 @@ inline constexpr EqBounds kWriterBounds = {kEqFreqMin, kEqFreqMax, kEqGainMin, k
 // What a device reply can carry: a 16-bit frequency, a gain of
 // ((byte - 100) x 256 + byte) / 100 and a 16-bit Q word / 100.
 inline constexpr EqBounds kReplyBounds = {0, 0xFFFF, -256.0f, 400.0f, 0.0f, 655.35f};
+
+// Stops the run when two states differ, showing the first line that does.
+inline void CheckSame(const std::string& a, const std::string& b, const char* what) {
+    if (a == b) return;
+    std::istringstream sa(a), sb(b);
+    std::string la, lb;
+    while (std::getline(sa, la) && std::getline(sb, lb) && la == lb) {
+    }
+    std::fprintf(stderr, "first difference:\n  %s\n  %s\n", la.c_str(), lb.c_str());
+    FUZZ_CHECK(a == b, what);
+}
 
 inline bool InBounds(const EqBounds& b, int freq, float gain, float q) {
     return freq >= b.freqMin && freq <= b.freqMax && std::isfinite(gain) && gain >= b.gainMin &&

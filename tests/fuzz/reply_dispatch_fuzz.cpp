@@ -126,6 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run stale = RunSteps(steps, false);
     FUZZ_CHECK(zero.answers == stale.answers, "answers do not depend on bytes past the frame");
     FUZZ_CHECK(zero.recordBytes == stale.recordBytes, "records do not depend on bytes past the frame");
-    FUZZ_CHECK(zero.state == stale.state, "stored values do not depend on bytes past the frame");
+    fuzz::CheckSame(zero.state, stale.state, "stored values do not depend on bytes past the frame");
     return 0;
 }
