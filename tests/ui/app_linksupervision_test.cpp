@@ -16,6 +16,7 @@
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/IndicatorBitmaps.h"
+#include "ui/ForwardingEvents.h"
 
 namespace {
 
@@ -44,25 +45,16 @@ private:
 // The program's clock with the keep-alive running `divisor` times faster,
 // so that many silent spells fit into a short test. Everything else keeps
 // its time.
-class FastKeepAlive final : public plat::EventService {
+class FastKeepAlive final : public ForwardingEvents {
 public:
-    FastKeepAlive(plat::EventService& inner, unsigned divisor) : m_inner(inner), m_divisor(divisor) {}
-    void SetTimer(plat::TimerTarget* t, plat::TimerId id, unsigned ms, bool repeat) override {
-        m_inner.SetTimer(t, id, id == IDT_KEEP_ALIVE ? ms / m_divisor : ms, repeat);
+    FastKeepAlive(plat::EventService& base, unsigned divisor) : ForwardingEvents(base), m_divisor(divisor) {}
+
+protected:
+    unsigned Period(plat::TimerTarget*, plat::TimerId id, unsigned ms) override {
+        return id == IDT_KEEP_ALIVE ? ms / m_divisor : ms;
     }
-    void KillTimer(plat::TimerTarget* t, plat::TimerId id) override { m_inner.KillTimer(t, id); }
-    void KillAllTimers(plat::TimerTarget* t) override { m_inner.KillAllTimers(t); }
-    bool IsTimerArmed(const plat::TimerTarget* t, plat::TimerId id) const override {
-        return m_inner.IsTimerArmed(t, id);
-    }
-    std::uint64_t NowMs() const override { return m_inner.NowMs(); }
-    void PostMessage(plat::MessageTarget* t, unsigned msg, plat::WParam w, plat::LParam l) override {
-        m_inner.PostMessage(t, msg, w, l);
-    }
-    void ForgetTarget(plat::MessageTarget* t) override { m_inner.ForgetTarget(t); }
 
 private:
-    plat::EventService& m_inner;
     unsigned m_divisor;
 };
 
