@@ -205,6 +205,16 @@ TEST(VolumeLimits, SeveralLoweredSlidersShareOneTimer) {
     EXPECT_EQ(f.controls.SliderPos(IDC_MAIN_EFFECT_LEVEL), 30);
 }
 
+TEST(VolumeLimits, TheDialogGetsTheInterfaceLanguageAndTheCurrentLimits) {
+    ShellFixture s;
+    FakeShell& f = s.f;
+    f.shell.OnCommand(ID_LANG_VIETNAMESE);
+    s.Answer({1, 2, 3, 4, 5, 6, 7, 8});
+    s.Answer({0, 64, 0, 64, 0, 64, 0, 64});
+    EXPECT_EQ(f.view.limitsLang, 3);
+    EXPECT_EQ(f.view.limitsShown, (VolLimits{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
 TEST(VolumeLimits, CancelLeavesSlidersDeviceAndFileUntouched) {
     ShellFixture s;
     FakeShell& f = s.f;
