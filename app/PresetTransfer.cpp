@@ -84,8 +84,7 @@ PresetCheck PresetTransfer::ImportLines(const std::vector<std::string>& lines) {
 
     const PresetCheck check = CheckPresetLines(lines, logics);
     if (check == PresetCheck::CutShort) {
-        m_shell.View().MessageBox(kBadParameter, "", plat::MB_OK | plat::MB_ICONWARNING,
-                                  m_shell.m_nLanguage);
+        m_shell.View().MessageBox(kBadParameter, "", plat::MB_OK | plat::MB_ICONSTOP, m_shell.m_nLanguage);
         return check;
     }
     if (check == PresetCheck::NoPreset) {
