@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LanguageMenus.h"
 #include "app/LinkSupervisor.h"
 #include "app/MainShell.h"
 #include "app/ShellPages.h"
@@ -15,6 +16,7 @@
 #include "pages/LabelHost.h"
 #include "pages/PageKind.h"
 #include "platform/Profile.h"
+#include "platform/WinDefs.h"
 #include "res/ControlIds.h"
 
 namespace {
@@ -25,11 +27,22 @@ constexpr int kEffectGroups = 16;
 }  // namespace
 
 LanguageSwitch::LanguageSwitch(MainShell& shell) : ShellModule(shell) {
-    // The language commands, in language order.
-    constexpr std::array<int, texts::kLanguageCount> kCommands = {
-        ID_LANG_CHINESE, ID_LANG_ENGLISH, ID_LANG_THAI, ID_LANG_VIETNAMESE, ID_LANG_INDONESIAN};
+    RegisterLanguageMenus();
     for (int lang = 0; lang < texts::kLanguageCount; ++lang)
-        m_shell.HandleCommand(kCommands[static_cast<std::size_t>(lang)], [this, lang] { SetLanguage(lang); });
+        m_shell.HandleCommand(kLanguageCommands[static_cast<std::size_t>(lang)],
+                              [this, lang] { SetLanguage(lang); });
+}
+
+void LanguageSwitch::ReportSettingsWrite(bool ok) {
+    if (ok) {
+        m_bWriteFailShown = false;
+        return;
+    }
+    if (m_bWriteFailShown) return;
+    m_bWriteFailShown = true;
+    m_shell.View().MessageBox(texts::Text(texts::kSettingsNotSaved, m_shell.m_nLanguage), "",
+                              plat::MB_OK | plat::MB_ICONWARNING,
+                              static_cast<int>(texts::LanguageId(m_shell.m_nLanguage)));
 }
 
 void LanguageSwitch::SetLanguage(int language) {
@@ -75,7 +88,7 @@ void LanguageSwitch::SetLanguage(int language) {
     m_shell.SetUp().SetLanguage(lang);
     controls.SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(lang, m_shell.m_bConnected != 0));
     m_shell.m_nLanguage = lang;
-    plat::WritePrivateProfileString(kConfigSection, kLanguageKey, std::to_string(lang),
-                                     m_shell.m_strConfigPath);
+    ReportSettingsWrite(plat::WritePrivateProfileString(kConfigSection, kLanguageKey,
+                                                        std::to_string(lang), m_shell.m_strConfigPath));
     m_shell.SetTimer(IDT_INDICATOR, kIndicatorRefreshMs);
 }

@@ -1,5 +1,5 @@
 // LanguageSwitch: the interface language of the whole window: the language
-// commands, the language's menu, and the relabelling of the main window's
+// commands, the language's menu (app/LanguageMenus.h), and the relabelling of the main window's
 // own controls, the tab strip and every page.
 //
 // A module of the main window's core (app/ShellModule.h).
@@ -20,4 +20,14 @@ public:
     // indicator picture of `lang`; m_nLanguage; "Language" written to the
     // settings file; the indicator refresh armed (200 ms).
     void SetLanguage(int lang);
+
+    // Tells the user, in the interface language, that the settings file
+    // could not be written (`ok` false): one warning box per run of failed
+    // writes, so a read-only folder does not raise a box at every switch; a
+    // successful write (`ok` true) arms the warning again. Callers pass the
+    // result of one whole save (every key written for one change).
+    void ReportSettingsWrite(bool ok);
+
+private:
+    bool m_bWriteFailShown = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/Launcher.h"
 #include "platform/WinDefs.h"
 #include "res/ControlIds.h"
+#include "res/IndicatorBitmaps.h"
 #include "res/LangText.h"
 
 int g_nPollTicks = 0;
@@ -50,7 +51,7 @@ void UartLinkPort::Close() { m_uart.Close(); }
 // --- the module ----------------------------------------------------------------------------
 
 int IndicatorBitmap(int lang, bool on) {
-    const IndicatorBitmaps& row = kIndicatorBitmaps[static_cast<std::size_t>(texts::Lang(lang))];
+    const res::IndicatorBitmaps& row = res::kIndicatorBitmaps[static_cast<std::size_t>(texts::Lang(lang))];
     return on ? row.connected : row.notConnected;
 }
 
@@ -160,6 +161,15 @@ int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {
     return result;
 }
 
+bool LinkSupervisor::PauseForConnect() {
+    const bool running = m_shell.IsTimerArmed(IDT_KEEP_ALIVE);
+    m_shell.KillTimer(IDT_KEEP_ALIVE);
+    m_shell.m_nMissedPolls = 0;
+    return running;
+}
+
+void LinkSupervisor::StartKeepAlive() { m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true); }
+
 void LinkSupervisor::OnDspUpdate() {
     // Always release the port, connected or not, so that the reopen of a
     // silent link cannot take it from the loader.
@@ -169,6 +179,6 @@ void LinkSupervisor::OnDspUpdate() {
     if (!m_launch(kFirmwareLoader)) {
         const int lang = m_shell.m_nLanguage;
         m_shell.View().MessageBox(texts::Text(texts::kLoaderStartFailed, lang), kFirmwareLoader,
-                                  plat::MB_OK, texts::kLanguageIds[std::size_t(texts::Lang(lang))]);
+                                  plat::MB_OK, texts::LanguageId(lang));
     }
 }

@@ -6,7 +6,6 @@
 // A module of the main window's core (app/ShellModule.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,15 +18,7 @@
 
 class Uart;
 
-// Indicator pictures per language (0 zh .. 4 id): connected, not connected.
-struct IndicatorBitmaps {
-    int connected;
-    int notConnected;
-};
-inline constexpr std::array<IndicatorBitmaps, 5> kIndicatorBitmaps = {{
-    {195, 194}, {205, 204}, {207, 206}, {209, 210}, {211, 214}}};
-
-// The indicator picture of language `lang` (any value outside 0..4 counts
+// The indicator picture (res/IndicatorBitmaps.h) of language `lang` (any value outside 0..4 counts
 // as 0) for the state `on`.
 int IndicatorBitmap(int lang, bool on);
 
@@ -98,6 +89,14 @@ public:
     // counts only when all its bytes are inside and its length fits its
     // command.
     int ParseStatusFrames(std::span<const BYTE> raw);
+    // The connect reads with the keep-alive stopped: its polls would mix
+    // with the read-back and its ticks would count the read-back's frames as
+    // missing status reports. Stops the keep-alive, starts the missed-poll
+    // count again and returns whether the keep-alive was running.
+    bool PauseForConnect();
+    // Starts (or restarts) the keep-alive: every 1000 ms, repeating.
+    void StartKeepAlive();
+
     // Menu 32880: stops the keep-alive, closes the port, shows not connected
     // and starts the firmware loader; a loader that cannot be started is
     // reported in the interface language.

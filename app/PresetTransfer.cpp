@@ -9,6 +9,7 @@
 #include "app/ShellView.h"
 #include "controls/GraphWaveModel.h"
 #include "platform/AtomicFile.h"
+#include "res/LangText.h"
 #include "platform/WinDefs.h"
 #include "res/ControlIds.h"
 
@@ -50,7 +51,7 @@ void PresetTransfer::OnFileExport() {
     if (!ExportTo(*path)) {
         const bool zh = m_shell.m_nLanguage == 0;
         m_shell.View().MessageBox(zh ? kSaveFailZh : kSaveFailOther, "", plat::MB_OK,
-                                  m_shell.m_nLanguage);
+                                  texts::LanguageId(m_shell.m_nLanguage));
     }
     m_shell.View().RunWaitDialog();
 }
@@ -64,7 +65,7 @@ void PresetTransfer::OnFileImport() {
     const bool zh = m_shell.m_nLanguage == 0;
     const auto say = [&](std::string_view zhText, std::string_view otherText) {
         m_shell.View().MessageBox(zh ? zhText : otherText, "", plat::MB_OK | plat::MB_ICONWARNING,
-                                  m_shell.m_nLanguage);
+                                  texts::LanguageId(m_shell.m_nLanguage));
     };
     switch (status) {
     case ReadStatus::Ok: break;
@@ -84,13 +85,14 @@ PresetCheck PresetTransfer::ImportLines(const std::vector<std::string>& lines) {
 
     const PresetCheck check = CheckPresetLines(lines, logics);
     if (check == PresetCheck::CutShort) {
-        m_shell.View().MessageBox(kBadParameter, "", plat::MB_OK | plat::MB_ICONSTOP, m_shell.m_nLanguage);
+        m_shell.View().MessageBox(kBadParameter, "", plat::MB_OK | plat::MB_ICONSTOP,
+                                  texts::LanguageId(m_shell.m_nLanguage));
         return check;
     }
     if (check == PresetCheck::NoPreset) {
         const bool zh = m_shell.m_nLanguage == 0;
         m_shell.View().MessageBox(zh ? kNotPresetZh : kNotPresetOther, "",
-                                  plat::MB_OK | plat::MB_ICONWARNING, m_shell.m_nLanguage);
+                                  plat::MB_OK | plat::MB_ICONWARNING, texts::LanguageId(m_shell.m_nLanguage));
         return check;
     }
 

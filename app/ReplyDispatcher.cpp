@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/LinkSupervisor.h"
 #include "app/MainShell.h"
 #include "app/MasterVolume.h"
 #include "app/ShellPages.h"
@@ -16,12 +17,10 @@
 #include "pages/LabelHost.h"
 #include "pages/OutLogic.h"
 #include "pages/PageKind.h"
-#include "platform/Profile.h"
 #include "res/ControlIds.h"
 
 namespace {
 
-constexpr unsigned kKeepAliveMs = 1000;
 constexpr int kLinkCountdownAfterConnect = 4;
 constexpr int kGroupCount = 16;
 constexpr int kDeviceLevelMax = 160;
@@ -79,8 +78,9 @@ void ReplyDispatcher::OnConnect() {
     m_fileParaDump.Open((folder / ParaDumpFileName(group)).string());
     m_nReplyFrames = 0;
 
+    const bool supervised = m_shell.Link().PauseForConnect();
     const int result = m_shell.View().RunConnectDialog();
-    if (result == plat::IDOK) m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true);
+    if (result == plat::IDOK || supervised) m_shell.Link().StartKeepAlive();
 
     // Nothing reads the file: a file that cannot be written costs nothing
     // but the file.
@@ -178,8 +178,8 @@ int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
         controls.SetControlText(MasterVolumeValueIds[k],
                                 std::to_string(controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
     }
-    for (std::size_t k = 0; k < kVolLimitKeys.size(); ++k)
-        plat::WritePrivateProfileString(kConfigSection, kVolLimitKeys[k], std::to_string((*limits)[k]),
-                                        m_shell.m_strConfigPath);
+    // No box in the middle of the read-back: a folder that cannot be
+    // written has been reported by the language write at start.
+    (void)WriteVolLimits(*limits, m_shell.m_strConfigPath);
     return 1;
 }

@@ -55,9 +55,10 @@ public:
 
     // The connect: the record file "para<n>.bin" (n the selection of the
     // effect-group combo, -1 with none) in the folder of the settings file
-    // (the working directory), then the connect dialog. When it ends with
-    // IDOK the keep-alive timer starts (1000 ms, repeating; one already
-    // running is left alone). Then the record file is written, the link
+    // (the working directory), then the connect dialog, which reads with the
+    // keep-alive stopped and the missed-poll count at 0. When it ends with
+    // IDOK, or when the keep-alive ran before it, the keep-alive (re)starts
+    // (1000 ms, repeating). Then the record file is written, the link
     // countdown is 4 and the link is back in text mode, whatever the outcome.
     void OnConnect();
 

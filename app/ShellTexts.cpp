@@ -37,4 +37,73 @@ const std::array<MasterCaption, 5> kMasterCaptions = {{
 
 const TextRow kEffectGroupPrefix = {{"音效", "Effect", "เอฟเฟค", "Hiệu ứng", "Efek"}};
 
+const std::array<TextRow, 3> kMenuPopupCaptions = {{
+    {{"文件(&F)", "File(F)", "ไฟล์(F)", "Cấu hình(&F)", "Folder(F)"}},
+    {{"语言(&L)", "Language(L)", "ภาษา(L)", "Ngôn ngữ(&L)", "Bahasa(L)"}},
+    {{"操作(&O)", "Operation(&O)", "การดำเนินการ(&O)", "Chức năng(&O)", "Pengoperasian(&O)"}},
+}};
+
+const std::array<MenuTextRow, 6> kFileMenuItems = {{
+    {ID_FILE_IMPORT, {{"导入(&O)", "Import(&O)", "นำเข้า(&O)", "Nhập(&O)", "Impor(&O)"}}},
+    {ID_FILE_EXPORT, {{"导出(&S)", "Export(&S)", "ส่งออก(&S)", "xuất(&S)", "Ekspor(&S)"}}},
+    {0, {{"", "", "", "", ""}}},
+    {ID_MENU_CONNECT,
+     {{"连接(&C)", "Connect(&C)", "เชื่อมต่อ(&C)", "Kết nối(&C)", "Menghubungkan(&C)"}}},
+    {0, {{"", "", "", "", ""}}},
+    {ID_MENU_EXIT, {{"退出(&E)", "Exit(E)", "ออก(E)", "Thoát(&E)", "Keluar(E)"}}},
+}};
+
+const std::array<MenuTextRow, 5> kLanguageMenuItems = {{
+    {ID_LANG_CHINESE, {{"中文(&C)", "Chinese(&C)", "จีน(C)", "Tiếng Hoa(&C)", "China(&C)"}}},
+    {ID_LANG_ENGLISH, {{"英文(&E)", "Englise(&E)", "อังกฤษ(E)", "Tiếng Anh(&E)", "Inggris(&E)"}}},
+    {ID_LANG_THAI, {{"泰文(&T)", "Thai(&T)", "ไทย(&T)", "Thái(&T)", "Thai(&T)"}}},
+    {ID_LANG_VIETNAMESE,
+     {{"越南语(&V)", "Vietnamese(&V)", "ภาษาเวียดนาม(&V)", "ViệtName(&V)", "Vietnam(&V)"}}},
+    {ID_LANG_INDONESIAN, {{"印度尼西亚语(&I)", "Indonesia(&I)", "ประเทศอินโดนีเซีย(&I)",
+                           "Indonesia(&I)", "Indonesia(&I)"}}},
+}};
+
+const std::array<MenuTextRow, 3> kOperationMenuItems = {{
+    {ID_MENU_RESET_FACTORY, {{"恢复出厂设置(&R)", "Reset Factory(&R)", "คืนค่าโรงงาน(&R)",
+                              "Trả về mặc định(&R)", "Atur Ulang Pabrik(&R)"}}},
+    {ID_MENU_DSP_UPDATE, {{"DSP固件升级(&U)", "DSP Update(&U)", "อัพเกรด(&U)", "Cập nhật DSP(&U)",
+                           "Memperbarui DSP(&U)"}}},
+    {ID_MENU_VOLUME_LIMIT, {{"音量限制(&L)", "Volume Limit(&L)", "จำกัดปริมาณ(&L)",
+                             "Giới hạn lượng(&L)", "Batas Volume(&L)"}}},
+}};
+
+const TextRow kVolLimitTitle = {
+    {"音量限制", "Volume limit", "จำกัดปริมาณ", "Giới hạn lượng", "Batas volume"}};
+
+const std::array<TextRow, 8> kVolLimitCaptions = {{
+    {{"音乐起始音量:", "Music min volume:", "เพลงระดับเสียงต่ำสุด:", "Âm nhạc tối thiểu:",
+      "Volume min musik:"}},
+    {{"音乐最大音量:", "Music max volume:", "ปริมาณสูงสุดของเพลง:", "Âm thanh Chanh:",
+      "Volume mak musik:"}},
+    {{"话筒起始音量:", "Mic min volume:", "ไมโครโฟนระดับเสียงต่ำสุด:", "Mức tối thiểu điện thoại:",
+      "Volume min mikrofon:"}},
+    {{"话筒最大音量:", "Mic max volume:", "ปริมาณสูงสุดของไมโครโฟน:", "Âm thanh tối đa:",
+      "Volume mikrofon mak:"}},
+    {{"效果起始音量:", "Effect min volume:", "ผลของระดับเสียงต่ำสุด:", "Cỡ tối thiểu hiệu ứng:",
+      "Efek volume min:"}},
+    {{"效果最大音量:", "Effect max volume:", "ปริมาณสูงสุดของผล:", "Áp dụng tối đa:",
+      "Efek volume mak:"}},
+    {{"直达音起始音量:", "Direct min volume:", "ระดับเสียงเริ่มต้นโดยตรง:",
+      "Âm lượng bắt đầu trực tiếp:", "Volum Mula Ton Langsung:"}},
+    {{"直达音最大音量:", "Direct max volume:", "เสียงตรงปริมาณสูงสุด:", "Âm lượng tối đa:",
+      "Volum maksimum nada langsung:"}},
+}};
+
+const TextRow kOkCaption = {{"确定", "OK", "ยืนยัน", "Chọn", "Oke"}};
+const TextRow kCancelCaption = {{"取消", "Cancel", "ยกเลิก", "hủy", "Batalkan"}};
+
+const TextRow kSettingsNotSaved = {{
+    "无法写入设置文件 config.ini，更改的设置只在本次运行中有效。",
+    "The settings file config.ini could not be written; the changed settings last only until "
+    "the program ends.",
+    "ไม่สามารถบันทึกไฟล์การตั้งค่า config.ini ได้ การตั้งค่าที่เปลี่ยนจะใช้ได้จนกว่าจะปิดโปรแกรม",
+    "Không thể ghi tệp cài đặt config.ini; các thay đổi chỉ có hiệu lực đến khi đóng chương trình.",
+    "Berkas pengaturan config.ini tidak dapat ditulis; pengaturan yang diubah hanya berlaku sampai "
+    "program ditutup."}};
+
 }  // namespace texts

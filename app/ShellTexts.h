@@ -1,7 +1,8 @@
 // The main window's own texts in the five interface languages (rows of
 // res/LangText.h): tab captions, button and static captions, master slider
-// captions and the effect-group names. Declared once here; the language
-// switch writes them. Pure data; Qt-free.
+// captions, the effect-group names, the menus of the five languages and the
+// volume-limit dialog. Declared once here; the language switch, the menus
+// and the volume-limit dialog show them. Pure data; Qt-free.
 #pragma once
 
 #include <array>
@@ -35,5 +36,28 @@ extern const TextRow kLoaderStartFailed;
 
 // Effect group k (1..16) of combo 1433 is this prefix followed by k.
 extern const TextRow kEffectGroupPrefix;
+
+// --- menus (app/LanguageMenus.h) ------------------------------------------------
+// A menu item: command `id` with its caption; id 0 is a separator.
+struct MenuTextRow {
+    int id;
+    TextRow row;
+};
+// The three popups File, Language and Operation, with their items in order.
+extern const std::array<TextRow, 3> kMenuPopupCaptions;
+extern const std::array<MenuTextRow, 6> kFileMenuItems;
+extern const std::array<MenuTextRow, 5> kLanguageMenuItems;  // language order
+extern const std::array<MenuTextRow, 3> kOperationMenuItems;
+
+// --- volume-limit dialog (template 212) ----------------------------------------------
+extern const TextRow kVolLimitTitle;
+// Caption static of each limit, by limit index (VolLimitIndex).
+extern const std::array<TextRow, 8> kVolLimitCaptions;
+extern const TextRow kOkCaption;      // button IDOK
+extern const TextRow kCancelCaption;  // button IDCANCEL
+
+// Message box when ".\config.ini" could not be written: the settings last
+// only until the program ends.
+extern const TextRow kSettingsNotSaved;
 
 }  // namespace texts

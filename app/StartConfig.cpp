@@ -26,3 +26,11 @@ StartConfig ReadStartConfig(const std::string& path) {
     config.language = texts::Lang(language);
     return config;
 }
+
+bool WriteVolLimits(const VolLimits& limits, const std::string& path) {
+    bool ok = true;
+    for (std::size_t i = 0; i < kVolLimitKeys.size(); ++i)
+        ok = plat::WritePrivateProfileString(kConfigSection, kVolLimitKeys[i], std::to_string(limits[i]), path) &&
+             ok;
+    return ok;
+}

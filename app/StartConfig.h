@@ -42,6 +42,12 @@ struct StartConfig {
 // 0..64, then the start into 0..end.
 VolLimits ClampVolLimits(VolLimits limits);
 
+// Writes the eight limits to the settings file at `path` (section "Config",
+// kVolLimitKeys in index order, each as "%d"), each key replaced as a whole
+// (plat::WritePrivateProfileString). Tries every key; true when all eight
+// were written.
+bool WriteVolLimits(const VolLimits& limits, const std::string& path);
+
 // Reads the settings file at `path`. A missing file or key gives the
 // default (starts 0, ends 64, Chinese); the limits are clamped
 // (ClampVolLimits) and a language outside 0..4 becomes 0.

@@ -3,7 +3,9 @@
 #include <QFileDialog>
 
 #include "app/AboutDlg.h"
+#include "app/LanguageMenus.h"
 #include "app/PageWait.h"
+#include "app/VolLimitDlg.h"
 #include "app/ShellTexts.h"
 #include "link/UartConnect.h"
 #include "platform/BitmapRegistry.h"
@@ -204,10 +206,15 @@ std::optional<std::string> CZelvo_KRM_P8Dlg::AskPresetFile(bool save) {
     return plat::FromQt(dialog.selectedFiles().front());
 }
 
-bool CZelvo_KRM_P8Dlg::RunVolumeLimitDialog(int, std::array<int, 8>&) { return false; }
+bool CZelvo_KRM_P8Dlg::RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) {
+    CVolLimit dialog(lang, limits);
+    if (dialog.DoModal(this) != plat::IDOK) return false;
+    limits = dialog.m_nVolLimit;
+    return true;
+}
 
 void CZelvo_KRM_P8Dlg::SetLanguageMenu(int lang) {
-    const int menu = res::IDR_MENU_LANGUAGE + lang;
+    const int menu = LanguageMenuId(lang);
     SetMenu(plat::FindMenuTemplate(menu) ? menu : res::IDR_MENU_COMMANDS);
 }
 

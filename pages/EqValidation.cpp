@@ -52,8 +52,6 @@ bool StartsWithNumber(std::string_view text) {
     return i < text.size() && IsDigit(text[i]);
 }
 
-unsigned LanguageId(int language) { return texts::kLanguageIds[static_cast<std::size_t>(texts::Lang(language))]; }
-
 // The printf-style `pattern` with its conversions (%s, %d, %1.1f ...) replaced
 // by `args` in order, so numbers keep the C-locale form they were given in.
 std::string FillPattern(std::string_view pattern, std::initializer_list<std::string> args) {
@@ -166,12 +164,12 @@ EqEditBox EqOutOfRangeBox(EqEditKind kind, int language) {
         break;
     }
     return {FillPattern(texts::Text(texts::kOutOfRangePattern, language), {range}),
-            texts::Text(texts::kInvalidValueCaption, language), LanguageId(language)};
+            texts::Text(texts::kInvalidValueCaption, language), texts::LanguageId(language)};
 }
 
 EqEditBox EqInvalidInputBox(int language) {
     const char* text = texts::Text(texts::kInvalidInputText, language);
-    return {text, text, LanguageId(language)};
+    return {text, text, texts::LanguageId(language)};
 }
 
 EqEditDecision DecideEqEdit(const BandModel& model, EqEditTarget target, std::string_view text) {

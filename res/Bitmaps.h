@@ -25,8 +25,7 @@ inline constexpr int IDB_TAB_SELECTED = 196;        // selected tab, 96 x 24
 // Also registered (res/ButtonBitmaps.cpp): Q-down 177 and Q-up 178 (10 x 20);
 // band types 13 x 13, selected / unselected: peaking 179 / 182, low shelf
 // 183 / 180, high shelf 185 / 181; NEXT disabled 219, NEXT 220, PREV disabled
-// 221, PREV 222 (35 x 25); connection indicator connected / not connected
-// (100 x 22): zh 195 / 194, en 205 / 204, th 207 / 206, vi 209 / 210,
-// id 211 / 214.
+// 221, PREV 222 (35 x 25); the connection indicator's pictures (100 x 22)
+// of res/IndicatorBitmaps.h.
 
 }  // namespace res

@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 
 #include "platform/SysColors.h"
 #include "res/Bitmaps.h"
+#include "res/IndicatorBitmaps.h"
 
 namespace {
 
@@ -131,19 +133,18 @@ QPixmap PrevNextOf() { return PrevNext(Next, Enabled); }
 template <Shape S, bool Selected>
 QPixmap TypeOf() { return TypeButton(S, Selected); }
 
+// The indicator's words, by the rows of res::kIndicatorBitmaps.
 struct IndicatorText {
-    int connectedId;
-    int disconnectedId;
     const char* connected;
     const char* disconnected;
 };
-constexpr IndicatorText kIndicators[] = {
-    {195, 194, "已连接", "未连接"},
-    {205, 204, "Connected", "Disconnected"},
-    {207, 206, "เชื่อมต่อแล้ว", "ไม่ได้เชื่อมต่อ"},
-    {209, 210, "Đã kết nối", "Chưa kết nối"},
-    {211, 214, "Terhubung", "Tidak terhubung"},
-};
+constexpr std::array<IndicatorText, res::kIndicatorBitmaps.size()> kIndicators = {{
+    {"已连接", "未连接"},
+    {"Connected", "Disconnected"},
+    {"เชื่อมต่อแล้ว", "ไม่ได้เชื่อมต่อ"},
+    {"Đã kết nối", "Chưa kết nối"},
+    {"Terhubung", "Tidak terhubung"},
+}};
 
 template <int Row, bool Connected>
 QPixmap IndicatorOf() {
@@ -164,16 +165,16 @@ const bool kRegistered[] = {
     res::RegisterBitmap(220, PrevNextOf<true, true>),
     res::RegisterBitmap(221, PrevNextOf<false, false>),
     res::RegisterBitmap(222, PrevNextOf<false, true>),
-    res::RegisterBitmap(195, IndicatorOf<0, true>),
-    res::RegisterBitmap(194, IndicatorOf<0, false>),
-    res::RegisterBitmap(205, IndicatorOf<1, true>),
-    res::RegisterBitmap(204, IndicatorOf<1, false>),
-    res::RegisterBitmap(207, IndicatorOf<2, true>),
-    res::RegisterBitmap(206, IndicatorOf<2, false>),
-    res::RegisterBitmap(209, IndicatorOf<3, true>),
-    res::RegisterBitmap(210, IndicatorOf<3, false>),
-    res::RegisterBitmap(211, IndicatorOf<4, true>),
-    res::RegisterBitmap(214, IndicatorOf<4, false>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[0].connected, IndicatorOf<0, true>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[0].notConnected, IndicatorOf<0, false>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[1].connected, IndicatorOf<1, true>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[1].notConnected, IndicatorOf<1, false>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[2].connected, IndicatorOf<2, true>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[2].notConnected, IndicatorOf<2, false>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[3].connected, IndicatorOf<3, true>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[3].notConnected, IndicatorOf<3, false>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[4].connected, IndicatorOf<4, true>),
+    res::RegisterBitmap(res::kIndicatorBitmaps[4].notConnected, IndicatorOf<4, false>),
 };
 
 }  // namespace

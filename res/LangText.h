@@ -35,4 +35,8 @@ constexpr const char* Text(const TextRow& row, int lang) { return row.t[Lang(lan
 inline constexpr std::array<std::uint16_t, kLanguageCount> kLanguageIds = {
     0x0804, 0x0409, 0x041E, 0x042A, 0x0421};
 
+// The language id of `lang` (clamped with Lang): what every message box of
+// the program is given, so its buttons speak the interface language.
+constexpr unsigned LanguageId(int lang) { return kLanguageIds[static_cast<std::size_t>(Lang(lang))]; }
+
 }  // namespace texts

@@ -36,6 +36,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -331,6 +333,11 @@ public:
         shell.OnTabChanged();
     }
     void Advance(std::uint64_t ms) { events.Advance(ms); }
+    // The settings file's whole content ("" while it does not exist).
+    std::string ConfigText() const {
+        std::ifstream in(configPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
 
     plat::ManualEventService events;  // first: the shell's timers die before it
     FakeShellPages pages;

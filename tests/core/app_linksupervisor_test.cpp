@@ -217,6 +217,69 @@ TEST(LinkSupervisor, StatusReportOfInputThreeSelectsSdAtSecondTick) {
     EXPECT_EQ(t.f.Page(0).host.IsChecked(MusicInputRadioId(3)), std::optional<bool>(true));
 }
 
+TEST(LinkSupervisor, InputChangeTable) {
+    struct Case {
+        const char* name;
+        int current;
+        std::vector<int> reports;  // one status report per tick
+        int input;                 // the Music page's input afterwards
+        int count;                 // g_nInputReportCount afterwards
+    };
+    const std::vector<Case> cases = {
+        {"second differing report, another value", 0, {4, 7}, 7, 0},
+        {"reports equal to the input count nothing", 1, {1, 1, 6}, 1, 1},
+        {"not consecutive", 2, {5, 2, 2, 5}, 5, 0},
+        {"inputs above 9 never count", 0, {10, 255, 10}, 0, 0},
+        {"highest input", 0, {9, 9}, 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkFixture t;
+        t.Music().m_nMusicInput = c.current;
+        for (const int r : c.reports) t.port.script.push_back(Status(r));
+        for (std::size_t i = 0; i < c.reports.size(); ++i) t.Tick();
+        EXPECT_EQ(t.Music().m_nMusicInput, c.input);
+        EXPECT_EQ(g_nInputReportCount, c.count);
+        EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);  // every one was a status report
+    }
+}
+
+TEST(LinkSupervisor, ConnectReadsWithKeepAliveStoppedAndMissedPollsReset) {
+    struct Case {
+        bool runningBefore;
+        int result;
+        bool runningAfter;
+    };
+    const std::vector<Case> cases = {
+        {true, plat::IDOK, true},
+        {true, plat::IDCANCEL, true},  // a failed connect leaves supervision as it was
+        {false, plat::IDOK, true},
+        {false, plat::IDCANCEL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.runningBefore << " " << c.result);
+        LinkFixture t;
+        if (!c.runningBefore) t.f.shell.KillTimer(IDT_KEEP_ALIVE);
+        t.f.shell.m_nMissedPolls = 12;
+        bool armedWhileReading = true;
+        int missedWhileReading = -1;
+        t.f.view.onConnect = [&] {
+            armedWhileReading = t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE);
+            missedWhileReading = t.f.shell.m_nMissedPolls;
+            // A long read-back: no poll mixes in, nothing is counted.
+            for (int i = 0; i < 20; ++i) t.port.script.push_back(std::vector<BYTE>{0x01});
+            for (int i = 0; i < 20; ++i) t.Tick();
+            return c.result;
+        };
+        t.f.shell.OnCommand(ID_MENU_CONNECT);
+        EXPECT_FALSE(armedWhileReading);
+        EXPECT_EQ(missedWhileReading, 0);
+        EXPECT_EQ(t.Polls(), 0);
+        EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);
+        EXPECT_EQ(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.runningAfter);
+    }
+}
+
 TEST(LinkSupervisor, StatusScanTable) {
     struct Case {
         const char* name;
@@ -323,4 +386,12 @@ TEST(LinkSupervisor, UartHandsEachReadToOneTick) {
     uart.ProcessReceived(big);
     ASSERT_TRUE(uart.TakeReceived(bytes));
     EXPECT_EQ(bytes, std::vector<BYTE>(big.end() - 400, big.end()));
+    // The read-back's frames leave the flag set: the first tick after a
+    // connect is a tick with data, with nothing to scan.
+    uart.m_bKrm = 1;
+    uart.ProcessReceived(Status(2));
+    uart.m_bFrameReady = 0;
+    uart.m_bKrm = 0;
+    ASSERT_TRUE(uart.TakeReceived(bytes));
+    EXPECT_TRUE(bytes.empty());
 }

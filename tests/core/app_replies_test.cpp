@@ -341,13 +341,6 @@ TEST_F(SystemReplies, DelayFlagLocksTheOutputDelaysAndWidensTheEcho) {
     EXPECT_EQ(g_nEchoDelay.load(), 380);
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST_F(SystemReplies, VolumeLimitsBoundTheMasterSlidersAndAreKept) {
     // Limits 10..40 (music), 5..30 (mic), 0..64 (effect), 20..50 (direct),
     // as the limits frame sends them: each x 2.5, truncated.
@@ -362,7 +355,7 @@ TEST_F(SystemReplies, VolumeLimitsBoundTheMasterSlidersAndAreKept) {
     EXPECT_EQ(f.controls.SliderRange(IDC_MAIN_DIRECT_LEVEL), (std::pair{0, 50}));
     EXPECT_EQ(MasterPos(IDC_MAIN_MIC1_LEVEL), 30);
     EXPECT_EQ(Text(IDC_MAIN_MIC1_LEVEL_VALUE), "30");
-    const std::string ini = ReadFile(f.configPath);
+    const std::string ini = f.ConfigText();
     for (const char* line : {"musicstartvol=10", "musicendvol=40", "micstartvol=5", "micendvol=30",
                              "effectstartvol=0", "effectendvol=64", "dirstartvol=20", "direndvol=50"})
         EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;

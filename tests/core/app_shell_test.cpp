@@ -3,9 +3,6 @@
 // and commands to the shell's modules.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/LanguageSwitch.h"
 #include "app/ReplyDispatcher.h"
 #include "controls/Messages.h"
@@ -17,13 +14,6 @@
 #include "res/ControlIds.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(AppShell, StartUpShowsTheMusicPageWithItsGraphAndArmsTheConnect) {
     FakeShell f;
@@ -45,7 +35,7 @@ TEST(AppShell, StartUpShowsTheMusicPageWithItsGraphAndArmsTheConnect) {
     EXPECT_EQ(f.shell.m_nInitMark, kInitDone);
     EXPECT_EQ(f.controls.bitmaps[IDC_MAIN_INDICATOR], 194);
     EXPECT_EQ(f.shell.m_nLanguage, 0);
-    EXPECT_NE(ReadFile(f.configPath).find("Language=0"), std::string::npos);
+    EXPECT_NE(f.ConfigText().find("Language=0"), std::string::npos);
 }
 
 TEST(AppShell, StartUpTakesTheLimitsAndLanguageOfTheSettings) {
@@ -156,7 +146,7 @@ TEST(AppShell, LanguageSwitchRelabelsTheWindowAndStoresTheChoice) {
     EXPECT_EQ(f.Page(6).log.back(), "language 1");
     EXPECT_EQ(f.setUp.Language(), 1);
     EXPECT_EQ(f.controls.bitmaps[IDC_MAIN_INDICATOR], 204);
-    EXPECT_NE(ReadFile(f.configPath).find("Language=1"), std::string::npos);
+    EXPECT_NE(f.ConfigText().find("Language=1"), std::string::npos);
     // 200 ms later the indicator is set again for the current state.
     f.shell.m_bConnected = 1;
     f.Advance(200);

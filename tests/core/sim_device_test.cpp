@@ -167,4 +167,36 @@ TEST(SimulatorLifecycle, LinkFollowsTheSimulatorAndStopIsIdempotent) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(SimulatorLifecycle, ReopenHangsUpTheOldTerminalAndAnswersOnANewOneAtTheLink) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("sim-reopen-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string link = (dir / "tty").string();
+    sim::DeviceSimulator device;
+    EXPECT_FALSE(device.Reopen());  // nothing to reopen
+    ASSERT_TRUE(device.Start(link));
+    device.SetMusicInput(4);
+    plat::SerialPort old;
+    ASSERT_TRUE(old.Open(link));
+    const std::string oldSlave = device.SlavePath();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(device.Reopen());
+        EXPECT_TRUE(device.IsRunning());
+        EXPECT_EQ(std::filesystem::read_symlink(link).string(), device.SlavePath());
+        plat::SerialPort port;
+        ASSERT_TRUE(port.Open(link));
+        ASSERT_EQ(port.Write(kPoll.data(), kPoll.size()), long(kPoll.size()));
+        // The state survived: the report still carries input 4.
+        EXPECT_EQ(ReadAtLeast(port, 6, 2s), (Bytes{0xA5, 0x06, 0xFA, 0x55, 0x04, 0x59}));
+    }
+    EXPECT_NE(device.SlavePath(), oldSlave);
+    // The old terminal hung up: what is written there reaches no one.
+    EXPECT_EQ(old.Write(kPoll.data(), kPoll.size()), -1);
+    EXPECT_EQ(device.Received().size(), 3u);
+    device.Stop();
+    EXPECT_FALSE(device.Reopen());
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace

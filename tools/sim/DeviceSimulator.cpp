@@ -123,6 +123,13 @@ void DeviceSimulator::Stop() {
     }
 }
 
+bool DeviceSimulator::Reopen() {
+    if (!m_running.load()) return false;
+    const std::string linkPath = m_linkPath;
+    Stop();
+    return Start(linkPath);
+}
+
 std::string DeviceSimulator::SlavePath() const { return m_slavePath; }
 
 std::vector<Frame> DeviceSimulator::Received() const {

@@ -87,6 +87,13 @@ public:
     // link. Safe to call more than once.
     void Stop();
     bool IsRunning() const { return m_running.load(); }
+    // A device unplugged and plugged in again: closes the pseudo-terminal as
+    // Stop does (a client that holds the old slave open sees it hang up) and
+    // opens a new one, with the symbolic link of Start, if any, pointing at
+    // the new slave. Recorded frames, handlers and the device state stay.
+    // Returns false when not running or when the new terminal cannot be
+    // opened (then nothing runs).
+    bool Reopen();
 
     // The slave device path ("/dev/pts/N"); empty before Start.
     std::string SlavePath() const;
