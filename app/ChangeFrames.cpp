@@ -170,10 +170,6 @@ int SendChangeFrames(ChangeFrame frame, int tab, ShellPages& pages, FrameQueue& 
 }
 
 BYTE* BuildUsageQueryCmd(BYTE* out) {
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = LEN_SYS_USAGE;
-    out[FRAME_OFS_KIND] = FRAME_SYS;
-    out[FRAME_OFS_CMD] = SYS_USAGE;
-    SealFrame(out);
+    SealFrame(InitSysFrame(out, LEN_SYS_USAGE, SYS_USAGE));
     return out;
 }

@@ -12,6 +12,7 @@
 #include "app/ShellTexts.h"
 #include "app/ShellView.h"
 #include "app/StartConfig.h"
+#include "link/FrameLayouts.h"
 #include "link/PageSetUp.h"
 #include "pages/LabelHost.h"
 #include "pages/PageKind.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr unsigned kIndicatorRefreshMs = 200;
-constexpr int kEffectGroups = 16;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void LanguageSwitch::SetLanguage(int language) {
     pages.ShowPage(cur, false);
 
     std::vector<std::string> groups;
-    for (int k = 1; k <= kEffectGroups; ++k)
+    for (int k = 1; k <= group_frame::kGroupCount; ++k)
         groups.push_back(texts::Text(texts::kEffectGroupPrefix, lang) + std::to_string(k));
     const std::vector<std::string_view> items(groups.begin(), groups.end());
     controls.RefillCombo(IDC_MAIN_EFFECT_GROUP, items);

@@ -12,6 +12,7 @@
 #include "app/StartConfig.h"
 #include "controls/Messages.h"
 #include "link/Connection.h"
+#include "link/FrameLayouts.h"
 #include "link/PageSetUp.h"
 #include "pages/EffectLogic.h"
 #include "pages/LabelHost.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kLinkCountdownAfterConnect = 4;
-constexpr int kGroupCount = 16;
 constexpr int kDeviceLevelMax = 160;
 
 int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
@@ -145,7 +145,7 @@ void ReplyDispatcher::StoreMasterLevel(int channel, int level) {
 
 int ReplyDispatcher::OnCurrentGroup(const ReplyFrame& f) {
     if (const auto value = DecodeSysValueReply(f)) {
-        const int group = std::clamp(*value, 1, kGroupCount);
+        const int group = std::clamp(*value, 1, group_frame::kGroupCount);
         m_shell.Controls().SetComboSel(IDC_MAIN_EFFECT_GROUP, group - 1);
     }
     return 1;

@@ -18,6 +18,14 @@ void SealFrame(BYTE* frame) {
     frame[len - 1] = CalcCheckSum(frame);
 }
 
+BYTE* InitSysFrame(BYTE* out, BYTE len, BYTE command) {
+    out[FRAME_OFS_HEAD] = FRAME_HEAD;
+    out[FRAME_OFS_LEN] = len;
+    out[FRAME_OFS_KIND] = FRAME_SYS;
+    out[FRAME_OFS_CMD] = command;
+    return out;
+}
+
 EqBandCmd& InitEqBandFrame(EqBandCmd& cmd) {
     const BYTE enabled = cmd[eq_band_frame::kEnabled];
     cmd.bytes.fill(0);

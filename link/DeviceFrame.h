@@ -125,6 +125,11 @@ BYTE CalcCheckSum(const BYTE* frame);
 // starts with FRAME_HEAD; leaves any other frame untouched.
 void SealFrame(BYTE* frame);
 
+// Bytes 0-3 of a system command of length `len`: A5 len F9 `command`. The
+// caller (owning at least `len` bytes at `out`) writes the arguments from
+// byte 4 on and then SealFrame. Returns `out`.
+BYTE* InitSysFrame(BYTE* out, BYTE len, BYTE command);
+
 // The 16-byte CMD_EQ_BAND frame.
 struct EqBandCmd {
     std::array<BYTE, LEN_EQ_BAND> bytes{};

@@ -235,7 +235,8 @@ static_assert(kChecksum == LEN_SYS_POLL - 1);
 
 // SYS_SAVE_GROUP and SYS_LOAD_GROUP, LEN_SYS_GROUP (6).
 namespace group_frame {
-inline constexpr std::size_t kGroup = 4;       // effect group 1..16
+inline constexpr std::size_t kGroup = 4;       // effect group 1..kGroupCount
+inline constexpr int kGroupCount = 16;         // the device's effect groups
 inline constexpr std::size_t kChecksum = 5;
 static_assert(kChecksum == LEN_SYS_GROUP - 1);
 }  // namespace group_frame

@@ -222,6 +222,7 @@ public:
     std::function<int()> onConnect;  // when set, answers RunConnectDialog
     int connects = 0;
     int waits = 0;
+    std::function<void()> onWait;  // when set, runs inside RunWaitDialog (the modal wait)
     int startedWaits = 0;
     struct Box {
         std::string text, caption;
@@ -247,7 +248,10 @@ public:
         ++connects;
         return onConnect ? onConnect() : connectResult;
     }
-    void RunWaitDialog() override { ++waits; }
+    void RunWaitDialog() override {
+        ++waits;
+        if (onWait) onWait();
+    }
     void StartWaitDialog() override { ++startedWaits; }
     int MessageBox(std::string_view text, std::string_view caption, unsigned type, int langId) override {
         boxes.push_back({std::string(text), std::string(caption), type, langId});

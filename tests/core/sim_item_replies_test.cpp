@@ -110,6 +110,53 @@ TEST(ItemReplies, SystemWritesChangeWhatIsReadBack) {
     EXPECT_FALSE(sim.ApplyWrite(Frame{0xA5, 0x06, 0xF9, 0x03, 0x06, 0x08}));
 }
 
+// The music compressor write with `ratio` (x 10) and its read-back.
+Frame MusicDrc(BYTE kind, BYTE ratio) {
+    return Sealed({0xA5, 0, kind, CMD_DRC, CH_MUSIC, 1, 10, 0, 20, 0, 0, 0, ratio, 0, 3, 0});
+}
+Frame MusicDrcReadBack(ItemReplies& sim) { return sim.Answer(Request(0x0629)).at(0); }
+
+TEST(ItemReplies, GroupsKeepWholeStatesAndTheFactoryResetRestoresTheDefaults) {
+    ItemReplies sim;
+    const Frame factory = MusicDrcReadBack(sim);
+    const auto group = [](BYTE command, BYTE n) { return Sealed({0xA5, 0, 0xF9, command, n, 0}); };
+    const Frame reset = Sealed({0xA5, 0, 0xF9, SYS_FACTORY_RESET, 0});
+
+    ASSERT_TRUE(sim.ApplyWrite(MusicDrc(0xF1, 40)));
+    ASSERT_TRUE(sim.ApplyWrite(group(SYS_SAVE_GROUP, 2)));
+    ASSERT_TRUE(sim.ApplyWrite(MusicDrc(0xF1, 70)));
+    EXPECT_EQ(MusicDrcReadBack(sim), MusicDrc(0xF6, 70)) << "a save leaves the current state";
+    ASSERT_TRUE(sim.ApplyWrite(group(SYS_LOAD_GROUP, 2)));
+    EXPECT_EQ(MusicDrcReadBack(sim), MusicDrc(0xF6, 40));
+    EXPECT_EQ(sim.CurrentGroup(), 2);
+
+    // A group never saved holds the factory state.
+    ASSERT_TRUE(sim.ApplyWrite(group(SYS_LOAD_GROUP, 16)));
+    EXPECT_EQ(MusicDrcReadBack(sim), factory);
+    EXPECT_EQ(sim.CurrentGroup(), 16);
+
+    // Groups outside 1..16 change nothing.
+    ASSERT_TRUE(sim.ApplyWrite(MusicDrc(0xF1, 90)));
+    for (const BYTE n : {0, 17, 255}) {
+        EXPECT_FALSE(sim.ApplyWrite(group(SYS_SAVE_GROUP, n)));
+        EXPECT_FALSE(sim.ApplyWrite(group(SYS_LOAD_GROUP, n)));
+    }
+    EXPECT_EQ(MusicDrcReadBack(sim), MusicDrc(0xF6, 90));
+    EXPECT_EQ(sim.CurrentGroup(), 16);
+
+    // The factory reset: factory state, group 1; saved groups and device
+    // settings stay.
+    const Frame limits = Sealed({0xA5, 0, 0xF9, 0x2C, 25, 157, 5, 150, 0, 100, 2, 160, 0});
+    ASSERT_TRUE(sim.ApplyWrite(limits));
+    ASSERT_TRUE(sim.ApplyWrite(reset));
+    EXPECT_EQ(MusicDrcReadBack(sim), factory);
+    EXPECT_EQ(sim.CurrentGroup(), 1);
+    EXPECT_EQ(sim.VolumeLimits()[0], 25);
+    ASSERT_TRUE(sim.ApplyWrite(group(SYS_LOAD_GROUP, 2)));
+    EXPECT_EQ(MusicDrcReadBack(sim), MusicDrc(0xF6, 40));
+    EXPECT_FALSE(sim.ApplyWrite(Frame{0xA5, 0x06, 0xF9, SYS_FACTORY_RESET, 0x00, 0x00})) << "wrong length";
+}
+
 TEST(ItemReplies, SkippedItemsSilenceAndForeignFrames) {
     ItemReplies sim;
     sim.SkipItem(0x1407);

@@ -13,7 +13,9 @@
 //
 // Time passes only while a helper runs the event loop (RunFor, RunUntil,
 // the Wait* helpers); a modal dialog the window opens (the connect, a wait)
-// runs its own loop inside them. Everything here runs on the GUI thread;
+// runs its own loop inside them; the wait dialog's ten seconds can run on a
+// faster clock with tests/ui/FastWaitEvents.h (app_groups_e2e_test.cpp
+// installs it). Everything here runs on the GUI thread;
 // the simulator answers on its own thread.
 #pragma once
 

@@ -197,6 +197,7 @@ ItemReplies::ItemReplies() {
     Store(Routing(1, {100, 0, 100, 0, 100}));
     Store(Routing(2, {10, 0, 50, 0, 100}));
     Store(Routing(3, {0, 0, 0, 0, 0}));
+    m_factory = m_state;
 }
 
 bool ItemReplies::KeyOf(std::span<const std::uint8_t> f, Key& key) {
@@ -255,7 +256,20 @@ bool ItemReplies::ApplySysWrite(std::span<const std::uint8_t> f) {
         return true;
     }
     if ((command == SYS_SAVE_GROUP || command == SYS_LOAD_GROUP) && f.size() == LEN_SYS_GROUP) {
-        m_group = f[group_frame::kGroup];
+        const BYTE group = f[group_frame::kGroup];
+        if (group < 1 || group > group_frame::kGroupCount) return false;
+        if (command == SYS_SAVE_GROUP) {
+            m_groups[group] = m_state;
+        } else {
+            const auto saved = m_groups.find(group);
+            m_state = saved == m_groups.end() ? m_factory : saved->second;
+        }
+        m_group = group;
+        return true;
+    }
+    if (command == SYS_FACTORY_RESET && f.size() == LEN_SYS_FACTORY_RESET) {
+        m_state = m_factory;
+        m_group = 1;
         return true;
     }
     return false;

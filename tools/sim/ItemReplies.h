@@ -10,8 +10,17 @@
 // frames of the item as 0xF6 replies, as many as the item has in
 // ReadItemSequence; the system reads 0xAA, 0xAB and 0x2C (kind 0xF9) get
 // their 0xFA replies. The system writes the program sends are kept too: the
-// volume limits (0x2C with levels instead of the read marker) and the effect
-// group of a group save or load (0x05, 0x06), which becomes the current one.
+// volume limits (0x2C with levels instead of the read marker), and the
+// effect groups:
+//   save 0x05 n   the current parameter state is stored as group n, which
+//                 becomes the current group;
+//   load 0x06 n   group n's state becomes the current state (a group never
+//                 saved holds the factory state) and n the current group;
+//   reset 0x07    the factory state becomes current, group 1 the current
+//                 group; the saved groups, the volume limits and the delay
+//                 flag (device settings, not effect parameters) are kept.
+// A group outside 1..16 changes nothing. The factory state is the state at
+// construction, the read-only items included.
 //
 // Thread-safe: the simulator's reader thread answers while a test adjusts the
 // state or the options.
@@ -43,8 +52,9 @@ public:
     // an item read, for a skipped item and once the device has gone silent.
     std::vector<Frame> Answer(std::span<const std::uint8_t> frame);
 
-    // Stores the frame of a known 0xF1 write, or the values of a system
-    // write (volume limits, group save or load); false for other frames.
+    // Stores the frame of a known 0xF1 write, or acts on a system write
+    // (volume limits, group save or load, factory reset); false for other
+    // frames.
     bool ApplyWrite(std::span<const std::uint8_t> frame);
 
     // The stored frame (kind 0xF1) for (command, channel, index); empty when
@@ -83,6 +93,8 @@ private:
 
     mutable std::mutex m_lock;
     std::map<Key, Frame> m_state;
+    std::map<Key, Frame> m_factory;            // m_state at construction
+    std::map<BYTE, std::map<Key, Frame>> m_groups;  // saved groups by number
     std::set<std::uint16_t> m_skip;
     int m_budget = -1;
     int m_sent = 0;
