@@ -84,6 +84,7 @@ void LanguageSwitch::SetLanguage(int language) {
     for (const texts::MasterCaption& caption : texts::kMasterCaptions)
         controls.SetControlText(caption.id, texts::Text(caption.row, lang));
     controls.SetControlText(IDC_MAIN_EQ_RESET, texts::Text(texts::kEqResetCaption, lang));
+    m_shell.View().FitLanguageTexts();
 
     m_shell.SetUp().SetLanguage(lang);
     controls.SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(lang, m_shell.m_bConnected != 0));

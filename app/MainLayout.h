@@ -10,6 +10,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -32,3 +33,13 @@ plat::Rect WidenedPage(const plat::Rect& page, int delta);
 
 // The graph moved under `page`: top = the page's bottom, other edges kept.
 plat::Rect GraphUnder(const plat::Rect& graph, const plat::Rect& page);
+
+// One row of controls (left to right) fitted to the texts of the interface
+// language: control i grows to the left until it is `need[i]` wide (a
+// narrower need keeps it); a control that then comes closer than `gap` to
+// its left neighbour pushes the neighbour left by the difference, and so on
+// down the row, so the row's right end stays. The leftmost control never
+// starts left of `minLeft` (it is narrowed instead). `need` shorter than the
+// row leaves the rest as it is.
+std::vector<plat::Rect> FitRowToTexts(std::vector<plat::Rect> row, std::span<const int> need, int gap,
+                                      int minLeft);

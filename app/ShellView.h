@@ -55,4 +55,7 @@ public:
     virtual void SetLanguageMenu(int lang) = 0;
     // Ends the main window's modal run with `result` (IDOK, IDCANCEL).
     virtual void EndMainWindow(int result) = 0;
+    // The main window's own texts are all set in a new language: the window
+    // may fit its controls to them. Nothing by default.
+    virtual void FitLanguageTexts() {}
 };

@@ -3,7 +3,8 @@
 // (kVolLimitRowIds), with their value statics and captions in the language,
 // OK and Cancel. The window only binds its controls; what they show and how
 // the start and maximum sliders follow each other is VolLimitDialogLogic's
-// (app/VolumeLimits.h).
+// (app/VolumeLimits.h). Only the layout is the window's: a language whose
+// captions do not fit the template's column widens it (FitCaptions).
 #pragma once
 
 #include <array>
@@ -29,6 +30,11 @@ public:
     void OnHScroll(int code, int pos, plat::TrackBar* bar) override;
 
 private:
+    // Captions wider or taller than their statics in the language: the
+    // caption column grows (FitCaptionColumn) and the statics grow
+    // downwards, so no caption is cut.
+    void FitCaptions();
+
     std::array<Slider, kVolLimitCount> m_sldLimit;
     std::array<plat::Static, kVolLimitCount> m_stcValue;
     std::array<plat::Static, kVolLimitCount> m_stcCaption;

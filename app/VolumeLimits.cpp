@@ -81,6 +81,12 @@ void VolLimitDialogLogic::OnHScroll(int sliderId, int pos) {
     if (start ? pos > m_nVolLimit[Idx(other)] : pos < m_nVolLimit[Idx(other)]) SetLimit(other, pos);
 }
 
+CaptionColumnFit FitCaptionColumn(int left, int width, int widest, int minLeft) {
+    const int lacking = std::max(0, widest - width);
+    const int intoMargin = std::clamp(left - minLeft, 0, lacking);
+    return {left - intoMargin, width + lacking, lacking - intoMargin};
+}
+
 // --- the command ---------------------------------------------------------------------------
 
 VolumeLimits::VolumeLimits(MainShell& shell) : ShellModule(shell) {

@@ -58,6 +58,18 @@ private:
     VolLimits m_nVolLimit;
 };
 
+// The caption column of the limit dialog made wide enough for captions of
+// `widest` pixels (the template's column, `left` and `width`, fits the
+// English captions only): the column first grows to the left, down to
+// `minLeft`; what still lacks is `shift`, by which every other control moves
+// right and the dialog widens. A column wide enough stays as it is.
+struct CaptionColumnFit {
+    int left;
+    int width;
+    int shift;
+};
+CaptionColumnFit FitCaptionColumn(int left, int width, int widest, int minLeft);
+
 class VolumeLimits final : public ShellModule {
 public:
     explicit VolumeLimits(MainShell& shell);

@@ -1,6 +1,9 @@
 #include "app/Zelvo_KRM_P8Dlg.h"
 
 #include <QFileDialog>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "app/AboutDlg.h"
 #include "app/LanguageMenus.h"
@@ -31,6 +34,18 @@ constexpr std::array<int, 5> kMasterValueIds = {IDC_MAIN_MIC1_LEVEL_VALUE, IDC_M
                                                 IDC_MAIN_EFFECT_LEVEL_VALUE, IDC_MAIN_MUSIC_LEVEL_VALUE,
                                                 IDC_MAIN_DIRECT_LEVEL_VALUE};
 constexpr int kMasterTicFreq = 8;
+constexpr int kFitGap = 2;  // pixels kept between controls fitted to their texts
+
+// Width drop-down list `combo` needs to show its longest item in full.
+int ComboWidthForItems(QComboBox& combo) {
+    int text = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        text = std::max(text, combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    return combo.style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, combo.fontMetrics().height()),
+                                           &combo).width();
+}
 
 }  // namespace
 
@@ -219,6 +234,45 @@ void CZelvo_KRM_P8Dlg::SetLanguageMenu(int lang) {
 }
 
 void CZelvo_KRM_P8Dlg::EndMainWindow(int result) { EndDialog(result); }
+
+void CZelvo_KRM_P8Dlg::FitLanguageTexts() {
+    if (m_fitRows.empty()) {
+        const auto row = [this](std::initializer_list<int> ids, int minLeft) {
+            FitRow r;
+            r.minLeft = minLeft;
+            for (const int id : ids)
+                if (plat::Control* c = GetDlgItem(id)) {
+                    r.controls.push_back(c);
+                    r.rects.push_back(c->GetWindowRect());
+                }
+            return r;
+        };
+        m_fitRows.push_back(row({IDC_MAIN_MUSIC_LEVEL_CAPTION, IDC_MAIN_MUSIC_LEVEL, IDC_MAIN_MUSIC_LEVEL_VALUE,
+                                 IDC_MAIN_MIC1_LEVEL_CAPTION, IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC1_LEVEL_VALUE,
+                                 IDC_MAIN_MIC2_LEVEL_CAPTION, IDC_MAIN_MIC2_LEVEL, IDC_MAIN_MIC2_LEVEL_VALUE,
+                                 IDC_MAIN_EFFECT_LEVEL_CAPTION, IDC_MAIN_EFFECT_LEVEL,
+                                 IDC_MAIN_EFFECT_LEVEL_VALUE, IDC_MAIN_DIRECT_LEVEL_CAPTION,
+                                 IDC_MAIN_DIRECT_LEVEL, IDC_MAIN_DIRECT_LEVEL_VALUE, IDC_MAIN_EFFECT_GROUP},
+                                0));
+        m_fitRows.push_back(row({IDC_MAIN_DSP_USAGE_CAPTION, IDC_MAIN_DSP_USAGE, IDC_MAIN_MEMORY_USAGE_CAPTION,
+                                 IDC_MAIN_MEMORY_USAGE},
+                                m_btnEqPass.GetWindowRect().right + kFitGap));
+    }
+    for (const FitRow& row : m_fitRows) {
+        std::vector<int> need;
+        for (plat::Control* c : row.controls) {
+            QWidget* w = c->Widget();
+            if (c->Kind() == res::CtlKind::Static)
+                need.push_back(w->fontMetrics().horizontalAdvance(plat::ToQt(c->GetWindowText())) + kFitGap);
+            else if (c->Kind() == res::CtlKind::ComboBox)
+                need.push_back(ComboWidthForItems(*static_cast<plat::ComboBox*>(c)));
+            else
+                need.push_back(0);
+        }
+        const std::vector<plat::Rect> fitted = FitRowToTexts(row.rects, need, kFitGap, row.minLeft);
+        for (std::size_t i = 0; i < fitted.size(); ++i) row.controls[i]->MoveWindow(fitted[i]);
+    }
+}
 
 // --- pages ------------------------------------------------------------------------------
 

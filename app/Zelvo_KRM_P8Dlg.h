@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FrameQueue.h"
 #include "app/GraphWaveControl.h"
@@ -99,6 +100,10 @@ public:
     bool RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) override;
     void SetLanguageMenu(int lang) override;
     void EndMainWindow(int result) override;
+    // The master captions, the effect-group combo and the usage captions
+    // grow to the left to fit their texts (FitRowToTexts); each switch
+    // starts again from the template's places.
+    void FitLanguageTexts() override;
 
 private:
     // The seven pages by tab, with their logic halves.
@@ -149,6 +154,13 @@ private:
     plat::Button m_btnEqReset;
     plat::Button m_btnEqPass;
     plat::Rect m_rcInitClient;
+    // The rows FitLanguageTexts fits, with the template's rectangles.
+    struct FitRow {
+        std::vector<plat::Control*> controls;
+        std::vector<plat::Rect> rects;
+        int minLeft = 0;
+    };
+    std::vector<FitRow> m_fitRows;
 
     // The core and what it works on; the shell goes first.
     ControlsOnlyHost m_controls{*this};

@@ -235,6 +235,8 @@ public:
     std::vector<bool> fileAsks;  // true: a save dialog
     bool limitsOk = false;
     VolLimits limitsAnswer = kVolLimitDefaults;
+    int limitsLang = -1;     // what the last volume-limit dialog was given
+    VolLimits limitsShown{};
     std::vector<int> menus;
     int endResult = 0;  // 0 while the window runs
 
@@ -261,7 +263,9 @@ public:
         fileAsks.push_back(save);
         return presetFile;
     }
-    bool RunVolumeLimitDialog(int, VolLimits& limits) override {
+    bool RunVolumeLimitDialog(int lang, VolLimits& limits) override {
+        limitsLang = lang;
+        limitsShown = limits;
         if (limitsOk) limits = limitsAnswer;
         return limitsOk;
     }

@@ -96,6 +96,30 @@ TEST(VolumeLimits, StartAndMaximumSlidersDragEachOtherAlong) {
     }
 }
 
+TEST(VolumeLimits, CaptionColumnGrowsIntoTheMarginThenMovesTheRestRight) {
+    struct Case {
+        int widest;
+        CaptionColumnFit fit;
+    };
+    // A column at 24..158 px with a 6 px margin.
+    const Case cases[] = {
+        {100, {24, 134, 0}},  // fits
+        {134, {24, 134, 0}},
+        {140, {18, 140, 0}},  // into the margin
+        {152, {6, 152, 0}},
+        {191, {6, 191, 39}},  // the rest moves right
+    };
+    for (const Case& c : cases) {
+        const CaptionColumnFit fit = FitCaptionColumn(24, 134, c.widest, 6);
+        EXPECT_EQ(fit.left, c.fit.left) << c.widest;
+        EXPECT_EQ(fit.width, c.fit.width) << c.widest;
+        EXPECT_EQ(fit.shift, c.fit.shift) << c.widest;
+    }
+    // A column already left of the margin never moves further left.
+    EXPECT_EQ(FitCaptionColumn(2, 50, 60, 6).left, 2);
+    EXPECT_EQ(FitCaptionColumn(2, 50, 60, 6).shift, 10);
+}
+
 struct ShellFixture {
     ShellFixture() {
         f.Start();
@@ -179,6 +203,16 @@ TEST(VolumeLimits, SeveralLoweredSlidersShareOneTimer) {
     EXPECT_EQ(channels, (std::vector<BYTE>{CH_MIC1, CH_MIC2, CH_DIRECT, CH_EFFECT, CH_MUSIC, CH_MUSIC2}));
     EXPECT_EQ(f.controls.SliderPos(IDC_MAIN_DIRECT_LEVEL), 40);
     EXPECT_EQ(f.controls.SliderPos(IDC_MAIN_EFFECT_LEVEL), 30);
+}
+
+TEST(VolumeLimits, TheDialogGetsTheInterfaceLanguageAndTheCurrentLimits) {
+    ShellFixture s;
+    FakeShell& f = s.f;
+    f.shell.OnCommand(ID_LANG_VIETNAMESE);
+    s.Answer({1, 2, 3, 4, 5, 6, 7, 8});
+    s.Answer({0, 64, 0, 64, 0, 64, 0, 64});
+    EXPECT_EQ(f.view.limitsLang, 3);
+    EXPECT_EQ(f.view.limitsShown, (VolLimits{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(VolumeLimits, CancelLeavesSlidersDeviceAndFileUntouched) {
