@@ -366,4 +366,20 @@ TEST(MessageBox, ButtonsFollowTheLanguageIdAndEscapeAnswersNo) {
     plat::SetMessageBoxHook({});
 }
 
+TEST(MessageBox, IconFollowsTheType) {
+    struct Case { unsigned type; QMessageBox::Icon icon; };
+    for (const Case c : {Case{plat::MB_OK, QMessageBox::NoIcon}, Case{plat::MB_ICONSTOP, QMessageBox::Critical},
+                         Case{plat::MB_OKCANCEL | plat::MB_ICONWARNING, QMessageBox::Warning}}) {
+        QMessageBox::Icon shown = QMessageBox::Information;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        plat::MessageBoxEx(nullptr, "遇到不适当的参数。", "", c.type, 0x0804);
+        EXPECT_EQ(shown, c.icon) << c.type;
+    }
+}
+
 }  // namespace
