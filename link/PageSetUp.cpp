@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/PreciseSleep.h"
+
 std::atomic<int> g_nCmdSincePoll{0};
 
 namespace {
@@ -66,6 +68,9 @@ void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
 }
 
 void PageSetUp::SenderThreadProc(PageSetUp* page) {
+    // The pauses between frames and pieces set the link's pace: keep them
+    // from running late.
+    plat::UsePreciseSleeps();
     while (page->m_bRunning.load(std::memory_order_acquire) == 1) {
         {
             std::lock_guard lock(page->m_csQueue);
