@@ -339,20 +339,11 @@ int ReplyDispatcher::OnEffectVolume(const ReplyFrame& f) {
 
 int ReplyDispatcher::OnRouting(const ReplyFrame& f) {
     constexpr int kRoutingFrames = 4;
-    constexpr std::array<int, 5> kRouteSliders = {IDC_ROUTE_DIRECT, IDC_ROUTE_EFFECT,
-                                                  IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_MUSIC_LEFT,
-                                                  IDC_ROUTE_MUSIC_RIGHT};
-    constexpr int kFirstRouteRow = 3;  // rows 3..7 of the volume labels
     ++m_nReplyFrames;
     const auto r = DecodeRoutingReply(f);
-    if (r && Matches(f) && r->output >= 0 && r->output < 3) {
-        const PageKind kind = *(kOutputs.begin() + r->output);
-        if (PageLogic* page = Page(TabOf(kind))) {
-            for (std::size_t i = 0; i < kRouteSliders.size(); ++i)
-                page->Host().SetSliderPos(kRouteSliders[i], r->levels[i]);
-            for (int row = kFirstRouteRow; row < kFirstRouteRow + 5; ++row)
-                RunVolumeFormatter(page->Host(), page->Bands().m_nLanguage, row);
-        }
+    if (r && Matches(f) && r->output >= 0 && r->output < kOutPageCount) {
+        const PageKind kind = OutPageSpecOf(static_cast<OutPage>(r->output)).kind;
+        if (auto* out = m_shell.Pages().LogicAs<OutLogic>(TabOf(kind))) out->SetRoutes(r->levels);
     }
     if (m_nReplyFrames < kRoutingFrames) return 2;
     m_nReplyFrames = 0;
