@@ -45,6 +45,12 @@ constexpr std::initializer_list<PageKind> kOutputs = {PageKind::MainL, PageKind:
 
 int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
 
+// The output page whose frames carry `channel`, or nullptr.
+OutLogic* OutputOfChannel(ShellPages& pages, int channel) {
+    const auto kind = ServedKind(channel, kOutputs);
+    return kind ? pages.LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+}
+
 void SetSlider(PageLogic& page, int id, int value, Formatter f) {
     page.Host().SetSliderPos(id, value);
     RunFormatter(page.Host(), page.Bands().m_nLanguage, f);
@@ -84,8 +90,7 @@ int ReplyDispatcher::OnVolume(const ReplyFrame& f) {
         return 1;
     default: break;
     }
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Host().SetSliderPos(out->Spec().volumeSlider, r->level);
     RunVolumeFormatter(out->Host(), out->Bands().m_nLanguage, out->Spec().volumeRow);
@@ -96,8 +101,7 @@ int ReplyDispatcher::OnVolume(const ReplyFrame& f) {
 int ReplyDispatcher::OnDelay(const ReplyFrame& f) {
     const auto r = DecodeDelayReply(f);
     if (!r || !Matches(f)) return 1;
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     SetSlider(*out, out->Spec().delaySlider, r->position, out->Spec().delayFormatter);
     *out->Spec().storedDelay = r->position;
@@ -146,8 +150,7 @@ int ReplyDispatcher::OnPhase(const ReplyFrame& f) {
 int ReplyDispatcher::OnHpFilter(const ReplyFrame& f) {
     const auto r = DecodeFilterReply(f);
     if (!r || !Matches(f)) return 1;
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Bands().m_bHpOn = r->on;
     SetSlider(*out, IDC_HP_FREQ, r->freq, Formatter::HpFilter);
@@ -158,8 +161,7 @@ int ReplyDispatcher::OnHpFilter(const ReplyFrame& f) {
 int ReplyDispatcher::OnLpFilter(const ReplyFrame& f) {
     const auto r = DecodeFilterReply(f);
     if (!r || !Matches(f)) return 1;
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Bands().m_bLpOn = r->on;
     SetSlider(*out, IDC_LP_FREQ, r->freq, Formatter::LpFilter);
