@@ -20,12 +20,6 @@
 #include "platform/WinDefs.h"
 #include "res/ControlIds.h"
 
-namespace {
-
-constexpr unsigned kIndicatorRefreshMs = 200;
-
-}  // namespace
-
 LanguageSwitch::LanguageSwitch(MainShell& shell) : ShellModule(shell) {
     RegisterLanguageMenus();
     for (int lang = 0; lang < texts::kLanguageCount; ++lang)
@@ -91,5 +85,5 @@ void LanguageSwitch::SetLanguage(int language) {
     m_shell.m_nLanguage = lang;
     ReportSettingsWrite(plat::WritePrivateProfileString(kConfigSection, kLanguageKey,
                                                         std::to_string(lang), m_shell.m_strConfigPath));
-    m_shell.SetTimer(IDT_INDICATOR, kIndicatorRefreshMs);
+    m_shell.SetTimer(IDT_INDICATOR, kIndicatorMs);
 }

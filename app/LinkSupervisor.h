@@ -23,7 +23,7 @@ class Uart;
 int IndicatorBitmap(int lang, bool on);
 
 inline constexpr unsigned kKeepAliveMs = 1000;
-inline constexpr unsigned kIndicatorMs = 200;
+inline constexpr unsigned kIndicatorMs = 200;  // indicator refresh after a language switch
 inline constexpr int kMissedPollLimit = 13;  // ticks with bytes but no status report
 inline constexpr int kUsageTickLimit = 5;    // a usage query after every sixth tick
 inline constexpr int kReopenCountdown = 3;   // silent ticks after a successful reopen

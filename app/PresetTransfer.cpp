@@ -85,7 +85,7 @@ PresetCheck PresetTransfer::ImportLines(const std::vector<std::string>& lines) {
 
     const PresetCheck check = CheckPresetLines(lines, logics);
     if (check == PresetCheck::CutShort) {
-        m_shell.View().MessageBox(kBadParameter, "", plat::MB_OK | plat::MB_ICONWARNING,
+        m_shell.View().MessageBox(kBadParameter, "", plat::MB_OK | plat::MB_ICONSTOP,
                                   texts::LanguageId(m_shell.m_nLanguage));
         return check;
     }

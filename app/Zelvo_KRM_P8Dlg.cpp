@@ -208,12 +208,15 @@ int CZelvo_KRM_P8Dlg::MessageBox(std::string_view text, std::string_view caption
 }
 
 std::optional<std::string> CZelvo_KRM_P8Dlg::AskPresetFile(bool save) {
+    if (m_presetFileHook) return m_presetFileHook(save);
     QFileDialog dialog(this);
     dialog.setNameFilter(QStringLiteral("IND Files (*.ind)"));
-    dialog.setDefaultSuffix(QStringLiteral("H92P_QZ7140"));
+    // A name typed without a suffix gets ".ind", so the filter shows it later.
+    dialog.setDefaultSuffix(QStringLiteral("ind"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The save dialog asks before it replaces an existing file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return plat::FromQt(dialog.selectedFiles().front());
 }

@@ -35,6 +35,18 @@ Qt::Alignment TextAlignment(Style style) {
     return Qt::AlignLeft;
 }
 
+// The leading words of `text` that fit in `width` pixels; all of it when it
+// fits or when not even its first word does.
+QString WordsThatFit(const QFontMetrics& fm, const QString& text, int width) {
+    if (fm.horizontalAdvance(text) <= width) return text;
+    int end = -1;
+    for (int space = text.indexOf(' '); space > 0; space = text.indexOf(' ', space + 1)) {
+        if (fm.horizontalAdvance(text.left(space)) > width) break;
+        end = space;
+    }
+    return end > 0 ? text.left(end) : text;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Control
@@ -122,11 +134,14 @@ void Static::paintEvent(QPaintEvent*) {
         p.drawPixmap(0, 0, m_picture);
         return;
     }
-    const int flags = static_cast<int>(TextAlignment(GetStyle()) | Qt::AlignTop) |
-                      ((GetStyle() & (SS_CENTER | SS_RIGHT)) ? 0 : Qt::TextWordWrap);
-    if (cc.hasTextBk) p.fillRect(p.boundingRect(rect(), flags, m_text), ToQColor(cc.textBk));
+    const bool aligned = (GetStyle() & (SS_CENTER | SS_RIGHT)) != 0;
+    const int flags = static_cast<int>(TextAlignment(GetStyle()) | Qt::AlignTop) | (aligned ? 0 : Qt::TextWordWrap);
+    // A centred or right-aligned text too wide for the static breaks between
+    // words: the static shows the words of its first line.
+    const QString text = aligned ? WordsThatFit(fontMetrics(), m_text, width()) : m_text;
+    if (cc.hasTextBk) p.fillRect(p.boundingRect(rect(), flags, text), ToQColor(cc.textBk));
     p.setPen(cc.hasText ? ToQColor(cc.text) : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(rect(), flags, m_text);
+    p.drawText(rect(), flags, text);
 }
 
 // ---------------------------------------------------------------- GroupBox

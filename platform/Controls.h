@@ -117,7 +117,8 @@ private:
 
 QColor ToQColor(COLORREF c);
 
-// Static text; SS_CENTER / SS_RIGHT align it, otherwise left with word wrap.
+// Static text; SS_CENTER / SS_RIGHT align it (a text too wide then shows the
+// words of its first line), otherwise left with word wrap.
 // Transparent to the mouse, like a static without notify.
 class Static : public QWidget, public Control {
 public:

@@ -50,7 +50,11 @@ int MessageBoxEx(QWidget* owner, std::string_view text, std::string_view caption
     QMessageBox box(owner);
     box.setWindowTitle(ToQt(caption));
     box.setText(ToQt(text));
-    if (type & MB_ICONWARNING) box.setIcon(QMessageBox::Warning);
+    switch (type & MB_ICONMASK) {
+        case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+        default: break;
+    }
     QAbstractButton* yes = nullptr;
     QAbstractButton* ok = nullptr;
     switch (type & MB_TYPEMASK) {

@@ -1,5 +1,6 @@
 // Message boxes: a modal box with a text, a caption and the buttons of its
-// type (MB_OK, MB_OKCANCEL, MB_YESNO), labelled in the language given by a
+// type (MB_OK, MB_OKCANCEL, MB_YESNO) and the icon of its type (none,
+// MB_ICONSTOP or MB_ICONWARNING), the buttons labelled in the language given by a
 // language id (0x0804 Chinese, 0x0409 English, 0x041E Thai, 0x042A
 // Vietnamese, 0x0421 Indonesian; any other id gives English buttons).
 // Returns IDOK, IDCANCEL, IDYES or IDNO; closing the box answers IDCANCEL

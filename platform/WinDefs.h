@@ -29,7 +29,10 @@ inline constexpr unsigned MB_OK = 0x0;
 inline constexpr unsigned MB_OKCANCEL = 0x1;
 inline constexpr unsigned MB_YESNO = 0x4;
 inline constexpr unsigned MB_TYPEMASK = 0xF;
+// The icon, one of these (bits 4..7).
+inline constexpr unsigned MB_ICONSTOP = 0x10;
 inline constexpr unsigned MB_ICONWARNING = 0x30;
+inline constexpr unsigned MB_ICONMASK = 0xF0;
 
 // --- styles (bit flags; a control reads only those of its own kind) ---
 inline constexpr Style WS_DISABLED = 1u << 0;

@@ -40,6 +40,9 @@ cmake --build "$out" -j "$jobs" --target fuzzers
 mkdir -p "$out/logs" "$out/finds"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:symbolize=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# Targets on the shell fixture keep its settings file in a temporary folder;
+# on a memory file system an input costs no disk sync.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 # One target: name, runs of the short run, program, seed folder, dictionary.
 run_one() {

@@ -37,7 +37,8 @@ protected:
 TEST_F(PresetTransferTest, ExportWritesTheFrameThenWaits) {
     SetVolumes({10, 11, 12, 13, 14});
     const std::string path = Path("show.ind");
-    ASSERT_TRUE(plat::WriteFileAtomically(path, std::string(9000, 'x')).ok);  // replaced whole
+    // A longer file of that name is replaced whole, not overwritten at its start.
+    ASSERT_TRUE(plat::WriteFileAtomically(path, std::string(200000, 'x')).ok);
     f.view.presetFile = path;
     ASSERT_TRUE(f.shell.OnCommand(ID_FILE_EXPORT));
     EXPECT_EQ(f.view.fileAsks, std::vector<bool>{true});

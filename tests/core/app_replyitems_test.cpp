@@ -259,6 +259,12 @@ TEST_F(EffectItems, EffectVolumesAndRoutes) {
     EXPECT_EQ(Pos(kEffectTab, IDC_EFFECT_ECHO_VOLUME), 77);
     EXPECT_EQ(Pos(kEffectTab, IDC_EFFECT_REVERB_VOLUME), 66);
     EXPECT_EQ(Value(kEffectTab, IDC_EFFECT_REVERB_VOLUME_LABEL), "66%");
+    // Another channel: counted toward the item, stored nowhere.
+    const FrameWords otherEcho = LaidOutReply(CMD_EFFECT_VOLUME, LEN_EFFECT_VOLUME, CH_MAIN_LEFT, {{5, 0}, {6, 11}});
+    const FrameWords otherReverb = LaidOutReply(CMD_EFFECT_VOLUME, LEN_EFFECT_VOLUME, CH_MAIN_LEFT, {{5, 1}, {6, 12}});
+    EXPECT_EQ(DispatchItem({otherEcho, otherReverb}, CH_EFFECT), (std::vector<int>{2, 1}));
+    EXPECT_EQ(Pos(kEffectTab, IDC_EFFECT_ECHO_VOLUME), 77);
+    EXPECT_EQ(Pos(kEffectTab, IDC_EFFECT_REVERB_VOLUME), 66);
 
     auto route = [](int output, BYTE channel = CH_ROUTING) {
         return LaidOutReply(CMD_ROUTING, LEN_ROUTING, channel,

@@ -124,10 +124,24 @@ TEST_F(SendAllTest, TimersFirstForMastersThenEachOutputInPlace) {
 }
 
 TEST_F(SendAllTest, NoDelayFramesWhileTheDelayFlagIsSet) {
+    // Main left, main right and bass each send one delay frame, on their channels.
+    char delay[16];
+    std::snprintf(delay, sizeof delay, " f1 %02x", CMD_DELAY);
+    const auto delays = [&](const std::vector<std::string>& log) {
+        std::vector<std::string> channels;
+        for (const auto& l : log)
+            if (l.rfind("frame", 0) == 0 && l.substr(11, 6) == delay) channels.push_back(l.substr(18, 2));
+        return channels;
+    };
     const auto withDelay = Run();
-    g_nDelayFlag = 1;
-    const auto without = Run();
-    EXPECT_EQ(withDelay.size(), without.size() + 3);
+    EXPECT_EQ(delays(withDelay), (std::vector<std::string>{"09", "0a", "0b"}));
+    for (const int flag : {1, 2}) {
+        g_nDelayFlag = flag;
+        const auto log = Run();
+        // Sent only while the flag is 0.
+        EXPECT_TRUE(delays(log).empty()) << flag;
+        EXPECT_EQ(log.size(), withDelay.size() - delays(withDelay).size() + delays(log).size()) << flag;
+    }
 }
 
 TEST_F(SendAllTest, MusicHiddenBandsCopiedToTheAuxSet) {

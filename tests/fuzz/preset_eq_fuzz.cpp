@@ -66,23 +66,11 @@ void CheckLine(const PresetEqLine& l) {
     FUZZ_CHECK(back && WrittenLine(*back) == line, "a written line reads back as itself");
 }
 
-// Lines of a text, empty ones dropped.
-std::vector<std::string> LinesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t nl = text.find('\n');
-        if (nl != 0) lines.emplace_back(text.substr(0, nl));
-        if (nl == std::string_view::npos) break;
-        text.remove_prefix(nl + 1);
-    }
-    return lines;
-}
-
 // A written block: the expected number of lines, each four in-range
 // numbers and a comma each, then nothing, the end comment or the fixed one.
 void CheckWritten(const std::string& text, std::size_t count) {
     FUZZ_CHECK(text.empty() || text.back() == '\n', "a block ends with a line feed");
-    const auto lines = LinesOf(text);
+    const auto lines = fuzz::LinesOf(text);
     FUZZ_CHECK(lines.size() == count, "a block has its page's number of lines");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -171,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FillSet(in, wild, model.m_nRevFreq, model.m_fRevGain, model.m_fRevQ, model.m_nRevType, 7);
 
     // Reading any file.
-    const std::vector<std::string> lines = LinesOf(fileText);
+    const std::vector<std::string> lines = fuzz::LinesOf(fileText);
     for (const std::string& line : lines) {
         if (const auto l = ParseEqLine(line)) CheckLine(*l);
     }
@@ -202,7 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<std::string> file = {page.header};
     if (eqName == "[effect eq]") file.emplace_back("///echo");
-    for (auto& l : LinesOf(eqName == "[effect eq]" ? EchoEqText(view) : presetText)) file.push_back(l);
+    for (auto& l : fuzz::LinesOf(eqName == "[effect eq]" ? EchoEqText(view) : presetText)) file.push_back(l);
     file.emplace_back("[END]");
     file.emplace_back("[END]");
     const PresetSlots back = ReadPresetEq(file, eqName, page.bands);
@@ -210,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BandModel again = model;
     StorePresetEq(again, back);
     const std::string againText = PresetEqText(PresetPageOf(again), connected);
-    const auto before = LinesOf(presetText), after = LinesOf(againText);
+    const auto before = fuzz::LinesOf(presetText), after = fuzz::LinesOf(againText);
     for (int s = 1; s + 1 < page.bands && eqName != "[eq]"; ++s) {
         const auto k = static_cast<std::size_t>(s);
         FUZZ_CHECK(before[k] == after[k], "a middle band read from its line writes that line again");

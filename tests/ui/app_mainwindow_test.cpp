@@ -144,6 +144,19 @@ TEST_F(MainWindowTest, EnterAndEscapeDoNotCloseTheWindow) {
     EXPECT_EQ(w.GetResult(), plat::IDOK);
 }
 
+TEST_F(MainWindowTest, AClickWithCtrlAndShiftHeldReachesTheControl) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    plat::Rect item;
+    ASSERT_TRUE(w.TabStrip().GetItemRect(3, item));
+    QTest::mouseClick(&w.TabStrip(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier,
+                      QPoint((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    EXPECT_EQ(w.TabStrip().GetCurSel(), 3);
+    EXPECT_TRUE(w.PageAt(3)->IsWindowVisible());
+    QTest::mouseClick(w.GetDlgItem(IDC_MAIN_EQ_PASS)->Widget(), Qt::LeftButton,
+                      Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(w.Graph().Model().EqBypass());
+}
+
 TEST_F(MainWindowTest, EnterStillConfirmsABandEdit) {
     CZelvo_KRM_P8Dlg& w = Open();
     auto* gain = w.PageAt(0)->m_arrEdits[0].get();  // band 1 gain
@@ -232,6 +245,29 @@ TEST_F(MainWindowTest, EnglishFromTheMenu) {
     std::ifstream in(configPath);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Language=1"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, UsageCaptionsShowTheirWholeTextInEveryLanguage) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    const plat::Rect memoryValue = w.MapDialogRect(plat::Rect::FromXYWH(692, 322, 20, 8));
+    const plat::Rect memoryCaption = w.MapDialogRect(plat::Rect::FromXYWH(622, 322, 65, 8));
+    for (const int command : {ID_LANG_ENGLISH, ID_LANG_THAI, ID_LANG_VIETNAMESE, ID_LANG_INDONESIAN, ID_LANG_CHINESE}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(w.TriggerMenuCommand(command));
+        for (const int id : {IDC_MAIN_DSP_USAGE_CAPTION, IDC_MAIN_MEMORY_USAGE_CAPTION}) {
+            auto* caption = w.GetDlgItemAs<plat::Static>(id);
+            EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(plat::ToQt(caption->GetWindowText())))
+                << id;
+        }
+        // The row keeps its order and its right end.
+        const auto rect = [&](int id) { return w.GetDlgItem(id)->GetWindowRect(); };
+        EXPECT_LE(rect(IDC_MAIN_DSP_USAGE_CAPTION).right, rect(IDC_MAIN_DSP_USAGE).left);
+        EXPECT_LE(rect(IDC_MAIN_DSP_USAGE).right, rect(IDC_MAIN_MEMORY_USAGE_CAPTION).left);
+        EXPECT_EQ(rect(IDC_MAIN_MEMORY_USAGE), memoryValue);
+        EXPECT_EQ(rect(IDC_MAIN_MEMORY_USAGE_CAPTION).right, memoryCaption.right);
+    }
+    // Chinese fits the template's places.
+    EXPECT_EQ(w.GetDlgItem(IDC_MAIN_MEMORY_USAGE_CAPTION)->GetWindowRect(), memoryCaption);
 }
 
 TEST_F(MainWindowTest, WaitDialogCountsAHundredStepsThenClosesAndIgnoresTheKeys) {

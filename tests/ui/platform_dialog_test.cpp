@@ -345,6 +345,39 @@ TEST(Dialog, ModalDialogEndedDuringInitReturnsAtOnceAndTimersFire) {
     plat::SetEvents(nullptr);
 }
 
+// A centred or right-aligned static too narrow for its text shows the words
+// of its first line, as if the text had been only those words.
+TEST(Dialog, AlignedStaticTooNarrowShowsItsFirstLineOfWords) {
+    plat::Dialog dlg(kTestTemplate);
+    ASSERT_TRUE(dlg.Create());
+    const QFontMetrics fm(dlg.font());
+    const int narrow = fm.horizontalAdvance(QStringLiteral("Memory Usage")) + 4;
+    const int wide = fm.horizontalAdvance(QStringLiteral("Memory Usage Rate:")) + 4;
+    const auto paint = [&](plat::Style style, int width, std::string_view text) {
+        plat::Static s;
+        s.Create(&dlg, 1900, style, Rect::FromXYWH(0, 0, width, fm.height() + 2), text);
+        return s.grab().toImage();
+    };
+    struct Case {
+        plat::Style style;
+        int width;
+        std::string_view text;
+        std::string_view looksLike;
+    };
+    const Case cases[] = {
+        {plat::SS_RIGHT, narrow, "Memory Usage Rate:", "Memory Usage"},
+        {plat::SS_CENTER, narrow, "Memory Usage Rate:", "Memory Usage"},
+        {plat::SS_RIGHT, wide, "Memory Usage Rate:", "Memory Usage Rate:"},
+        // One word too wide has no break: it stays as it is, cut by the edges.
+        {plat::SS_RIGHT, narrow, "MemoryUsageRate:", "MemoryUsageRate:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+        EXPECT_EQ(paint(c.style, c.width, c.text), paint(c.style, c.width, c.looksLike));
+    }
+    EXPECT_NE(paint(plat::SS_RIGHT, wide, "Memory Usage Rate:"), paint(plat::SS_RIGHT, wide, "Memory Usage"));
+}
+
 TEST(MessageBox, ButtonsFollowTheLanguageIdAndEscapeAnswersNo) {
     QStringList buttons;
     QTimer::singleShot(0, [&] {
@@ -364,6 +397,22 @@ TEST(MessageBox, ButtonsFollowTheLanguageIdAndEscapeAnswersNo) {
     EXPECT_EQ(seen.caption, "Invalid Value");
     EXPECT_EQ(seen.langId, 0x0409);
     plat::SetMessageBoxHook({});
+}
+
+TEST(MessageBox, IconFollowsTheType) {
+    struct Case { unsigned type; QMessageBox::Icon icon; };
+    for (const Case c : {Case{plat::MB_OK, QMessageBox::NoIcon}, Case{plat::MB_ICONSTOP, QMessageBox::Critical},
+                         Case{plat::MB_OKCANCEL | plat::MB_ICONWARNING, QMessageBox::Warning}}) {
+        QMessageBox::Icon shown = QMessageBox::Information;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        plat::MessageBoxEx(nullptr, "遇到不适当的参数。", "", c.type, 0x0804);
+        EXPECT_EQ(shown, c.icon) << c.type;
+    }
 }
 
 }  // namespace
