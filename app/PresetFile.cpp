@@ -74,9 +74,10 @@ void AppendUnit(std::string& out, char16_t unit) {
     out += static_cast<char>(unit >> 8);
 }
 
-// A finished line: a carriage return at its end dropped, kept when not empty.
+// A finished line: the carriage returns at its end dropped, kept when not
+// empty.
 void EndLine(std::string& line, std::vector<std::string>& lines) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty()) lines.push_back(std::move(line));
     line.clear();
 }

@@ -10,8 +10,8 @@
 //     followed by one more line feed.
 //
 // Reading: ReadTextLines turns the file's bytes into its non-empty lines
-// (UTF-8 here). A carriage return before a line feed and a byte-order mark
-// at the start are dropped, so a file saved by a text editor reads like one
+// (UTF-8 here). Carriage returns at a line's end and a byte-order mark at
+// the start are dropped, so a file saved by a text editor reads like one
 // this program wrote. Files larger than kPresetMaxBytes and bytes that are
 // not UTF-16LE text are refused with a reason before anything changes.
 //
@@ -75,8 +75,8 @@ enum class ReadStatus {
 };
 
 // The non-empty lines of UTF-16LE `bytes` (an odd last byte ignored; the text
-// ends at the first NUL unit), as UTF-8, with a leading byte-order mark and a
-// carriage return at a line's end dropped. `lines` is replaced; it is empty
+// ends at the first NUL unit), as UTF-8, with a leading byte-order mark and
+// the carriage returns at a line's end dropped. `lines` is replaced; it is empty
 // unless the result is Ok.
 ReadStatus ReadTextLines(std::span<const std::uint8_t> bytes, std::vector<std::string>& lines);
 // The same for the file at `path`.

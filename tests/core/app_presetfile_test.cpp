@@ -68,6 +68,9 @@ TEST(PresetFileRead, CarriageReturnsAndByteOrderMarkNowDropped) {
     const Bytes body = Utf16("[TOTAL_VOLUME_DATA]\r\n5,0,\r\n\r\nlast\r");
     bytes.insert(bytes.end(), body.begin(), body.end());
     EXPECT_EQ(Read(bytes), (std::vector<std::string>{"[TOTAL_VOLUME_DATA]", "5,0,", "last"}));
+    // However many stand at a line's end, so that the lines read back as
+    // themselves once written; a line of carriage returns alone is empty.
+    EXPECT_EQ(Read(Utf16("a,0,\r\r\n\r\r\nb\r\r")), (std::vector<std::string>{"a,0,", "b"}));
 }
 
 TEST(PresetFileRead, EdgesOfTheByteStream) {
