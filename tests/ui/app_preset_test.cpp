@@ -1,10 +1,22 @@
 // The preset file commands in the real main window: the file dialog they
-// open.
+// open, and an import end to end: the window offscreen imports a show while
+// the device simulator runs on a pseudo-terminal; the device receives every
+// frame of the send-all in its fixed order, keeps the values, and a later
+// read-back shows the show on every page. The wait dialog runs its hundred
+// steps on a faster clock (tests/ui/FastWaitEvents.h).
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
 
+#include "core/NonDefaultShow.h"
+#include "link/Connection.h"
+#include "link/DeviceFrame.h"
+#include "platform/MessageBox.h"
+#include "ui/FastWaitEvents.h"
 #include "ui/MainWindowE2E.h"
 
 namespace {
@@ -38,6 +50,153 @@ TEST_F(PresetWindow, SaveDialogAddsTheIndSuffixAndAsksBeforeReplacing) {
     Window().SetPresetFileHook([](bool save) { return std::optional<std::string>(save ? "out.ind" : "in.ind"); });
     EXPECT_EQ(Window().AskPresetFile(true), "out.ind");
     EXPECT_EQ(Window().AskPresetFile(false), "in.ind");
+}
+
+std::string Hex(const sim::Frame& f) {
+    std::string line = "frame";
+    char hex[4];
+    for (const std::uint8_t b : f) {
+        std::snprintf(hex, sizeof hex, " %02x", b);
+        line += hex;
+    }
+    return line;
+}
+
+// The order of a frame list: kind, command, channel and, for band frames,
+// the band or slot, of every "frame" line.
+std::vector<std::string> Order(const std::vector<std::string>& lines) {
+    std::vector<std::string> keys;
+    for (const std::string& l : lines) {
+        if (l.rfind("frame", 0) != 0) continue;
+        // "frame a5 LL KK CC HH b5 b6 b7": kind, command and channel; the band
+        // (byte 7) of an EQ band frame, slot and set (bytes 6, 7) of an effect one.
+        // A system frame has no channel byte.
+        const std::string command = l.substr(15, 2);
+        keys.push_back(l.substr(12, 2) == "f9"   ? l.substr(12, 5)
+                       : command == "0a"         ? l.substr(12, 8) + l.substr(26, 3)
+                       : command == "05"         ? l.substr(12, 8) + l.substr(23, 6)
+                                                 : l.substr(12, 8));
+    }
+    return keys;
+}
+
+// A band frame's enable flag (byte 6) and checksum masked: the flag of a
+// slot is not part of a show, and the shell fixture starts the input pages'
+// hidden slots with another flag than the window.
+std::vector<std::string> MaskEnabled(std::vector<std::string> lines) {
+    for (std::string& l : lines)
+        if (l.size() > 29 && l.substr(15, 2) == "0a") {
+            l.replace(24, 2, "..");
+            l.replace(l.size() - 2, 2, "..");
+        }
+    return lines;
+}
+
+// Without the band frames of the input pages' hidden bands (music 8..10,
+// mic and mic2 13..15), which a read-back does not give back.
+std::vector<std::string> WithoutHiddenBands(std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& l) {
+        if (l.size() < 29 || l.substr(15, 2) != "0a") return false;
+        const int channel = std::stoi(l.substr(18, 2), nullptr, 16);
+        const int band = std::stoi(l.substr(27, 2), nullptr, 16);
+        return (channel == CH_MUSIC && band >= 8 && band <= 10) ||
+               ((channel == CH_MIC1 || channel == CH_MIC2) && band >= 13 && band <= 15);
+    });
+    return lines;
+}
+
+class PresetE2E : public MainWindowE2E {
+protected:
+    void SetUp() override {
+        startWindow = false;
+        MainWindowE2E::SetUp();
+        show = preset_show::ExportNonDefault();
+        plat::SetEvents(&fast);
+        path = (std::filesystem::path(configPath).parent_path() / "show.ind").string();
+        std::ofstream(path, std::ios::binary) << show.bytes;
+        plat::SetMessageBoxHook([this](const plat::MessageBoxRequest& box) {
+            boxes.push_back(box.text);
+            return plat::IDOK;
+        });
+        OpenWindow();
+    }
+    void TearDown() override {
+        RunUntil([this] { return !WaitShown(); }, std::chrono::seconds(10));
+        MainWindowE2E::TearDown();
+        plat::SetMessageBoxHook({});
+    }
+    static bool WaitShown() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<PageWait*>(w) && w->isVisible()) return true;
+        return false;
+    }
+    // The frames of the send-all the device received: the device's frames
+    // without the status polls the queue adds and the keep-alive's requests.
+    std::vector<std::string> SendAllReceived() const {
+        std::vector<std::string> lines;
+        for (const sim::Frame& f : device.Received()) {
+            const bool poll = f.size() > FRAME_OFS_CMD && f[FRAME_OFS_KIND] == FRAME_SYS &&
+                              (f[FRAME_OFS_CMD] == SYS_POLL || f[FRAME_OFS_CMD] == SYS_USAGE);
+            if (!poll) lines.push_back(Hex(f));
+        }
+        return lines;
+    }
+
+    FastWaitEvents fast{events};
+    preset_show::NonDefault show;
+    std::string path;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
+    ASSERT_TRUE(WaitConnected());
+    Window().SetPresetFileHook([this](bool save) { return save ? std::nullopt : std::optional(path); });
+    // The queue drops a frame identical to one still queued: the second mic
+    // page's frame of the one feedback suppressor, and the reverb filter
+    // slots' EQ frames, which repeat the reverb high- and low-pass frames.
+    std::vector<std::string> expected;
+    for (const std::string& l : show.sendAll)
+        if (l.rfind("frame", 0) == 0 && std::find(expected.begin(), expected.end(), l) == expected.end())
+            expected.push_back(l);
+    RunFor(200);
+    device.ClearReceived();
+    ASSERT_TRUE(Window().TriggerMenuCommand(ID_FILE_IMPORT));
+    EXPECT_EQ(fast.WaitsStarted(), 1);
+    ASSERT_TRUE(RunUntil([&] { return SendAllReceived().size() >= expected.size(); }));
+    RunFor(300);
+    const std::vector<std::string> received = SendAllReceived();
+    EXPECT_EQ(MaskEnabled(received), MaskEnabled(expected));
+    EXPECT_TRUE(boxes.empty());
+
+    // The order is the recorded one of the send-all.
+    const auto golden = std::filesystem::path(__FILE__).parent_path().parent_path() / "core" / "golden" /
+                        "preset_sendall.txt";
+    std::ifstream in(golden);
+    ASSERT_TRUE(in) << golden;
+    std::vector<std::string> goldenLines;
+    // The queue drops a frame identical to one still queued: the reverb
+    // filter slots' EQ frames repeat the reverb high- and low-pass frames.
+    for (std::string l; std::getline(in, l);)
+        if (std::find(goldenLines.begin(), goldenLines.end(), l) == goldenLines.end()) goldenLines.push_back(l);
+    auto order = Order(goldenLines);
+    // The recorded model has two feedback modes, the show one: sent once.
+    const auto fbc = std::find(order.begin(), order.end(), "f1 21 03");
+    ASSERT_NE(fbc, order.end());
+    order.erase(std::find(fbc + 1, order.end(), "f1 21 03"));
+    ASSERT_GE(received.size(), order.size());
+    EXPECT_EQ(Order(std::vector<std::string>(received.begin(), received.begin() + order.size())), order);
+
+    // A new window reads the device back: every page holds the show's
+    // values, so a send-all from it sends the same frames again.
+    window.reset();
+    OpenWindow();
+    ASSERT_TRUE(WaitConnected());
+    RunFor(200);
+    device.ClearReceived();
+    Shell().Presets().SendAllParameters();
+    ASSERT_TRUE(RunUntil([&] { return SendAllReceived().size() >= expected.size(); }));
+    RunFor(300);
+    EXPECT_EQ(WithoutHiddenBands(MaskEnabled(SendAllReceived())), WithoutHiddenBands(MaskEnabled(expected)));
 }
 
 }  // namespace
