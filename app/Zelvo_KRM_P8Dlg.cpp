@@ -98,6 +98,9 @@ bool CZelvo_KRM_P8Dlg::OnInitDialog() {
 
     m_tab.SetItemSize(kTabItemSize);
     m_tab.SetMinTabWidth(kMinTabWidth);
+    // Which microphone each mic page is, before the pages are created.
+    m_pageMic.Logic().m_nMicIndex = 1;
+    m_pageMic2.Logic().m_nMicIndex = 2;
     for (Page* page : m_pages) {
         page->Create(this);
         page->ShowWindow(true);

@@ -105,6 +105,9 @@ TEST_F(MainWindowTest, OnlyTheMusicPageIsShownWithTheGraphUnderIt) {
     // The graph keeps the template's bottom edge.
     EXPECT_EQ(GraphRect().bottom, w.MapDialogRect(plat::Rect::FromXYWH(5, 173, 711, 145)).bottom);
     EXPECT_EQ(w.Graph().Model().BandCount(), 7);
+    // The main window tells each mic page which microphone it is.
+    EXPECT_EQ(static_cast<PageMic*>(w.PageAt(1))->Logic().m_nMicIndex, 1);
+    EXPECT_EQ(static_cast<PageMic2*>(w.PageAt(2))->Logic().m_nMicIndex, 2);
 }
 
 TEST_F(MainWindowTest, TabSwitchMovesTheGraphAndResetsTheMicPageToItsFirstHalf) {
