@@ -87,11 +87,18 @@ const LevelTable& MasterLevelTable(int i);
 // Master index of slider control `sliderId`, or nullopt for any other control.
 std::optional<int> MasterIndexOfSlider(int sliderId);
 
-// Timer id of a change of master index i (0..4): bit i of bits 16..23 over
-// IDT_MASTER_VOLUME. Sliders moved within the delay arm different ids.
-constexpr plat::TimerId MasterVolumeTimerId(int i) {
-    return ((static_cast<plat::TimerId>(0x10000) << i) & 0xFF0000) | IDT_MASTER_VOLUME;
+// Timer id of the master indices in `mask` (bit i for index i): the mask's
+// low eight bits in bits 16..23 over IDT_MASTER_VOLUME; and the mask an id
+// carries.
+constexpr plat::TimerId MasterVolumeMaskTimerId(unsigned mask) {
+    return (static_cast<plat::TimerId>(mask & 0xFF) << 16) | IDT_MASTER_VOLUME;
 }
+constexpr unsigned MasterVolumeTimerMask(plat::TimerId id) {
+    return static_cast<unsigned>((id >> 16) & 0xFF);
+}
+// Timer id of a change of master index i (0..4): bit i alone. Sliders moved
+// within the delay arm different ids.
+constexpr plat::TimerId MasterVolumeTimerId(int i) { return MasterVolumeMaskTimerId(1u << i); }
 
 // Fills `out` (LEN_VOLUME bytes) with the CMD_VOLUME frame of master index i
 // at slider position `pos`: A5 0B F1 0F, channel, 1, 0 (never muted), 0,

@@ -33,13 +33,17 @@ void MasterVolumes::OnHScroll(int sliderId, int pos) {
     if (!i) return;
     m_shell.Controls().SetControlText(MasterVolumeValueIds[static_cast<std::size_t>(*i)],
                                       std::to_string(pos));
-    const plat::TimerId id = MasterVolumeTimerId(*i);
+    ArmTimer(1u << *i);
+}
+
+void MasterVolumes::ArmTimer(unsigned mask) {
+    const plat::TimerId id = MasterVolumeMaskTimerId(mask);
     m_shell.KillTimer(id);
     m_shell.SetTimer(id, kMasterVolumeDelayMs);
 }
 
 void MasterVolumes::OnMasterVolumeTimer(plat::TimerId id) {
-    const auto mask = static_cast<unsigned>((id >> 16) & 0xFF);
+    const unsigned mask = MasterVolumeTimerMask(id);
     FrameQueue& queue = m_shell.Queue();
     for (int i = 0; i < kMasterVolumeCount; ++i) {
         if (!(mask & (1u << i))) continue;

@@ -30,6 +30,9 @@ public:
     // The master volume timer `id` fired: the frames of the sliders in its
     // mask (bits 16..20; bits 21..23 are ignored).
     void OnMasterVolumeTimer(plat::TimerId id);
+    // (Re)arms the master volume timer of the indices in `mask` (150 ms,
+    // one-shot): a pending one of the same mask starts over.
+    void ArmTimer(unsigned mask);
 
     // The CMD_VOLUME frame of master index i (0..4) at its slider's current
     // position; nullptr for another index or a missing slider.

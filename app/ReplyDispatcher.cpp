@@ -97,28 +97,19 @@ int ReplyDispatcher::DispatchDeviceFrame(const FrameWords& frame) {
     const ReplyFrame f(frame);
     if (f.Kind() == FRAME_READ_ACK) {
         m_shell.SetUp().LogHex("resv", f.Words());
-        return DispatchReadReply(f);
+        return DispatchRoute(f, 1);
     }
-    if (f.Kind() == FRAME_SYS_ACK) return DispatchSysReply(f);
+    if (f.Kind() == FRAME_SYS_ACK) return DispatchRoute(f, 0);
     return 0;
 }
 
-int ReplyDispatcher::DispatchReadReply(const ReplyFrame& f) {
+int ReplyDispatcher::DispatchRoute(const ReplyFrame& f, int unrouted) {
     for (const Route& r : kRoutes) {
-        if (r.kind != FRAME_READ_ACK || r.command != f.Command()) continue;
+        if (r.kind != f.Kind() || r.command != f.Command()) continue;
         m_fileParaDump.WriteRecords(f);
         return (this->*r.handler)(f);
     }
-    return 1;
-}
-
-int ReplyDispatcher::DispatchSysReply(const ReplyFrame& f) {
-    for (const Route& r : kRoutes) {
-        if (r.kind != FRAME_SYS_ACK || r.command != f.Command()) continue;
-        m_fileParaDump.WriteRecords(f);
-        return (this->*r.handler)(f);
-    }
-    return 0;
+    return unrouted;
 }
 
 bool ReplyDispatcher::Matches(const ReplyFrame& f) const {

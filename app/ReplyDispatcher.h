@@ -83,8 +83,9 @@ public:
     int m_nLastConnectResult = 0;
 
 private:
-    int DispatchReadReply(const ReplyFrame& f);
-    int DispatchSysReply(const ReplyFrame& f);
+    // The handler of the route of f's kind and command, after the frame's
+    // records go to the record file; `unrouted` when no route has them.
+    int DispatchRoute(const ReplyFrame& f, int unrouted);
     bool Matches(const ReplyFrame& f) const;
     // The page of tab `tab`, or nullptr.
     PageLogic* Page(int tab);

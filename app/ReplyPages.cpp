@@ -45,6 +45,12 @@ constexpr std::initializer_list<PageKind> kOutputs = {PageKind::MainL, PageKind:
 
 int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
 
+// The output page whose frames carry `channel`, or nullptr.
+OutLogic* OutputOfChannel(ShellPages& pages, int channel) {
+    const auto kind = ServedKind(channel, kOutputs);
+    return kind ? pages.LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+}
+
 void SetSlider(PageLogic& page, int id, int value, Formatter f) {
     page.Host().SetSliderPos(id, value);
     RunFormatter(page.Host(), page.Bands().m_nLanguage, f);
@@ -84,8 +90,7 @@ int ReplyDispatcher::OnVolume(const ReplyFrame& f) {
         return 1;
     default: break;
     }
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Host().SetSliderPos(out->Spec().volumeSlider, r->level);
     RunVolumeFormatter(out->Host(), out->Bands().m_nLanguage, out->Spec().volumeRow);
@@ -96,8 +101,7 @@ int ReplyDispatcher::OnVolume(const ReplyFrame& f) {
 int ReplyDispatcher::OnDelay(const ReplyFrame& f) {
     const auto r = DecodeDelayReply(f);
     if (!r || !Matches(f)) return 1;
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     SetSlider(*out, out->Spec().delaySlider, r->position, out->Spec().delayFormatter);
     *out->Spec().storedDelay = r->position;
@@ -146,8 +150,7 @@ int ReplyDispatcher::OnPhase(const ReplyFrame& f) {
 int ReplyDispatcher::OnHpFilter(const ReplyFrame& f) {
     const auto r = DecodeFilterReply(f);
     if (!r || !Matches(f)) return 1;
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Bands().m_bHpOn = r->on;
     SetSlider(*out, IDC_HP_FREQ, r->freq, Formatter::HpFilter);
@@ -158,8 +161,7 @@ int ReplyDispatcher::OnHpFilter(const ReplyFrame& f) {
 int ReplyDispatcher::OnLpFilter(const ReplyFrame& f) {
     const auto r = DecodeFilterReply(f);
     if (!r || !Matches(f)) return 1;
-    const auto kind = ServedKind(r->channel, kOutputs);
-    auto* out = kind ? m_shell.Pages().LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
+    OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Bands().m_bLpOn = r->on;
     SetSlider(*out, IDC_LP_FREQ, r->freq, Formatter::LpFilter);
@@ -339,20 +341,11 @@ int ReplyDispatcher::OnEffectVolume(const ReplyFrame& f) {
 
 int ReplyDispatcher::OnRouting(const ReplyFrame& f) {
     constexpr int kRoutingFrames = 4;
-    constexpr std::array<int, 5> kRouteSliders = {IDC_ROUTE_DIRECT, IDC_ROUTE_EFFECT,
-                                                  IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_MUSIC_LEFT,
-                                                  IDC_ROUTE_MUSIC_RIGHT};
-    constexpr int kFirstRouteRow = 3;  // rows 3..7 of the volume labels
     ++m_nReplyFrames;
     const auto r = DecodeRoutingReply(f);
-    if (r && Matches(f) && r->output >= 0 && r->output < 3) {
-        const PageKind kind = *(kOutputs.begin() + r->output);
-        if (PageLogic* page = Page(TabOf(kind))) {
-            for (std::size_t i = 0; i < kRouteSliders.size(); ++i)
-                page->Host().SetSliderPos(kRouteSliders[i], r->levels[i]);
-            for (int row = kFirstRouteRow; row < kFirstRouteRow + 5; ++row)
-                RunVolumeFormatter(page->Host(), page->Bands().m_nLanguage, row);
-        }
+    if (r && Matches(f) && r->output >= 0 && r->output < kOutPageCount) {
+        const PageKind kind = OutPageSpecOf(static_cast<OutPage>(r->output)).kind;
+        if (auto* out = m_shell.Pages().LogicAs<OutLogic>(TabOf(kind))) out->SetRoutes(r->levels);
     }
     if (m_nReplyFrames < kRoutingFrames) return 2;
     m_nReplyFrames = 0;

@@ -10,6 +10,7 @@
 #include "app/LanguageSwitch.h"
 #include "app/MainShell.h"
 #include "app/MasterVolume.h"
+#include "app/MasterVolumes.h"
 #include "app/ShellTexts.h"
 #include "app/ShellView.h"
 #include "link/FrameLayouts.h"
@@ -119,10 +120,6 @@ void VolumeLimits::ApplyLimits(const VolLimits& newLimits) {
     }
     for (int i = 0; i < kMasterVolumeCount; ++i)
         controls.SetSliderRange(MasterVolumeSliderIds[Idx(i)], 0, limits[Idx(MasterVolumeEndLimit[Idx(i)])]);
-    if (mask != 0) {
-        const plat::TimerId id = (static_cast<plat::TimerId>(mask) << 16) | IDT_MASTER_VOLUME;
-        m_shell.KillTimer(id);
-        m_shell.SetTimer(id, kMasterVolumeDelayMs);
-    }
+    if (mask != 0) m_shell.Masters().ArmTimer(mask);
     m_shell.Languages().ReportSettingsWrite(WriteVolLimits(limits, m_shell.m_strConfigPath));
 }

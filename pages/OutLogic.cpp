@@ -61,13 +61,25 @@ int OutLogic::VolumePos() const { return Host().SliderPos(m_spec.volumeSlider).v
 
 BYTE OutLogic::MuteByte() const { return m_bMute != 0 ? 1 : 0; }
 
+int OutLogic::RouteSliderId(std::size_t i) {
+    return VolumeRowSlider(kFirstRouteRow + static_cast<int>(i));
+}
+
 RouteLevels OutLogic::Routes() const {
     const LabelHost& host = Host();
     RouteLevels routes{};
-    const std::array<int, 5> ids = {IDC_ROUTE_DIRECT, IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_RIGHT,
-                                    IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_RIGHT};
-    for (std::size_t i = 0; i < ids.size(); ++i) routes[i] = host.SliderPos(ids[i]).value_or(0);
+    for (std::size_t i = 0; i < routes.size(); ++i)
+        routes[i] = host.SliderPos(RouteSliderId(i)).value_or(0);
     return routes;
+}
+
+void OutLogic::SetRoutes(const RouteLevels& levels) {
+    LabelHost& host = Host();
+    // Every slider first, the hidden effect-right route included, then the
+    // labels of the five rows.
+    for (std::size_t i = 0; i < levels.size(); ++i) host.SetSliderPos(RouteSliderId(i), levels[i]);
+    for (int row = kFirstRouteRow; row < kFirstRouteRow + static_cast<int>(levels.size()); ++row)
+        RunVolumeFormatter(host, Language(), row);
 }
 
 // --- operations -------------------------------------------------------------------

@@ -117,6 +117,13 @@ public:
     RouteLevels Routes() const;    // direct, effect left, effect right, music left, music right
     BYTE RoutingOutput() const { return m_spec.routingOutput; }
 
+    // Route i (0..4, frame order) is row kFirstRouteRow + i of the volume
+    // labels (pages/SliderLabels.h); its slider id.
+    static constexpr int kFirstRouteRow = 3;
+    static int RouteSliderId(std::size_t i);
+    // The five route sliders to `levels` as given, then their five labels.
+    void SetRoutes(const RouteLevels& levels);
+
     // --- operations of the main window --------------------------------------
     // Page::FillHpFilterCombos / FillLpFilterCombos: the combos and stored
     // family and slope from a device code, with the switch last stored in

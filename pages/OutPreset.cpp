@@ -54,9 +54,6 @@ constexpr int kPhaseDegrees = 180;
 constexpr int kThresholdScale = -10;  // threshold dB x -10 in the file
 constexpr int kRatioScale = 10;       // ratio x 10 in the file
 
-constexpr int kRouteIds[5] = {IDC_ROUTE_DIRECT, IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_RIGHT,
-                              IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_RIGHT};
-constexpr int kFirstRouteRow = 3;
 
 // "v1,v2,...,vn," followed by `comment` and a line feed.
 std::string Line(std::initializer_list<int> values, std::string_view comment) {
@@ -110,8 +107,8 @@ std::string OutLogic::GetPresetEqText() {
 
     text += Line({pos(m_spec.volumeSlider), m_bMute}, "///volume,mute");
 
-    for (int i = 0; i < 4; ++i) text += std::to_string(pos(kRouteIds[i])) + ",";
-    text += std::to_string(pos(kRouteIds[4])) +
+    for (std::size_t i = 0; i < 4; ++i) text += std::to_string(pos(RouteSliderId(i))) + ",";
+    text += std::to_string(pos(RouteSliderId(4))) +
             " ///routel_dir_volume,effl_volume,effr_volume,musicl_volume,musicr_volume\n";
     return text;
 }
@@ -189,13 +186,13 @@ void OutLogic::ApplyParameterLine(int line, const std::vector<std::string>& piec
         RunVolumeFormatter(host, Language(), m_spec.volumeRow);
         SetMute(value(1));
         break;
-    case kRoutesLine:
-        // The hidden effect-right route takes its value here, before the
-        // labels of the five rows are refreshed.
-        for (std::size_t i = 0; i < 5; ++i) set(kRouteIds[i], value(i));
-        for (int row = kFirstRouteRow; row < kFirstRouteRow + 5; ++row)
-            RunVolumeFormatter(host, Language(), row);
+    case kRoutesLine: {
+        RouteLevels routes{};
+        for (std::size_t i = 0; i < routes.size(); ++i)
+            routes[i] = ClampOutPos(RouteSliderId(i), value(i));
+        SetRoutes(routes);
         break;
+    }
     default: break;
     }
 }
