@@ -49,6 +49,9 @@ inline constexpr LevelTable MicVolTable = [] {
         t[static_cast<std::size_t>(p)] = static_cast<BYTE>((5 * p + 1) / 2);
     return t;
 }();
+// The highest device level; every level table ends there.
+inline constexpr int kMasterLevelMax = 160;
+static_assert(MusicVolTable.back() == kMasterLevelMax && MicVolTable.back() == kMasterLevelMax);
 inline constexpr const LevelTable& EffectVolTable = MicVolTable;
 inline constexpr const LevelTable& DirectVolTable = MicVolTable;
 

@@ -23,14 +23,13 @@
 namespace {
 
 constexpr int kLinkCountdownAfterConnect = 4;
-constexpr int kDeviceLevelMax = 160;
 
 int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
 
 }  // namespace
 
 int VolumeLimitLevelToPos(int level) {
-    return LevelToPos(MicVolTable, std::clamp(level, 0, kDeviceLevelMax));
+    return LevelToPos(MicVolTable, std::clamp(level, 0, kMasterLevelMax));
 }
 
 std::optional<VolLimits> VolumeLimitsOfLevels(const std::array<int, kVolLimitCount>& levels) {
