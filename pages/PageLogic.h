@@ -30,7 +30,8 @@ class LabelHost;
 // Result of reading a page's preset section from a file's lines.
 enum class PresetStatus {
     Ok,         // the section was found and every line it needs was there
-    NoSection,  // no header of this page: nothing was read, nothing changed
+    NoSection,  // no header of this page: its section's lines were not read
+                // (the Effect page still takes a reverb block found elsewhere)
     CutShort,   // the header was found but the file ends before a line the
                 // reader needs ("section cut short"): the import stops
 };
