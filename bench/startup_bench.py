@@ -161,8 +161,8 @@ def main():
     parser.add_argument("--build", default=os.path.join(here, "..", "build"))
     parser.add_argument("--runs", type=int, default=9)
     args = parser.parse_args()
-    program = os.path.join(args.build, "app", "karaoke_tuner")
-    simulator = os.path.join(args.build, "tools", "sim", "karaoke_sim")
+    program = os.path.join(os.path.abspath(args.build), "app", "karaoke_tuner")
+    simulator = os.path.join(os.path.abspath(args.build), "tools", "sim", "karaoke_sim")
     for path in (program, simulator):
         if not os.access(path, os.X_OK):
             sys.exit(f"{path} is missing: build first")
