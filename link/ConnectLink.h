@@ -70,7 +70,7 @@ public:
     // and sets m_bConnected and g_bConnected to match.
     virtual void SetConnectIndicator(int on) = 0;
 
-    int m_nComPort = 0;       // the last port that opened
+    int m_nComPort = 0;       // the port of the last device that answered the handshake
     int m_nReplyChannel = 0;  // list of the request in flight
     BYTE m_bConnected = 0;    // mirrored in g_bConnected
     int m_nMissedPolls = 0;   // keep-alive ticks without a status report

@@ -114,7 +114,6 @@ void ConnectMachine::StepOpenPort() {
         }
         return;
     }
-    m_owner.m_nComPort = m_nComPort;
     m_link.AppendTrace("Open Ok\n");
     m_link.SetFrameMode(true);
     m_link.Start();
@@ -131,6 +130,9 @@ void ConnectMachine::StepHandshakePoll() {
         m_link.AppendTrace("Start Resv Data\n");
         m_readtype = 0;
         m_nRetry = 0;
+        // The port the keep-alive reopens: only one whose device answered,
+        // so that a later connect that finds nothing leaves it alone.
+        m_owner.m_nComPort = m_nComPort;
         m_owner.m_nReplyChannel = 0;
         m_nReadItem = ReadItemSequence.front().code;
         m_owner.SetConnectIndicator(1);

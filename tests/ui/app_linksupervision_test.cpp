@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/LinkSupervisor.h"
+#include "core/PtyPair.h"
 #include "link/Connection.h"
 #include "link/PageSetUp.h"
 #include "platform/Controls.h"
@@ -169,6 +170,38 @@ TEST_F(FastLinkE2E, TerminalReplacedTwentyTimesAtTheSamePathComesBackEachTime) {
     device.ClearReceived();
     EXPECT_TRUE(WaitForFrame([](const sim::Frame& f) { return f.size() == LEN_SYS_POLL && f[3] == SYS_POLL; }));
     EXPECT_EQ(Shell().m_nMissedPolls, 0);
+}
+
+// COM1 is the simulator, COM2 another serial device that never answers.
+class TwoPortsE2E : public MainWindowE2E {
+protected:
+    void SetUp() override {
+        startWindow = false;
+        MainWindowE2E::SetUp();
+        ASSERT_TRUE(other.Ok());
+        ::setenv("KARAOKE_COM_PORTS", (device.SlavePath() + ":" + other.SlavePath()).c_str(), 1);
+        OpenWindow();
+    }
+    PtyPair other;
+};
+
+// A re-connect that finds no device tries every port and leaves the
+// keep-alive running; its reopen must go back to the device that answered
+// last, not to the other device that merely opened.
+TEST_F(TwoPortsE2E, TheKeepAliveReopensThePortOfTheDeviceThatAnswered) {
+    ASSERT_TRUE(WaitConnected());
+    EXPECT_EQ(Shell().m_nComPort, 1);
+
+    device.SetSilent(true);
+    ASSERT_TRUE(Window().TriggerMenuCommand(ID_MENU_CONNECT));  // COM1 and COM2 silent, the rest absent
+    ASSERT_EQ(Shell().Replies().m_nConnects, 2);
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
+    EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+    EXPECT_EQ(Shell().m_nComPort, 1);
+
+    // The device answers again: the keep-alive's reopen finds it.
+    device.SetSilent(false);
+    EXPECT_TRUE(RunUntil([&] { return Shell().m_bConnected == 1; }, std::chrono::seconds(30)));
 }
 
 }  // namespace
