@@ -62,6 +62,9 @@ inline constexpr plat::TimerId IDT_AUTO_CONNECT = 104;  // 2000 ms after start, 
 inline constexpr plat::TimerId IDT_KEEP_ALIVE = 1224;   // 1000 ms, repeating
 inline constexpr plat::TimerId IDT_INDICATOR = 1226;    // 200 ms after a language switch
 inline constexpr unsigned kAutoConnectMs = 2000;
+// An automatic connect that comes due while another modal dialog is open
+// looks again this much later, until the dialog has closed.
+inline constexpr unsigned kAutoConnectRetryMs = 250;
 
 // m_nInitMark once the start-up has finished.
 inline constexpr int kInitDone = 170;

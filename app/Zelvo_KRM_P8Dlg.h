@@ -98,6 +98,7 @@ public:
     int MessageBox(std::string_view text, std::string_view caption, unsigned type, int langId) override;
     std::optional<std::string> AskPresetFile(bool save) override;
     bool RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) override;
+    bool IsModalDialogOpen() const override;
     void SetLanguageMenu(int lang) override;
     void EndMainWindow(int result) override;
     // The master captions, the effect-group combo and the usage captions

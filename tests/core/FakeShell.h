@@ -239,6 +239,7 @@ public:
     VolLimits limitsShown{};
     std::vector<int> menus;
     int endResult = 0;  // 0 while the window runs
+    bool modalOpen = false;  // another modal dialog is open
 
     int TabCurSel() const override { return tabCount > 0 ? tab : -1; }
     int TabCount() const override { return tabCount; }
@@ -269,6 +270,7 @@ public:
         if (limitsOk) limits = limitsAnswer;
         return limitsOk;
     }
+    bool IsModalDialogOpen() const override { return modalOpen; }
     void SetLanguageMenu(int lang) override { menus.push_back(lang); }
     void EndMainWindow(int result) override { endResult = result; }
 };
