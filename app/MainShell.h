@@ -44,6 +44,7 @@ class ChangeScheduler;
 class EffectGroups;
 class FrameQueue;
 class GraphWaveModel;
+class ILinkPort;
 class LabelHost;
 class LanguageSwitch;
 class LinkSupervisor;
@@ -69,6 +70,15 @@ inline constexpr unsigned kAutoConnectRetryMs = 250;
 // m_nInitMark once the start-up has finished.
 inline constexpr int kInitDone = 170;
 
+// What the link supervision works on besides the shell: the serial link as
+// the keep-alive uses it (null: the set-up page's Uart) and the way the
+// firmware loader is started (empty: plat::LaunchProgram). A port given here
+// must outlive the shell.
+struct LinkParts {
+    ILinkPort* port = nullptr;
+    std::function<bool(const std::string& fileName)> launch;
+};
+
 class MainShell final : public ConnectOwner, public plat::TimerTarget, public plat::MessageTarget {
 public:
     using MessageHandler = std::function<plat::LResult(plat::WParam, plat::LParam)>;
@@ -78,7 +88,7 @@ public:
 
     // Every part must outlive the shell.
     MainShell(ShellPages& pages, LabelHost& controls, GraphWaveModel& graph, ShellView& view,
-              FrameQueue& queue, PageSetUp& setUp);
+              FrameQueue& queue, PageSetUp& setUp, LinkParts link = {});
     ~MainShell() override;
     MainShell(const MainShell&) = delete;
     MainShell& operator=(const MainShell&) = delete;
@@ -151,11 +161,11 @@ public:
     // repainted; the band count is left. Nothing without tab items.
     void RefreshGraphFromPage() override;
     void SetConnectIndicator(int on) override;
+    void ResetMissedPolls() override;
 
     // --- the main window's state --------------------------------------------------------
     VolLimits m_nVolLimit = kVolLimitDefaults;
     int m_nLanguage = 0;       // interface language 0..4
-    int m_nLinkCountdown = 0;  // link supervision
     int m_nInitMark = 0;       // kInitDone once the start-up has finished
     int m_nPrevTab = 0;        // the tab shown before the last switch
     // The settings file (".\config.ini" in the working directory at

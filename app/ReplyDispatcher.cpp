@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kLinkCountdownAfterConnect = 4;
-
 int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
 
 }  // namespace
@@ -103,8 +101,7 @@ void ReplyDispatcher::OnConnect() {
     (void)m_fileParaDump.Finish();
     ++m_nConnects;
     m_nLastConnectResult = result;
-    m_shell.m_nLinkCountdown = kLinkCountdownAfterConnect;
-    m_shell.SetUp().m_uart.m_bKrm = 0;
+    m_shell.Link().EndConnect();
     m_bConnecting = false;
 }
 

@@ -83,12 +83,10 @@ void ConnectMachine::Step() {
         break;
     case StepFailed:
         m_owner.SetConnectIndicator(0);
-        m_owner.m_bConnected = 0;
-        g_bConnected = 0;
         m_view.SetStatusText(texts::Text(texts::kConnectExitText, texts::kLinkTextLang));
         m_link.SetFrameMode(false);
         Finish(plat::IDCANCEL);
-        m_owner.m_nMissedPolls = 0;
+        m_owner.ResetMissedPolls();
         break;
     default: break;
     }
@@ -136,8 +134,6 @@ void ConnectMachine::StepHandshakePoll() {
         m_owner.m_nReplyChannel = 0;
         m_nReadItem = ReadItemSequence.front().code;
         m_owner.SetConnectIndicator(1);
-        m_owner.m_bConnected = 1;
-        g_bConnected = 1;
         m_nDelay = kPollDelayTicks;
         return;
     }

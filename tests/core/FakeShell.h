@@ -313,7 +313,9 @@ public:
 
 class FakeShell {
 public:
-    FakeShell() {
+    // `link`: the port and loader the link supervision works on (the
+    // set-up page's Uart and the real loader start when empty).
+    explicit FakeShell(LinkParts link = {}) : m_link(std::move(link)) {
         plat::SetEvents(&events);
         AddTemplateControls(controls, res::IDD_MAIN);
         graph.SetView(&graphView);
@@ -360,10 +362,11 @@ public:
 
 private:
     std::filesystem::path m_dir = MakeDir();
+    LinkParts m_link;
 
 public:
     std::string configPath = (m_dir / "config.ini").string();
-    MainShell shell{pages, controls, graph, view, queue, setUp};
+    MainShell shell{pages, controls, graph, view, queue, setUp, m_link};
 
 private:
     static std::filesystem::path MakeDir() {

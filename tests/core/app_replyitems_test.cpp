@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/LinkSupervisor.h"
 #include "controls/BandMath.h"
 #include "controls/EqLimits.h"
 #include "core/ConnectScripted.h"
@@ -343,7 +344,7 @@ TEST_F(Connect, KeepAliveOnlyAfterACompleteReadAndTextModeAlways) {
     f.shell.OnCommand(ID_MENU_CONNECT);
     EXPECT_FALSE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
     EXPECT_EQ(f.setUp.m_uart.m_bKrm.load(), 0);
-    EXPECT_EQ(f.shell.m_nLinkCountdown, 4);
+    EXPECT_EQ(f.shell.Link().m_nLinkCountdown, 4);
 
     f.view.connectResult = plat::IDOK;
     f.shell.PostMessage(WM_AUTO_CONNECT);
