@@ -166,7 +166,7 @@ void MainShell::ApplyStartConfig(const StartConfig& config) {
     m_nMissedPolls = 0;
     m_nVolLimit = ClampVolLimits(config.volLimit);
     m_nLanguage = config.language;
-    m_languages->SetLanguage(m_nLanguage);
+    m_languages->SetLanguage(m_nLanguage, /*atStart=*/true);
 }
 
 void MainShell::CompleteStart() {
