@@ -16,7 +16,6 @@
 // Line numbers count the file's non-empty lines, as the reader gets them.
 #include <optional>
 
-#include "link/FrameLayouts.h"
 #include "pages/BandModel.h"
 #include "pages/EffectLogic.h"
 #include "pages/LabelHost.h"
