@@ -176,8 +176,8 @@ int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
         PlaceMasterSlider(i, m_nReportedMasterPos[k].value_or(
                                  controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
     }
-    // No box in the middle of the read-back: a folder that cannot be
-    // written has been reported by the language write at start.
+    // No box in the middle of the read-back: a settings file that cannot
+    // be written is reported when the user changes a setting.
     (void)WriteVolLimits(*limits, m_shell.m_strConfigPath);
     return 1;
 }
