@@ -34,12 +34,14 @@ void LanguageSwitch::ReportSettingsWrite(bool ok) {
     }
     if (m_bWriteFailShown) return;
     m_bWriteFailShown = true;
-    m_shell.View().MessageBox(texts::Text(texts::kSettingsNotSaved, m_shell.m_nLanguage), "",
+    const texts::TextRow& text = plat::ProfileReadable(m_shell.m_strConfigPath) ? texts::kSettingsNotSaved
+                                                                                : texts::kSettingsNotRead;
+    m_shell.View().MessageBox(texts::Text(text, m_shell.m_nLanguage), "",
                               plat::MB_OK | plat::MB_ICONWARNING,
                               static_cast<int>(texts::LanguageId(m_shell.m_nLanguage)));
 }
 
-void LanguageSwitch::SetLanguage(int language) {
+void LanguageSwitch::SetLanguage(int language, bool atStart) {
     const int lang = texts::Lang(language);
     LabelHost& controls = m_shell.Controls();
     ShellPages& pages = m_shell.Pages();
@@ -83,7 +85,20 @@ void LanguageSwitch::SetLanguage(int language) {
     m_shell.SetUp().SetLanguage(lang);
     controls.SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(lang, m_shell.Link().m_bConnected != 0));
     m_shell.m_nLanguage = lang;
-    ReportSettingsWrite(plat::WritePrivateProfileString(kConfigSection, kLanguageKey,
-                                                        std::to_string(lang), m_shell.m_strConfigPath));
+    StoreLanguage(lang, atStart);
     m_shell.SetTimer(IDT_INDICATOR, kIndicatorMs);
+}
+
+void LanguageSwitch::StoreLanguage(int lang, bool atStart) {
+    const std::string value = std::to_string(lang);
+    const std::string& path = m_shell.m_strConfigPath;
+    if (!atStart) {
+        ReportSettingsWrite(plat::WritePrivateProfileString(kConfigSection, kLanguageKey, value, path));
+        return;
+    }
+    // At start the file is written only where it holds another value (no
+    // key, one outside 0..4), and a failure is not reported: the user has
+    // changed nothing that could be lost.
+    if (plat::GetPrivateProfileString(kConfigSection, kLanguageKey, "", path) != value)
+        (void)plat::WritePrivateProfileString(kConfigSection, kLanguageKey, value, path);
 }

@@ -19,15 +19,22 @@ public:
     // again; the master captions and 1364; the set-up page's language; the
     // indicator picture of `lang`; m_nLanguage; "Language" written to the
     // settings file; the indicator refresh armed (200 ms).
-    void SetLanguage(int lang);
+    // `atStart`: the language read from the settings file at start-up; the
+    // key is then written only when the file holds another value, and a
+    // failed write is not reported.
+    void SetLanguage(int lang, bool atStart = false);
 
     // Tells the user, in the interface language, that the settings file
-    // could not be written (`ok` false): one warning box per run of failed
-    // writes, so a read-only folder does not raise a box at every switch; a
-    // successful write (`ok` true) arms the warning again. Callers pass the
-    // result of one whole save (every key written for one change).
+    // could not be written (`ok` false), or could not even be read (it is
+    // there but unreadable, or no regular file): one warning box per run of
+    // failed writes, so a read-only folder does not raise a box at every
+    // switch; a successful write (`ok` true) arms the warning again. Callers
+    // pass the result of one whole save (every key written for one change).
     void ReportSettingsWrite(bool ok);
 
 private:
+    // "Language" = `lang` in the settings file (see SetLanguage).
+    void StoreLanguage(int lang, bool atStart);
+
     bool m_bWriteFailShown = false;
 };

@@ -166,7 +166,7 @@ void MainShell::ApplyStartConfig(const StartConfig& config) {
     m_link->ResetMissedPolls();
     m_nVolLimit = ClampVolLimits(config.volLimit);
     m_nLanguage = config.language;
-    m_languages->SetLanguage(m_nLanguage);
+    m_languages->SetLanguage(m_nLanguage, /*atStart=*/true);
 }
 
 void MainShell::CompleteStart() {

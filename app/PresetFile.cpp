@@ -1,10 +1,11 @@
 #include "app/PresetFile.h"
 
-#include <fstream>
+#include <string>
 
 #include "pages/LabelHost.h"
 #include "pages/PageLogic.h"
 #include "pages/PresetEq.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -155,18 +156,16 @@ ReadStatus ReadTextLines(std::span<const std::uint8_t> bytes, std::vector<std::s
 
 ReadStatus ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ReadStatus::CannotOpen;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0) return ReadStatus::CannotOpen;
-    if (static_cast<std::uint64_t>(size) > kPresetMaxBytes) return ReadStatus::TooLarge;
-    in.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!bytes.empty() &&
-        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-        return ReadStatus::CannotOpen;
-    return ReadTextLines(bytes, lines);
+    std::string bytes;
+    switch (plat::ReadRegularFile(path, bytes, kPresetMaxBytes)) {
+    case plat::FileRead::Ok: break;
+    case plat::FileRead::TooLarge: return ReadStatus::TooLarge;
+    case plat::FileRead::Missing:
+    case plat::FileRead::NotRegular:
+    case plat::FileRead::CannotRead: return ReadStatus::CannotOpen;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    return ReadTextLines(std::span<const std::uint8_t>(data, bytes.size()), lines);
 }
 
 PresetVolumes ReadVolumeBlock(std::span<const std::string> lines) {

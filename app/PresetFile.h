@@ -69,7 +69,7 @@ std::string EncodeUtf16Le(std::string_view utf8);
 
 enum class ReadStatus {
     Ok,          // the lines are the file's non-empty lines (maybe none)
-    CannotOpen,  // the file cannot be opened or read whole
+    CannotOpen,  // no file, not a regular file (never opened), or it cannot be read whole
     TooLarge,    // more than kPresetMaxBytes
     NotUtf16,    // not UTF-16LE text (another byte-order mark, a broken surrogate)
 };

@@ -73,7 +73,12 @@ void PresetTransfer::OnFileImport() {
     case ReadStatus::TooLarge: say(kTooLargeZh, kTooLargeOther); return;
     case ReadStatus::NotUtf16: say(kNotPresetZh, kNotPresetOther); return;
     }
-    if (lines.empty()) return;
+    // An empty file, a single byte or a file that starts with NUL holds no
+    // line: no preset either.
+    if (lines.empty()) {
+        say(kNotPresetZh, kNotPresetOther);
+        return;
+    }
     ImportLines(lines);
 }
 

@@ -91,6 +91,7 @@ void ReplyDispatcher::OnConnect() {
     const std::filesystem::path folder = std::filesystem::path(m_shell.m_strConfigPath).parent_path();
     m_fileParaDump.Open((folder / ParaDumpFileName(group)).string());
     m_nReplyFrames = 0;
+    m_nReportedMasterPos = {};
 
     const bool supervised = m_shell.Link().PauseForConnect();
     const int result = m_shell.View().RunConnectDialog();
@@ -137,15 +138,21 @@ PageLogic* ReplyDispatcher::Page(int tab) { return m_shell.Pages().Logic(tab); }
 void ReplyDispatcher::StoreMasterLevel(int channel, int level) {
     for (int i = 0; i < kMasterVolumeCount; ++i) {
         if (VolumeChannelTable[static_cast<std::size_t>(i)] != channel) continue;
-        LabelHost& controls = m_shell.Controls();
-        const int slider = MasterVolumeSliderIds[static_cast<std::size_t>(i)];
-        controls.SetSliderPos(slider, LevelToPos(MasterLevelTable(i), level));
-        // The label shows where the slider stands (its range may hold it
-        // below the device's level).
-        controls.SetControlText(MasterVolumeValueIds[static_cast<std::size_t>(i)],
-                                std::to_string(controls.SliderPos(slider).value_or(0)));
+        const int pos = LevelToPos(MasterLevelTable(i), level);
+        m_nReportedMasterPos[static_cast<std::size_t>(i)] = pos;
+        PlaceMasterSlider(i, pos);
         return;
     }
+}
+
+void ReplyDispatcher::PlaceMasterSlider(int i, int pos) {
+    LabelHost& controls = m_shell.Controls();
+    const auto k = static_cast<std::size_t>(i);
+    controls.SetSliderPos(MasterVolumeSliderIds[k], pos);
+    // The label shows where the slider stands (its range may hold it below
+    // the device's level).
+    controls.SetControlText(MasterVolumeValueIds[k],
+                            std::to_string(controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
 }
 
 int ReplyDispatcher::OnCurrentGroup(const ReplyFrame& f) {
@@ -179,12 +186,13 @@ int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
         const auto k = static_cast<std::size_t>(i);
         const int end = (*limits)[static_cast<std::size_t>(MasterVolumeEndLimit[k])];
         controls.SetSliderRange(MasterVolumeSliderIds[k], 0, end);
-        // A narrower range may have moved the slider: its label follows.
-        controls.SetControlText(MasterVolumeValueIds[k],
-                                std::to_string(controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
+        // A wider range lets a level the device reported before stand where
+        // it belongs; a narrower one may have moved the slider.
+        PlaceMasterSlider(i, m_nReportedMasterPos[k].value_or(
+                                 controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
     }
-    // No box in the middle of the read-back: a folder that cannot be
-    // written has been reported by the language write at start.
+    // No box in the middle of the read-back: a settings file that cannot
+    // be written is reported when the user changes a setting.
     (void)WriteVolLimits(*limits, m_shell.m_strConfigPath);
     return 1;
 }

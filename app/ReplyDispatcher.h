@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/MasterVolume.h"
 #include "app/ParaDumpFile.h"
 #include "app/ReplyDecode.h"
 #include "app/ShellModule.h"
@@ -87,6 +88,11 @@ public:
     Item70Bytes m_abItem70{};
     // The record file of the connect in progress.
     ParaDumpFile m_fileParaDump;
+    // Per master index (app/MasterVolume.h): the slider position of the
+    // level the device reported in this connect, if any. The limits reply
+    // that follows the volume replies may widen a slider's range; the slider
+    // is then put back at the reported level.
+    std::array<std::optional<int>, kMasterVolumeCount> m_nReportedMasterPos{};
 
     // Connects run, and the result of the last one (0 before the first).
     int m_nConnects = 0;
@@ -124,8 +130,12 @@ private:
     int OnDelayFlag(const ReplyFrame& f);
     int OnVolumeLimits(const ReplyFrame& f);
 
-    // Master volume of channel `channel` (0, 1, 4, 5, 6) at device `level`.
+    // Master volume of channel `channel` (0, 1, 4, 5, 6) at device `level`:
+    // kept as reported and shown within the slider's current range.
     void StoreMasterLevel(int channel, int level);
+    // Master slider i at `pos` as far as its range allows, and its value
+    // label showing where it stands.
+    void PlaceMasterSlider(int i, int pos);
     // After an EQ item of page `tab` completed: the page's bypass and band
     // controls, and the graph when the page is shown (its band group back
     // to 0 first when `resetGroup`).

@@ -106,4 +106,14 @@ const TextRow kSettingsNotSaved = {{
     "Berkas pengaturan config.ini tidak dapat ditulis; pengaturan yang diubah hanya berlaku sampai "
     "program ditutup."}};
 
+const TextRow kSettingsNotRead = {{
+    "无法读取设置文件 config.ini，更改的设置未能保存，只在本次运行中有效。",
+    "The settings file config.ini could not be read; the changed settings were not saved and last "
+    "only until the program ends.",
+    "ไม่สามารถอ่านไฟล์การตั้งค่า config.ini ได้ การตั้งค่าที่เปลี่ยนไม่ได้บันทึกและจะใช้ได้จนกว่าจะปิดโปรแกรม",
+    "Không thể đọc tệp cài đặt config.ini; các thay đổi không được lưu và chỉ có hiệu lực đến khi "
+    "đóng chương trình.",
+    "Berkas pengaturan config.ini tidak dapat dibaca; pengaturan yang diubah tidak disimpan dan "
+    "hanya berlaku sampai program ditutup."}};
+
 }  // namespace texts

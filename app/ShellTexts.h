@@ -59,5 +59,7 @@ extern const TextRow kCancelCaption;  // button IDCANCEL
 // Message box when ".\config.ini" could not be written: the settings last
 // only until the program ends.
 extern const TextRow kSettingsNotSaved;
+// The same when the settings file cannot even be read.
+extern const TextRow kSettingsNotRead;
 
 }  // namespace texts

@@ -155,12 +155,18 @@ void ConnectMachine::StepHandshakePoll() {
 }
 
 void ConnectMachine::StepRequestItem() {
+    // A reply that arrived after the silent ticks gave its item up (ticks
+    // that ran late, not a device that did not answer) is handled first,
+    // against the list still in flight, instead of being dropped.
+    if (m_link.TakeFrame(m_frame)) {
+        HandleReply();
+        if (m_nStep != StepRequest) return;  // the read is complete
+    }
     const int list = ReadItemList(m_nReadItem);
     const int command = ReadItemCommand(m_nReadItem);
     const auto request = BuildItemRequest(m_nReadItem);
     m_owner.m_nReplyChannel = list;
     m_owner.OnItemRequested(m_nReadItem);
-    m_link.ClearFrameReady();  // a frame still waiting belongs to no request
     m_link.AddCmd(request.data());
     m_link.AppendTrace(Format("Read List:%d AE:%d\n", list, command));
     m_nDelay = 0;
@@ -179,6 +185,10 @@ void ConnectMachine::StepAwaitReply() {
         }
         return;
     }
+    HandleReply();
+}
+
+void ConnectMachine::HandleReply() {
     // The frame was taken and the reader released: every path below ends
     // with the frame consumed, as the handover requires.
     if (!IsItemReply(m_frame)) return;  // a status report or other foreign frame

@@ -12,7 +12,10 @@
 //     then the port is closed and the next one tried 11 ticks later.
 //   * state 2 (request) queues the next item's request; state 3 (await) looks
 //     for a reply on every tick. Two consecutive silent ticks move on to the
-//     next item; 13 silent ticks without a completed item end the read.
+//     next item; 13 silent ticks without a completed item end the read. A
+//     reply waiting when the next request is due is handled first, as state
+//     3 would have: when the ticks run late it arrives after its item was
+//     given up, and it is never dropped.
 //   * The read is complete at kReadBackReplies counted replies: state 200
 //     ends the dialog with IDOK. No port answered, or the device fell silent
 //     before that: state 201 ends it with IDCANCEL, the indicator off and the
@@ -77,6 +80,9 @@ private:
     void StepHandshakePoll();
     void StepRequestItem();
     void StepAwaitReply();
+    // The frame just taken into m_frame: an item reply goes to the owner's
+    // dispatcher and is counted; the step that follows is set as in state 3.
+    void HandleReply();
     void Finish(int result);
 
     IConnectLink& m_link;

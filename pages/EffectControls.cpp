@@ -98,11 +98,11 @@ const std::array<EffectControl, kEffectControlCount> kEffectControls = {{
     {IDC_EFFECT_RIGHT_ECHO_PREDELAY, IDC_EFFECT_RIGHT_ECHO_PREDELAY_LABEL, false, 0, 50, 1, 0,
      {{"右回声预延时时间:", "Right Echo Pre Delay:", "การหน่วงเวลาก่อนเสียงสะท้อนด้านขวา:",
        "Thời gian trễ trước Echo phải:", "Kanan Echo Pre Delay:"}},
-     EffectValue::Percent, WM_EFFECT_PARAM_CHANGED, EffectStore::RightPreDelayPct, false},
+     EffectValue::Percent, WM_EFFECT_PARAM_CHANGED, EffectStore::None, false},
     {IDC_EFFECT_RIGHT_ECHO_DELAY, IDC_EFFECT_RIGHT_ECHO_DELAY_LABEL, false, -50, 50, 1, 0,
      {{"右回声延时时间:", "Right Echo delay:", "การหน่วงเวลา Echo ขวา:", "Thời gian trễ Echo phải:",
        "Lembatan Eko Kanan:"}},
-     EffectValue::Percent, WM_EFFECT_PARAM_CHANGED, EffectStore::RightDelayPct, false},
+     EffectValue::Percent, WM_EFFECT_PARAM_CHANGED, EffectStore::None, false},
 }};
 
 bool HasEffectGreyBackground(int controlId) {
@@ -118,12 +118,6 @@ const EffectControl* FindEffectControl(int sliderId) {
 
 int EffectLogic::Pos(int sliderId) const {
     if (std::optional<int> pos = Host().SliderPos(sliderId)) return *pos;
-    // Without the slider the right-channel offsets are still what their
-    // fields hold, so frame, file and fields agree before the window exists.
-    const BandModel& bands = Bands();
-    const int zero = effect_param_frame::kRightOffsetZero;
-    if (sliderId == IDC_EFFECT_RIGHT_ECHO_PREDELAY) return bands.m_nEchoPreDelayRPct - zero;
-    if (sliderId == IDC_EFFECT_RIGHT_ECHO_DELAY) return bands.m_nEchoDelayRPct - zero;
     const EffectControl* c = FindEffectControl(sliderId);
     return c ? c->def : 0;
 }
@@ -149,12 +143,6 @@ void EffectLogic::Format(const EffectControl& c) {
     case EffectStore::EchoLpFreq: bands.m_nFreq[last] = p; break;
     case EffectStore::ReverbHpFreq: bands.m_nRevFreq[0] = p; break;
     case EffectStore::ReverbLpFreq: bands.m_nRevFreq[last] = p; break;
-    case EffectStore::RightPreDelayPct:
-        bands.m_nEchoPreDelayRPct = p + effect_param_frame::kRightOffsetZero;
-        break;
-    case EffectStore::RightDelayPct:
-        bands.m_nEchoDelayRPct = p + effect_param_frame::kRightOffsetZero;
-        break;
     }
     if (!Host().HasValueLabel(c.label)) return;
     Host().SetLabelCaption(c.label, texts::Text(c.caption, bands.m_nLanguage));

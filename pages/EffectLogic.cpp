@@ -56,10 +56,6 @@ void EffectLogic::ResetBandDefaults(int full) {
         host.SetSliderTicFreq(id, c.tic);
         host.SetSliderPos(id, c.def);
         RunFormatter(id);
-        // The offsets are centred also while the page has no window yet.
-        const int zero = effect_param_frame::kRightOffsetZero;
-        if (c.store == EffectStore::RightPreDelayPct) bands.m_nEchoPreDelayRPct = c.def + zero;
-        if (c.store == EffectStore::RightDelayPct) bands.m_nEchoDelayRPct = c.def + zero;
         // The base reset switches the echo filter slots off; the page keeps
         // them on, at the ends of the audio range.
         if (id == IDC_EFFECT_ECHO_HP) {

@@ -15,12 +15,13 @@
 //              have no controls (preset file and device read-back only).
 //
 // Right-channel echo offsets: sliders 1480 and 1482 (hidden) hold the right
-// channel's pre-delay and delay offsets as positions (0 = no offset);
-// BandModel::m_nEchoPreDelayRPct and m_nEchoDelayRPct hold the same values in
-// the device's form (position + 50). The two never disagree: every write of
-// either goes through the sliders' formatters, which store the fields, or
-// through SetRightEchoOffsets, which moves the sliders. The frame, the preset
-// writer and the fields therefore always carry the same offsets.
+// channel's pre-delay and delay offsets as positions (0 = no offset); their
+// positions go into the effect frame. BandModel::m_nEchoPreDelayRPct and
+// m_nEchoDelayRPct are what the preset file carries in the device's form
+// (50 = no offset): zero until something sets them, written by the preset
+// writer as they are held. A device reply sets both (SetRightEchoOffsets);
+// the preset reader sets the fields only, so an import sends the offsets
+// the page held before and a re-export writes the file's fields back.
 //
 // All calls run on the GUI thread. A slider the page lacks (before its window
 // exists) reads as its default; setters on it do nothing.
@@ -48,8 +49,6 @@ enum class EffectStore : unsigned char {
     EchoLpFreq,        // m_nFreq[m_nBands - 1]
     ReverbHpFreq,      // m_nRevFreq[0]
     ReverbLpFreq,      // m_nRevFreq[m_nBands - 1]
-    RightPreDelayPct,  // m_nEchoPreDelayRPct = position + 50
-    RightDelayPct,     // m_nEchoDelayRPct = position + 50
 };
 
 // One slider of the page with its value label.
@@ -158,10 +157,10 @@ public:
     // caps g_nEchoDelay at 380 and puts the slider there. Then its formatter.
     void ApplyEchoDelayRange();
 
-    // Stores the right-channel echo offsets in the device's form (0..100, 50 =
-    // no offset) in both places: sliders 1480 and 1482 go to value - 50,
-    // clamped to their ranges, and the fields to the clamped position + 50.
-    // The reply dispatcher and the preset reader set the offsets only here.
+    // The right-channel echo offsets the device reported, in its form
+    // (0..100, 50 = no offset), in both places: sliders 1480 and 1482 go to
+    // value - 50, clamped to their ranges, and the fields to the clamped
+    // position + 50.
     void SetRightEchoOffsets(int preDelayRPct, int delayRPct);
 
     // Moves slider `sliderId` to `value` clamped to its current range, then

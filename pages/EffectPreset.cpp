@@ -9,13 +9,13 @@
 //           (empty line)
 //   h+13    reverb line: damp, room size, width, reverb dry, reverb wet, reverb pre-delay
 //   h+14    echo line: echo pre-delay, echo delay, right pre-delay and right delay
-//           offsets (device form, 50 = none), decay, echo dry, echo wet (0..20)
+//           fields (device form, 50 = none; read and written as they are,
+//           they move no slider), decay, echo dry, echo wet (0..20)
 //   h+15    volume line: echo volume, reverb volume
 //
 // Line numbers count the file's non-empty lines, as the reader gets them.
 #include <optional>
 
-#include "link/FrameLayouts.h"
 #include "pages/BandModel.h"
 #include "pages/EffectLogic.h"
 #include "pages/LabelHost.h"
@@ -71,11 +71,9 @@ std::string EffectLogic::GetPresetEqText() {
                   Pos(IDC_EFFECT_REVERB_PREDELAY)}) +
             "///reverb_damp,reverb_roomsize,reverb_width,reverb_dir_volume,reverb_wet_volume,"
             "reverb_predelay\n";
-    // The right-channel offsets as the effect frame sends them.
-    const int rightZero = effect_param_frame::kRightOffsetZero;
+    // The right-channel fields as they are held, not the sliders' positions.
     text += Join({Pos(IDC_EFFECT_ECHO_PREDELAY), Pos(IDC_EFFECT_ECHO_DELAY),
-                  Pos(IDC_EFFECT_RIGHT_ECHO_PREDELAY) + rightZero,
-                  Pos(IDC_EFFECT_RIGHT_ECHO_DELAY) + rightZero, Pos(IDC_EFFECT_ECHO_DECAY),
+                  Bands().m_nEchoPreDelayRPct, Bands().m_nEchoDelayRPct, Pos(IDC_EFFECT_ECHO_DECAY),
                   Pos(IDC_EFFECT_ECHO_DRY), std::min(20, EchoWetToDevice(Pos(IDC_EFFECT_ECHO_WET)))}) +
             "///echo_predelay,echo_delay,echo_predelayr_pct,echo_delayr-pct,echo_dacay_repeat,"
             "echo_din-volume,echo_met_volume\n";
@@ -118,7 +116,10 @@ PresetStatus EffectLogic::LoadPresetEq(const std::vector<std::string>& lines) {
         if (const auto f = Fields(*echoLine); f.size() >= kEchoLineFields) {
             SetSliderValue(IDC_EFFECT_ECHO_PREDELAY, PresetFieldInt(f[0]));
             SetSliderValue(IDC_EFFECT_ECHO_DELAY, PresetFieldInt(f[1]));
-            SetRightEchoOffsets(PresetFieldInt(f[2]), PresetFieldInt(f[3]));
+            // Kept for the next export; the sliders 1480 and 1482, whose
+            // positions the frame sends, stay where they are.
+            bands.m_nEchoPreDelayRPct = PresetFieldInt(f[2]);
+            bands.m_nEchoDelayRPct = PresetFieldInt(f[3]);
             SetSliderValue(IDC_EFFECT_ECHO_DECAY, PresetFieldInt(f[4]));
             SetSliderValue(IDC_EFFECT_ECHO_DRY, PresetFieldInt(f[5]));
             SetSliderValue(IDC_EFFECT_ECHO_WET, EchoWetFromDevice(PresetFieldInt(f[6])));

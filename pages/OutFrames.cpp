@@ -71,7 +71,7 @@ BYTE* BuildOutputVolumeCmd(BYTE* out, BYTE channel, int volume, int mute) {
     if (!out) return nullptr;
     Head(out, LEN_VOLUME, CMD_VOLUME, channel);
     out[volume_frame::kSwitch] = 1;
-    out[volume_frame::kMute] = mute != 0 ? 1 : 0;
+    out[volume_frame::kMute] = static_cast<BYTE>(mute & 0xFF);
     out[volume_frame::kReserved] = 0;
     PutFrameWord(out, volume_frame::kLevel, Word(volume));
     SealFrame(out);

@@ -36,7 +36,7 @@ BYTE* BuildHpCmd(const LabelHost& host, const BandModel& bands, BYTE* out, BYTE 
 BYTE* BuildLpCmd(const LabelHost& host, const BandModel& bands, BYTE* out, BYTE channel);
 
 // CMD_VOLUME of an output on `channel` (9, 10, 11): switch 1, the mute
-// byte (1 when `mute` is not 0, else 0), reserved 0 and the volume word
+// byte (the low byte of `mute`), reserved 0 and the volume word
 // (0..100 from the page's volume slider).
 BYTE* BuildOutputVolumeCmd(BYTE* out, BYTE channel, int volume, int mute);
 

@@ -59,7 +59,7 @@ BYTE* OutLogic::BuildRoutingCmd(BYTE* out) {
 
 int OutLogic::VolumePos() const { return Host().SliderPos(m_spec.volumeSlider).value_or(0); }
 
-BYTE OutLogic::MuteByte() const { return m_bMute != 0 ? 1 : 0; }
+BYTE OutLogic::MuteByte() const { return static_cast<BYTE>(m_bMute & 0xFF); }
 
 int OutLogic::RouteSliderId(std::size_t i) {
     return VolumeRowSlider(kFirstRouteRow + static_cast<int>(i));
@@ -101,8 +101,8 @@ void OutLogic::ApplyDelayFlag() {
 }
 
 void OutLogic::UpdateMuteButton() {
-    m_bMute = m_bMute != 0 ? 1 : 0;
-    Host().SetButtonFaceColor(m_spec.muteButton, m_bMute ? MuteOnColor : MuteOffColor);
+    m_bMute = StoredMute(m_bMute);
+    Host().SetButtonFaceColor(m_spec.muteButton, IsMuted() ? MuteOnColor : MuteOffColor);
 }
 
 void OutLogic::SetMute(int flag) {
@@ -115,7 +115,7 @@ void OutLogic::InitPage() { SetMute(0); }
 // --- handlers -------------------------------------------------------------------
 
 void OutLogic::OnBnClickedMute() {
-    SetMute(m_bMute == 0 ? 1 : 0);
+    SetMute(m_bMute ^ 1);
     Send(m_spec.volumeMessage);
 }
 

@@ -9,9 +9,11 @@
 // one column of the control table (pages/OutControls.cpp); there is no other
 // per-page code besides the additions of the two subclasses.
 //
-// The mute flag m_bMute is 0 or 1: every way in (the mute button, a device
-// reply through SetMute, a preset) stores 1 for any non-zero value, so the
-// button face and the mute byte of the volume frame always agree.
+// The mute flag m_bMute: on the main pages 0 or 1, every way in (the mute
+// button, a device reply through SetMute, a preset) storing 1 for any
+// non-zero value. The bass page keeps the whole value: its face and its
+// button look only at bit 0 (a 2 shows unmuted, the button makes it 3),
+// while the volume frame carries the flag's whole low byte.
 //
 // All calls run on the GUI thread.
 #pragma once
@@ -113,7 +115,7 @@ public:
 
     // What the volume and routing frames carry.
     int VolumePos() const;         // the output's volume slider, 0..100
-    BYTE MuteByte() const;         // 0 or 1
+    BYTE MuteByte() const;         // the low byte of m_bMute
     RouteLevels Routes() const;    // direct, effect left, effect right, music left, music right
     BYTE RoutingOutput() const { return m_spec.routingOutput; }
 
@@ -134,16 +136,21 @@ public:
     // otherwise enabled at the delay the device last reported for this
     // output; then its label.
     void ApplyDelayFlag();
-    // The mute button's face from m_bMute (normalised to 0 or 1 first).
+    // The mute button's face from m_bMute (on the main pages normalised to 0
+    // or 1 first).
     void UpdateMuteButton();
-    // Stores the mute flag (1 for any non-zero value) and shows it.
+    // Stores the mute flag (main pages: 1 for any non-zero value; bass: as
+    // given) and shows it.
     void SetMute(int flag);
+    // Whether the face shows muted: main pages any non-zero flag, bass bit 0.
+    virtual bool IsMuted() const { return m_bMute != 0; }
     // What OnInitDialog sets after the reset: mute off (and, on the main
     // pages, band group 0 with PREV and NEXT).
     virtual void InitPage();
 
     // --- handlers -------------------------------------------------------------
-    // Mute button: the flag toggles, the face follows, the volume message.
+    // Mute button: bit 0 of the flag toggles, the face follows, the volume
+    // message.
     void OnBnClickedMute();
     // Family and slope combos (pages/FilterCombos.h), then the page's HP or
     // LP message.
@@ -156,9 +163,11 @@ public:
     // WM_LP_SLIDER_CHANGED. False for any other id.
     bool OnEntryEnter(int id);
 
-    int m_bMute = 0;  // 0 or 1
+    int m_bMute = 0;
 
 protected:
+    // The flag a page keeps of `flag`: 0 or 1 on the main pages.
+    virtual int StoredMute(int flag) const { return flag != 0 ? 1 : 0; }
     int Language() const;
     void RunLabel(Formatter f);
     void Send(unsigned msg);

@@ -191,7 +191,8 @@ std::optional<PresetEqLine> ParseEqLine(std::string_view line) {
     out.freq = ClampPresetFreq(PresetFieldInt(fields[0]));
     out.gain = PresetGainFromCode(PresetFieldDecimal(fields[1]));
     out.q = PresetQFromCode(PresetFieldInt(fields[2]));
-    out.code = ClampFilterCode(PresetFieldInt(fields[3]));
+    const int code = PresetFieldInt(fields[3]);
+    out.code = code == ClampFilterCode(code) ? std::optional<int>(code) : std::nullopt;
     return out;
 }
 
@@ -301,11 +302,13 @@ void ReadBlock(std::span<const std::string> lines, std::size_t first, int count,
         const std::optional<PresetEqLine> line = ParseEqLine(lines[first + static_cast<std::size_t>(k)]);
         if (!line) continue;
         std::optional<PresetSlot>& slot = slots[static_cast<std::size_t>(k)];
-        const std::optional<int> earlierType = slot ? slot->type : std::nullopt;
+        const std::optional<PresetSlot> earlier = slot;
         slot = PresetSlot{line->freq, line->gain, line->q, line->code, std::nullopt};
+        if (!slot->code && earlier) slot->code = earlier->code;
         if (!keepCode) {
-            slot->type = PresetCodeToType(line->code, effectPage);
-            if (!slot->type) slot->type = earlierType;  // an unmapped code keeps the type
+            if (line->code) slot->type = PresetCodeToType(*line->code, effectPage);
+            // An unmapped code keeps the type.
+            if (!slot->type && earlier) slot->type = earlier->type;
         }
     }
 }

@@ -91,12 +91,14 @@ enum class EqLineForm { Plain, End, Fixed };
 std::string FormatEqLine(EqLineForm form, int freqHz, int gainCode, int qCode, int filterCode,
                          int index = 0);
 
-// One EQ line read back, every value within the writer's ranges.
+// One EQ line read back, every value within the writer's ranges. A filter
+// code outside 0..7, which no writer makes, reads as none: the band keeps
+// the type (or device code) it had.
 struct PresetEqLine {
     int freq = kEqFreqMin;
     float gain = 0.0f;
     float q = 1.0f;
-    int code = 0;
+    std::optional<int> code = 0;
 };
 // nullopt when the line has fewer than four fields; further fields (the
 // comment) are ignored.
@@ -134,12 +136,14 @@ std::string EchoEqText(const PresetPage& page);
 std::string ReverbEqText(const PresetPage& page);
 
 // A slot read from a file. `type` is set only when the code maps to a main
-// set type (PresetCodeToType); the reverb reader keeps `code` instead.
+// set type (PresetCodeToType); the reverb reader keeps `code` instead. A
+// code outside 0..7 sets neither: the slot keeps what an earlier block of
+// the file gave it, or else what the page held.
 struct PresetSlot {
     int freq = kEqFreqMin;
     float gain = 0.0f;
     float q = 1.0f;
-    int code = 0;
+    std::optional<int> code = 0;
     std::optional<int> type;
 };
 using PresetSlots = std::array<std::optional<PresetSlot>, kPresetSlots>;

@@ -36,7 +36,7 @@ void StoreReverbEq(BandModel& model, const PresetSlots& read) {
         model.m_nRevFreq[s] = read[s]->freq;
         model.m_fRevGain[s] = read[s]->gain;
         model.m_fRevQ[s] = read[s]->q;
-        model.m_nRevType[s] = read[s]->code;
+        if (read[s]->code) model.m_nRevType[s] = *read[s]->code;
     }
 }
 

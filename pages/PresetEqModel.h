@@ -20,8 +20,9 @@ PresetPage PresetPageOf(const BandModel& model);
 // whose controls the page shows next.
 std::vector<int> StorePresetEq(BandModel& model, const PresetSlots& read);
 
-// Stores every slot read from a reverb block in the reverb set, device code
-// unchanged.
+// Stores every slot read from a reverb block in the reverb set, with the
+// device code as written; a slot without a code (one outside 0..7) keeps
+// the code it had.
 void StoreReverbEq(BandModel& model, const PresetSlots& read);
 
 // Shows the `middle` slots that StorePresetEq stored on the page's band

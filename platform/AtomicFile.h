@@ -25,6 +25,14 @@ struct FileWriteResult {
 // the new, never a mix. On any failure the old file is left untouched, the
 // temporary file is removed and the result says why. A symbolic link at
 // `path` is replaced by a plain file, not followed.
+//
+// An existing file that may not be written (no write permission bit at
+// all, as a read-only file, or none that applies to the caller) is refused
+// with nothing written. The temporary file has no name while it is written
+// where the file system allows (O_TMPFILE), so a kill part way leaves
+// nothing; elsewhere it is ".<name>.XXXXXX", locked while it is written,
+// and every write of the same target first removes such files of ours that
+// no writer holds any more.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace plat

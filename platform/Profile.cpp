@@ -1,15 +1,12 @@
 #include "platform/Profile.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
 #include "platform/AsciiText.h"
 #include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
 namespace plat {
 
@@ -52,18 +49,22 @@ ProfileText Parse(std::string_view rest) {
     return text;
 }
 
+// A settings file is a few lines; anything far larger is not one.
+constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
+
 // The file's content; an empty text for a missing file, nothing for one
-// that is there but cannot be read.
+// that is there but cannot be read (a FIFO or a device at the path
+// included, which are never opened).
 std::optional<std::string> Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) return std::nullopt;  // there but unreadable
-        return std::string();
+    std::string content;
+    switch (ReadRegularFile(path, content, kMaxProfileBytes)) {
+    case FileRead::Ok: return content;
+    case FileRead::Missing: return std::string();
+    case FileRead::NotRegular:
+    case FileRead::CannotRead:
+    case FileRead::TooLarge: break;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
+    return std::nullopt;
 }
 
 // The name of a "[name]" line, or nothing.
@@ -178,6 +179,8 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
     const auto value = content ? ProfileTextValue(*content, section, key) : std::nullopt;
     return value ? LeadingInt(*value) : defaultValue;
 }
+
+bool ProfileReadable(const std::string& path) { return Load(path).has_value(); }
 
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path) {

@@ -34,6 +34,12 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue,
                          const std::string& path);
 
+// Whether the file at `path` can be read: true for a readable file and for
+// a missing one (which reads as empty); false for one that is there but
+// cannot be read, or is not a regular file (a FIFO or a device at the path
+// is never opened, so no call here blocks on one).
+bool ProfileReadable(const std::string& path);
+
 // Sets `key` in `section` to `value`, keeping every other line of the file as
 // it was: the first entry of the key is replaced (its name keeps its
 // spelling); a missing key is added after the section's last entry; a

@@ -45,6 +45,9 @@ inline void MakeNonDefault(FakeShell& s) {
         FakePage& page = s.Page(tab);
         LabelHost& host = page.logic->Host();
         for (const auto& [id, pos] : std::map<int, int>(page.host.sliders)) {
+            // The hidden right-channel echo offsets are the device's: no file
+            // carries them (it carries the page's right-channel fields, below).
+            if (id == IDC_EFFECT_RIGHT_ECHO_PREDELAY || id == IDC_EFFECT_RIGHT_ECHO_DELAY) continue;
             const auto range = host.SliderRange(id);
             if (!range || range->second <= range->first) continue;
             const int span = range->second - range->first;
@@ -64,6 +67,8 @@ inline void MakeNonDefault(FakeShell& s) {
             bands.m_fRevQ[k] = 1.5f;
         }
         if (tab == 3) {
+            bands.m_nEchoPreDelayRPct = 71;
+            bands.m_nEchoDelayRPct = 33;
             // The echo and reverb filter sliders stand for the sets' end slots.
             const auto last = static_cast<std::size_t>(bands.m_nBands - 1);
             bands.m_nFreq[0] = *host.SliderPos(IDC_EFFECT_ECHO_HP);

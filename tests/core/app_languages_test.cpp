@@ -3,6 +3,9 @@
 // language ids of message boxes, and the one warning when the settings
 // file cannot be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "app/LanguageMenus.h"
 #include "app/LanguageSwitch.h"
@@ -11,6 +14,7 @@
 #include "app/StartConfig.h"
 #include "app/VolumeLimits.h"
 #include "core/FakeShell.h"
+#include "core/FifoWait.h"
 #include "platform/DialogTemplate.h"
 #include "res/ControlIds.h"
 #include "res/Menus.h"
@@ -160,6 +164,49 @@ TEST(AppLanguages, AnUnwritableSettingsFileIsReportedOnceInTheInterfaceLanguage)
     ASSERT_EQ(f.view.boxes.size(), 2u);
     EXPECT_EQ(f.view.boxes[1].text, texts::Text(texts::kSettingsNotSaved, 1));
     EXPECT_EQ(f.view.boxes[1].langId, 0x0409);
+}
+
+TEST(AppLanguages, StartUpIsSilentAndAChangeReportsAFailedWriteInTheRightWords) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);  // the settings file before the start
+        std::string after;                      // its content after the start ("" none)
+        const texts::TextRow* box;              // the box of a language switch, if any
+    };
+    const Case cases[] = {
+        // Unchanged key in a file that cannot be replaced: not rewritten.
+        {"write-protected",
+         [](const std::string& p) {
+             std::ofstream(p) << "[Config]\nLanguage=2\n";
+             ::chmod(p.c_str(), 0444);
+         },
+         "[Config]\nLanguage=2\n", &texts::kSettingsNotSaved},
+        {"no folder", [](const std::string& p) { std::filesystem::remove_all(std::filesystem::path(p).parent_path()); },
+         "", &texts::kSettingsNotSaved},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "", &texts::kSettingsNotRead},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "", &texts::kSettingsNotRead},
+        // A value outside 0..4 is still put right where the file allows.
+        {"out of range", [](const std::string& p) { std::ofstream(p) << "[Config]\nLanguage=7\n"; },
+         "[Config]\nLanguage=0\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        FakeShell f;
+        c.make(f.configPath);
+        ASSERT_TRUE(FinishesWithoutBlockingOn(f.configPath, [&] { f.Start(ReadStartConfig(f.configPath)); }))
+            << c.name;
+        EXPECT_TRUE(f.view.boxes.empty()) << c.name;
+        if (std::filesystem::is_regular_file(f.configPath)) {
+            EXPECT_EQ(f.ConfigText(), c.after) << c.name;
+        }
+        if (!c.box) continue;
+        // A change the user makes is reported, in the words that fit.
+        ASSERT_TRUE(FinishesWithoutBlockingOn(f.configPath, [&] { f.shell.OnCommand(ID_LANG_ENGLISH); }))
+            << c.name;
+        ASSERT_EQ(f.view.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(f.view.boxes[0].text, texts::Text(*c.box, 1)) << c.name;
+        std::error_code ec;  // the folder goes with the fixture
+        std::filesystem::permissions(f.configPath, std::filesystem::perms(0644), ec);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // export through the save dialog, import through the open dialog, the
 // all-or-nothing check and the send-all's timers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include "app/PresetTransfer.h"
 #include "app/SendAll.h"
 #include "core/FakeShell.h"
+#include "core/FifoWait.h"
 #include "platform/AtomicFile.h"
 #include "res/ControlIds.h"
 
@@ -56,16 +58,61 @@ TEST_F(PresetTransferTest, ExportWritesTheFrameThenWaits) {
 }
 
 TEST_F(PresetTransferTest, ExportFailureSaysSoInTheLanguage) {
+    // A folder that is not there, and an existing preset that is write
+    // protected (kept as it is).
+    const std::string locked = Path("locked.ind");
+    ASSERT_TRUE(plat::WriteFileAtomically(locked, "old preset").ok);
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
     struct Case { int lang; const char* text; };
-    for (const Case c : {Case{0, "文件保存失败"}, Case{1, "Save File Fail"}, Case{3, "Save File Fail"}}) {
-        f.view.boxes.clear();
-        f.shell.m_nLanguage = c.lang;
-        f.view.presetFile = "/nonexistent/dir/show.ind";
-        f.shell.OnCommand(ID_FILE_EXPORT);
-        ASSERT_EQ(f.view.boxes.size(), 1u);
-        EXPECT_EQ(f.view.boxes[0].text, c.text);
+    int runs = 0;
+    for (const std::string& target : {std::string("/nonexistent/dir/show.ind"), locked}) {
+        for (const Case c : {Case{0, "文件保存失败"}, Case{1, "Save File Fail"}, Case{3, "Save File Fail"}}) {
+            f.view.boxes.clear();
+            f.shell.m_nLanguage = c.lang;
+            f.view.presetFile = target;
+            f.shell.OnCommand(ID_FILE_EXPORT);
+            ++runs;
+            ASSERT_EQ(f.view.boxes.size(), 1u) << target;
+            EXPECT_EQ(f.view.boxes[0].text, c.text) << target;
+        }
     }
-    EXPECT_EQ(f.view.waits, 3);  // the wait runs after a failure too
+    EXPECT_EQ(FileBytes(locked), "old preset");
+    EXPECT_EQ(f.view.waits, runs);  // the wait runs after a failure too
+}
+
+TEST_F(PresetTransferTest, ImportOfWhatHoldsNoPresetLineSaysSoWithoutBlocking) {
+    SetVolumes({10, 11, 12, 13, 14});
+    const std::string path = Path("odd.ind");
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* box;
+    };
+    const Case cases[] = {
+        {"empty file", [](const std::string& p) { ASSERT_TRUE(plat::WriteFileAtomically(p, "").ok); },
+         "不是预设文件，未导入任何参数。"},
+        {"one byte", [](const std::string& p) { ASSERT_TRUE(plat::WriteFileAtomically(p, "[").ok); },
+         "不是预设文件，未导入任何参数。"},
+        {"NUL first",
+         [](const std::string& p) {
+             ASSERT_TRUE(plat::WriteFileAtomically(p, std::string(2, '\0') + EncodeUtf16Le("[TOTAL_VOLUME_DATA]\n")).ok);
+         },
+         "不是预设文件，未导入任何参数。"},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "无法读取文件。"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "无法读取文件。"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        c.make(path);
+        f.view.boxes.clear();
+        f.view.presetFile = path;
+        ASSERT_TRUE(FinishesWithoutBlockingOn(path, [&] { f.shell.OnCommand(ID_FILE_IMPORT); })) << c.name;
+        ASSERT_EQ(f.view.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(f.view.boxes[0].text, c.box) << c.name;
+        EXPECT_EQ(ReadPresetVolumes(f.controls), (std::array<int, 5>{10, 11, 12, 13, 14})) << c.name;
+        EXPECT_FALSE(f.shell.IsTimerArmed(MasterVolumeTimerId(0))) << c.name;
+        EXPECT_TRUE(f.queue.frames.empty()) << c.name;
+    }
 }
 
 TEST_F(PresetTransferTest, CancelledDialogsDoNothing) {

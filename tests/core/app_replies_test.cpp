@@ -371,6 +371,61 @@ TEST_F(SystemReplies, VolumeLimitsBoundTheMasterSlidersAndAreKept) {
     EXPECT_EQ(plat::GetPrivateProfileInt("Config", "musicstartvol", -1, f.configPath), 0);
 }
 
+TEST_F(SystemReplies, LimitsReplyPutsEachMasterBackAtItsReportedLevel) {
+    // The settings file bounded every master slider at 31; the volume items
+    // are read before the limits, so each reported level first stops at 31.
+    struct Case {
+        int channel, level, slider, label, pos;
+    };
+    const Case cases[] = {
+        {CH_MIC1, 100, IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC1_LEVEL_VALUE, 40},
+        {CH_MIC2, 130, IDC_MAIN_MIC2_LEVEL, IDC_MAIN_MIC2_LEVEL_VALUE, 52},
+        {CH_DIRECT, 90, IDC_MAIN_DIRECT_LEVEL, IDC_MAIN_DIRECT_LEVEL_VALUE, 36},
+        {CH_EFFECT, 160, IDC_MAIN_EFFECT_LEVEL, IDC_MAIN_EFFECT_LEVEL_VALUE, 64},
+        {CH_MUSIC, 100, IDC_MAIN_MUSIC_LEVEL, IDC_MAIN_MUSIC_LEVEL_VALUE, 40},
+    };
+    const auto volume = [](const Case& c) {
+        return LaidOutReply(CMD_VOLUME, LEN_VOLUME, static_cast<BYTE>(c.channel),
+                            {{8, c.level & 0xFF}, {9, c.level >> 8}});
+    };
+    const FrameWords wide = ReplyWords(FRAME_SYS_ACK, SYS_VOLUME_LIMITS, {0, 160, 0, 160, 0, 160, 0, 160});
+    const FrameWords narrow = ReplyWords(FRAME_SYS_ACK, SYS_VOLUME_LIMITS, {0, 50, 0, 50, 0, 50, 0, 50});
+    f.view.onConnect = [&] {
+        for (const Case& c : cases) {
+            f.controls.SetSliderRange(c.slider, 0, 31);
+            Dispatch(volume(c), c.channel);
+            EXPECT_EQ(MasterPos(c.slider), 31) << c.channel;
+        }
+        Dispatch(wide, 0);
+        for (const Case& c : cases) {
+            EXPECT_EQ(MasterPos(c.slider), c.pos) << c.channel;
+            EXPECT_EQ(Text(c.label), std::to_string(c.pos)) << c.channel;
+        }
+        // Limits narrower than the level hold the slider at the limit; the
+        // repeated limits item widens them again within the same read.
+        Dispatch(narrow, 0);
+        for (const Case& c : cases) EXPECT_EQ(Text(c.label), "20") << c.channel;
+        Dispatch(wide, 0);
+        for (const Case& c : cases) EXPECT_EQ(MasterPos(c.slider), c.pos) << c.channel;
+        return plat::IDOK;
+    };
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    ASSERT_EQ(f.view.connects, 1);
+
+    // The next connect reports no volume: the limits leave the sliders where
+    // the user put them since.
+    for (const Case& c : cases) f.controls.SetSliderPos(c.slider, 10);
+    f.view.onConnect = [&] {
+        Dispatch(wide, 0);
+        return plat::IDOK;
+    };
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    for (const Case& c : cases) {
+        EXPECT_EQ(MasterPos(c.slider), 10) << c.channel;
+        EXPECT_EQ(Text(c.label), "10") << c.channel;
+    }
+}
+
 TEST(VolumeLimitLevels, EveryLimitTheToolWritesReadsBackUnchanged) {
     // The limits frame carries limit x 2.5, truncated; music included.
     for (int limit = 0; limit <= 64; ++limit)

@@ -243,17 +243,62 @@ TEST_F(ConnectMachineTest, StatusReportDuringTheReadIsDroppedWithoutCounting) {
     EXPECT_FALSE(link.FrameReady());
     Tick();  // the second silent tick moves on
     EXPECT_EQ(machine.m_nStep, ConnectMachine::StepRequest);
-    // A reply still waiting when the next request goes out belongs to no
-    // request and is dropped.
-    link.Push({FRAME_HEAD, 8, FRAME_READ_ACK, CMD_ITEM_70, 0, 0, 0});
     AnswerEverything();
-    Tick();
-    EXPECT_EQ(link.RequestedItems(), (std::vector<std::uint16_t>{0x0070, 0x0016}));
-    Tick();
-    ASSERT_EQ(owner.m_dispatched.size(), 1u);
-    EXPECT_EQ(owner.m_dispatched[0][3], CMD_ENERGY);
     EXPECT_EQ(RunToEnd(), ticks);
     EXPECT_EQ(view.m_results, (std::vector<int>{plat::IDOK}));
+}
+
+// The ticks ran late, not the device: an item is given up after its two
+// silent ticks, its reply is delivered before the next tick, and that tick
+// comes late. The reply is still dispatched and counted before the next
+// request goes out, and the read needs no extra item.
+TEST_F(ConnectMachineTest, ReplyDeliveredAfterItsItemWasGivenUpIsDispatchedNotDropped) {
+    struct Case {
+        std::uint16_t late;  // the item whose reply comes after its two silent ticks
+        BYTE command;
+    };
+    for (const Case& c : {Case{0x0070, CMD_ITEM_70}, Case{0x0112, CMD_NOISE_GATE},
+                          Case{0x010F, CMD_VOLUME}, Case{0x00AA, SYS_CURRENT_GROUP}}) {
+        SCOPED_TRACE(c.late);
+        ScriptedLink link2;
+        link2.m_ports = {{"COM1", true}};
+        CountingOwner owner2;
+        RecordingView view2;
+        ConnectMachine m(link2, owner2, view2);
+        std::vector<BYTE> held;
+        link2.m_onCmd = [&](const std::vector<BYTE>& f) {
+            if (RequestedItem(f) == c.late && held.empty())
+                held = f;  // answered late, below
+            else
+                link2.AnswerItem(f);
+        };
+        m.Begin();
+        int n = 0;
+        while (held.empty() && n < 1000) {
+            ++n;
+            events.Advance(kConnectTickMs);
+        }
+        ASSERT_FALSE(held.empty());
+        // Two silent ticks give the item up.
+        while (m.m_nStep != ConnectMachine::StepRequest && n < 1000) {
+            ++n;
+            events.Advance(kConnectTickMs);
+        }
+        const std::size_t dispatched = owner2.m_dispatched.size();
+        const int counted = m.m_readtype;
+        link2.AnswerItem(held);           // the reply is delivered before
+        events.Advance(kConnectTickMs);   // the tick that requests the next item
+        ASSERT_GT(owner2.m_dispatched.size(), dispatched);
+        EXPECT_EQ(owner2.m_dispatched[dispatched][FRAME_OFS_CMD], c.command);
+        EXPECT_EQ(m.m_readtype, counted + 1);
+        while (view2.m_results.empty() && n < 5000) {
+            ++n;
+            events.Advance(kConnectTickMs);
+        }
+        EXPECT_EQ(view2.m_results, (std::vector<int>{plat::IDOK}));
+        EXPECT_EQ(owner2.m_dispatched.size(), 181u) << "no reply was lost";
+        EXPECT_EQ(link2.RequestedItems(), FullRequestOrder()) << "no item had to be asked again";
+    }
 }
 
 TEST(ReadItems, RequestsAndOrder) {

@@ -328,14 +328,19 @@ TEST_F(EffectTest, RightOffsetsSetFromTheDeviceMoveTheSlidersTooClamped) {
     }
 }
 
-TEST_F(EffectTest, RightOffsetFieldsFollowTheirSlidersOnEveryMove) {
-    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 50);  // a full reset centres both
-    EXPECT_EQ(bands.m_nEchoDelayRPct, 50);
+TEST_F(EffectTest, RightOffsetFieldsAreApartFromTheirSliders) {
+    // Zero until the device or a file sets them; a reset and slider moves
+    // leave them, and the frame sends the sliders.
+    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 0);
+    EXPECT_EQ(bands.m_nEchoDelayRPct, 0);
     page.sliders[IDC_EFFECT_RIGHT_ECHO_DELAY] = 12;
     logic.OnSliderMoved(IDC_EFFECT_RIGHT_ECHO_DELAY);
-    EXPECT_EQ(bands.m_nEchoDelayRPct, 62);
     logic.SetSliderValue(IDC_EFFECT_RIGHT_ECHO_PREDELAY, 7);
-    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 57);
+    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 0);
+    EXPECT_EQ(bands.m_nEchoDelayRPct, 0);
+    const Bytes f = Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM);
+    EXPECT_EQ(f[13], 57);
+    EXPECT_EQ(f[14], 62);
 }
 
 TEST_F(EffectTest, SetSliderValueClampsToTheCurrentRange) {
@@ -362,8 +367,8 @@ TEST(EffectWithoutWindow, FormattersDoNothingAndFramesUseTheDefaults) {
     std::array<BYTE, LEN_EFFECT_PARAM> out{};
     ASSERT_NE(logic.BuildEffectParamCmd(out.data()), nullptr);
     EXPECT_EQ(out[7], 80);   // room size default
-    EXPECT_EQ(out[13], 80);
-    EXPECT_EQ(out[14], 20);
+    EXPECT_EQ(out[13], 50);  // the sliders' defaults, not the fields
+    EXPECT_EQ(out[14], 50);
     EXPECT_EQ(logic.BuildEffectParamCmd(nullptr), nullptr);
 
     // Out of the sliders' ranges, as with the window.

@@ -41,7 +41,7 @@ protected:
     int Pos(int id) { return page.sliders.at(id); }
 };
 
-TEST_F(EffectPresetTest, NeverConnectedPageWritesItsDefaultsWithCentredRightOffsets) {
+TEST_F(EffectPresetTest, NeverConnectedPageWritesItsDefaults) {
     const std::string text = logic.GetPresetEqText();
     const std::vector<std::string> lines = Lines(text);
     ASSERT_EQ(lines.size(), 16u);
@@ -53,8 +53,8 @@ TEST_F(EffectPresetTest, NeverConnectedPageWritesItsDefaultsWithCentredRightOffs
     EXPECT_NE(text.find("\n\n0,80,100,76,79,40,"), std::string::npos);
     EXPECT_EQ(lines[13], "0,80,100,76,79,40,///reverb_damp,reverb_roomsize,reverb_width,"
                          "reverb_dir_volume,reverb_wet_volume,reverb_predelay");
-    // The right offsets are written as the frame sends them: 50 = none.
-    EXPECT_EQ(lines[14], "0,50,50,50,75,62,13,///echo_predelay,echo_delay,echo_predelayr_pct,"
+    // The right-channel fields as held: nothing has set them yet.
+    EXPECT_EQ(lines[14], "0,50,0,0,75,62,13,///echo_predelay,echo_delay,echo_predelayr_pct,"
                          "echo_delayr-pct,echo_dacay_repeat,echo_din-volume,echo_met_volume");
     EXPECT_EQ(lines[15], "100,100,///echo_lr_volume,reverb_lr_volume");
     EXPECT_EQ(text.back(), '\n');
@@ -66,8 +66,7 @@ TEST_F(EffectPresetTest, NeverConnectedPageWritesItsDefaultsWithCentredRightOffs
 TEST_F(EffectPresetTest, EchoWetIsWrittenOnTheDeviceScaleAndReadBack) {
     logic.SetSliderValue(IDC_EFFECT_ECHO_WET, 62);
     const std::vector<std::string> lines = Lines(logic.GetPresetEqText());
-    EXPECT_EQ(lines[14].substr(0, 16), "0,50,50,50,75,62");
-    EXPECT_EQ(lines[14].substr(17, 3), "12,");
+    EXPECT_EQ(lines[14].substr(0, 18), "0,50,0,0,75,62,12,");
     ASSERT_EQ(logic.LoadPresetEq(lines), PresetStatus::Ok);
     EXPECT_EQ(Pos(IDC_EFFECT_ECHO_WET), 60);
 
@@ -163,17 +162,38 @@ TEST_F(EffectPresetTest, FileEndingAtTheReverbLineReadsItAndStops) {
     }
 }
 
-TEST_F(EffectPresetTest, ImportedRightOffsetsReachTheSlidersAndTheFrame) {
-    ASSERT_EQ(logic.LoadPresetEq(Section("0,80,100,76,79,40,", "0,50,80,20,75,62,13,", "100,100,")),
-              PresetStatus::Ok);
-    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 80);
-    EXPECT_EQ(bands.m_nEchoDelayRPct, 20);
-    EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_PREDELAY), 30);
-    EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_DELAY), -30);
-    const Bytes f = Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM);
-    EXPECT_EQ(f[13], 80);
-    EXPECT_EQ(f[14], 20);
-    EXPECT_EQ(Lines(logic.GetPresetEqText())[14].substr(0, 12), "0,50,80,20,7");
+TEST_F(EffectPresetTest, RightChannelFieldsTravelWithTheFileAndMoveNoSlider) {
+    // A never-connected page's own file: fields 0 and 0. Its import leaves
+    // the hidden sliders centred, so the effect frame still sends 0x32, and
+    // a re-export writes the file's 0,0 back.
+    const std::string echoLine = "0,50,0,0,75,62,13,///echo_predelay,echo_delay,echo_predelayr_pct,"
+                                 "echo_delayr-pct,echo_dacay_repeat,echo_din-volume,echo_met_volume";
+    std::vector<std::string> file = Lines(logic.GetPresetEqText());
+    ASSERT_EQ(file.at(14), echoLine);
+    const struct {
+        int devicePre, deviceDelay;  // what a read-back reported before the import
+        const char* fileLine;        // the file's echo line
+        int pre, delay;              // the fields afterwards
+        int framePre, frameDelay;    // bytes 13 and 14 of the effect frame
+    } cases[] = {
+        {50, 50, echoLine.c_str(), 0, 0, 0x32, 0x32},
+        {60, 40, "0,50,80,20,75,62,13,", 80, 20, 60, 40},
+        {70, 20, "0,50,999,-4,75,62,13,", 999, -4, 70, 20},
+    };
+    for (const auto& c : cases) {
+        logic.SetRightEchoOffsets(c.devicePre, c.deviceDelay);
+        file[14] = c.fileLine;
+        ASSERT_EQ(logic.LoadPresetEq(file), PresetStatus::Ok) << c.fileLine;
+        EXPECT_EQ(bands.m_nEchoPreDelayRPct, c.pre) << c.fileLine;
+        EXPECT_EQ(bands.m_nEchoDelayRPct, c.delay) << c.fileLine;
+        EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_PREDELAY), c.devicePre - 50) << c.fileLine;
+        EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_DELAY), c.deviceDelay - 50) << c.fileLine;
+        const Bytes f = Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM);
+        EXPECT_EQ(f[13], c.framePre) << c.fileLine;
+        EXPECT_EQ(f[14], c.frameDelay) << c.fileLine;
+        const std::string again = "0,50," + std::to_string(c.pre) + "," + std::to_string(c.delay) + ",75,";
+        EXPECT_EQ(Lines(logic.GetPresetEqText())[14].substr(0, again.size()), again) << c.fileLine;
+    }
 }
 
 TEST_F(EffectPresetTest, OutsideValuesSaturateAndAreClampedToTheirSliders) {
@@ -189,10 +209,11 @@ TEST_F(EffectPresetTest, OutsideValuesSaturateAndAreClampedToTheirSliders) {
     EXPECT_EQ(Pos(IDC_EFFECT_REVERB_PREDELAY), 50);
     EXPECT_EQ(Pos(IDC_EFFECT_ECHO_PREDELAY), 0);
     EXPECT_EQ(Pos(IDC_EFFECT_ECHO_DELAY), 380);
-    EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_PREDELAY), 0);   // 10 - 50 below the range
-    EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_DELAY), 50);
-    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 50);
-    EXPECT_EQ(bands.m_nEchoDelayRPct, 100);
+    // The right-channel fields are kept as written; they move no slider.
+    EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_PREDELAY), 0);
+    EXPECT_EQ(Pos(IDC_EFFECT_RIGHT_ECHO_DELAY), 0);
+    EXPECT_EQ(bands.m_nEchoPreDelayRPct, 10);
+    EXPECT_EQ(bands.m_nEchoDelayRPct, 999);
     EXPECT_EQ(Pos(IDC_EFFECT_ECHO_DECAY), 90);
     EXPECT_EQ(Pos(IDC_EFFECT_ECHO_WET), 100);
     EXPECT_EQ(Pos(IDC_EFFECT_ECHO_VOLUME), 0);
@@ -268,6 +289,9 @@ TEST_F(EffectPresetTest, ReadAfterWriteGivesTheSameModel) {
     BandModel otherBands(5);
     EffectLogic otherLogic(other, otherBands);
     otherLogic.ResetBandDefaults(1);
+    // The frame's right-channel offsets are the device's, never the file's:
+    // the other page was read back from the same device.
+    otherLogic.SetRightEchoOffsets(73, 12);
     ASSERT_EQ(otherLogic.LoadPresetEq(Lines(text)), PresetStatus::Ok);
     EXPECT_EQ(otherLogic.GetPresetEqText(), text);
     std::array<BYTE, LEN_EFFECT_PARAM> otherParam{};

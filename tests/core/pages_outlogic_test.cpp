@@ -159,21 +159,36 @@ TEST(OutMute, ButtonTogglesFaceAndSendsTheVolumeMessage) {
     }
 }
 
-// Whatever a reply or preset stores, the face and the frame's mute byte
-// agree, on the bass page too.
-TEST(OutMute, AnyNonZeroFlagIsMutedEverywhere) {
-    for (OutPage page : {OutPage::MainL, OutPage::Bass}) {
-        for (int flag : {2, 3, 256, -1}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(page)) + "/" + std::to_string(flag));
-            OutFixture f(page);
-            f.out->m_bMute = flag;  // as a reply stores it before UpdateMuteButton
-            f.out->UpdateMuteButton();
-            EXPECT_EQ(f.out->m_bMute, 1);
-            EXPECT_EQ(f.host.faces.at(f.out->Spec().muteButton), MuteOnColor);
-            EXPECT_EQ(f.Frame(&OutLogic::BuildVolumeCmd)[6], 1);
-            f.out->OnBnClickedMute();
-            EXPECT_EQ(f.Frame(&OutLogic::BuildVolumeCmd)[6], 0);
-        }
+// What a reply or preset stores: the main pages keep 0 or 1, the bass page
+// the whole value, its face and button looking at bit 0 only; the frame's
+// mute byte is the low byte of what is kept.
+TEST(OutMute, StoredFlagFaceAndFrameByte) {
+    struct Case {
+        OutPage page;
+        int flag;
+        int kept, frameByte;
+        bool muted;
+        int afterClick;  // the flag after one press of the button
+    };
+    const Case cases[] = {
+        {OutPage::MainL, 2, 1, 1, true, 0},       {OutPage::MainR, -1, 1, 1, true, 0},
+        {OutPage::MainL, 256, 1, 1, true, 0},     {OutPage::MainL, 0, 0, 0, false, 1},
+        {OutPage::Bass, 2, 2, 2, false, 3},       {OutPage::Bass, 3, 3, 3, true, 2},
+        {OutPage::Bass, 256, 256, 0, false, 257}, {OutPage::Bass, -1, -1, 0xFF, true, -2},
+        {OutPage::Bass, 1, 1, 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.page)) + "/" + std::to_string(c.flag));
+        OutFixture f(c.page);
+        f.out->m_bMute = c.flag;  // as a reply stores it before UpdateMuteButton
+        f.out->UpdateMuteButton();
+        EXPECT_EQ(f.out->m_bMute, c.kept);
+        EXPECT_EQ(f.host.faces.at(f.out->Spec().muteButton), c.muted ? MuteOnColor : MuteOffColor);
+        EXPECT_EQ(f.Frame(&OutLogic::BuildVolumeCmd)[6], c.frameByte);
+        f.out->OnBnClickedMute();
+        EXPECT_EQ(f.out->m_bMute, c.afterClick);
+        EXPECT_EQ(f.host.faces.at(f.out->Spec().muteButton), c.muted ? MuteOffColor : MuteOnColor);
+        EXPECT_EQ(f.Frame(&OutLogic::BuildVolumeCmd)[6], c.afterClick & 0xFF);
     }
 }
 

@@ -222,17 +222,35 @@ TEST(OutPresetReader, HighPassLineSetsFamilySlopeAndFrequency) {
     EXPECT_EQ(lp.dst.Sel(1615), 8);
 }
 
-TEST(OutPresetReader, MuteFieldIsMutedWheneverNonZero) {
-    for (OutPage page : {OutPage::MainL, OutPage::Bass}) {
-        Edited e(page);
-        EXPECT_EQ(e.Read(8, "35,2,///volume,mute"), PresetStatus::Ok);
-        EXPECT_EQ(e.dst.out->VolumePos(), 35);
-        EXPECT_EQ(e.dst.out->m_bMute, 1);
-        EXPECT_EQ(e.dst.host.faces.at(e.dst.out->Spec().muteButton), MuteOnColor);
-        EXPECT_EQ(e.dst.Frame(&OutLogic::BuildVolumeCmd)[6], 1);
-        EXPECT_EQ(e.Read(8, "135,0,"), PresetStatus::Ok);
-        EXPECT_EQ(e.dst.out->VolumePos(), 100);
-        EXPECT_EQ(e.dst.out->m_bMute, 0);
+TEST(OutPresetReader, MuteFieldMainPagesZeroOrOneBassWholeValue) {
+    struct Case {
+        OutPage page;
+        const char* line;
+        int volume, kept;
+        bool muted;
+    };
+    const Case cases[] = {
+        {OutPage::MainL, "35,2,///volume,mute", 35, 1, true},
+        {OutPage::MainR, "35,7,", 35, 1, true},
+        {OutPage::MainL, "135,0,", 100, 0, false},
+        {OutPage::Bass, "35,2,///volume,mute", 35, 2, false},
+        {OutPage::Bass, "35,3,", 35, 3, true},
+        {OutPage::Bass, "35,1,", 35, 1, true},
+        {OutPage::Bass, "135,0,", 100, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.page)) + " " + c.line);
+        Edited e(c.page);
+        e.dst.out->SetMute(1);
+        EXPECT_EQ(e.Read(8, c.line), PresetStatus::Ok);
+        EXPECT_EQ(e.dst.out->VolumePos(), c.volume);
+        EXPECT_EQ(e.dst.out->m_bMute, c.kept);
+        EXPECT_EQ(e.dst.host.faces.at(e.dst.out->Spec().muteButton), c.muted ? MuteOnColor : MuteOffColor);
+        EXPECT_EQ(e.dst.Frame(&OutLogic::BuildVolumeCmd)[6], c.kept);
+        // The next export writes the flag as kept.
+        const auto again = Lines(e.dst.out->GetPresetEqText());
+        EXPECT_EQ(again[Param(e.dst, 8)],
+                  std::to_string(c.volume) + "," + std::to_string(c.kept) + ",///volume,mute");
     }
 }
 

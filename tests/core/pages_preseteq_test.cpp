@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "pages/BandModel.h"
 #include "pages/PresetEq.h"
+#include "pages/PresetEqModel.h"
 
 namespace {
 
@@ -236,6 +238,42 @@ TEST(PresetBlock, EffectEchoFiltersReadBackAsTheirOwnTypes) {
     EXPECT_EQ(mr[3]->freq, 1000);
 }
 
+TEST(PresetBlock, FilterCodesOutsideZeroToSevenKeepTheBandsTypeAndCode) {
+    // Every band starts as a low shelf (device code 6); each case reads an
+    // echo and a reverb block whose lines all carry one code.
+    struct Case {
+        const char* code;
+        int type;     // main set: EqFilterType after the read
+        int revCode;  // reverb set: device code after the read
+    };
+    const Case cases[] = {
+        {"8", 2, 6}, {"-1", 2, 6}, {"99999", 2, 6}, {"x", 1, 0},
+        {"7", 3, 7}, {"0", 1, 0},  {"5", 4, 5},
+    };
+    for (const Case& c : cases) {
+        BandModel m(5);
+        m.m_strEqName = "[effect eq]";
+        m.m_nType.fill(2);
+        m.m_nRevType.fill(6);
+        std::vector<std::string> lines{"[EFF_DATA]", "///echo"};
+        const std::string line = std::string("1000,240,100,") + c.code + ",";
+        for (int i = 0; i < 5; ++i) lines.push_back(line);
+        lines.emplace_back("///reverb");
+        for (int i = 0; i < 5; ++i) lines.push_back(line);
+        lines.emplace_back("0,80,100,76,79,40,");
+        StorePresetEq(m, ReadPresetEq(lines, m.m_strEqName, 5));
+        StoreReverbEq(m, ReadReverbEq(lines, m.m_strEqName, 5));
+        for (std::size_t s = 0; s < 5; ++s) {
+            EXPECT_EQ(m.m_nFreq[s], 1000) << c.code;
+            EXPECT_EQ(m.m_nType[s], c.type) << c.code << " slot " << s;
+            EXPECT_EQ(m.m_nRevType[s], c.revCode) << c.code << " slot " << s;
+        }
+        // The writer still clamps what the page holds.
+        m.m_nRevType[1] = 12;
+        EXPECT_EQ(Lines(ReverbEqText(PresetPageOf(m)))[1], "1000,240,100,7,");
+    }
+}
+
 TEST(PresetBlock, ReverbCodeSixRoundTrip) {
     TestPage effect("[effect eq]", 5);
     effect.rev.type.fill(6);
@@ -340,8 +378,7 @@ void ExpectWithinWriterRanges(const PresetSlots& read) {
         EXPECT_LE(slot->gain, 12.0f);
         EXPECT_GE(slot->q, 0.4f);
         EXPECT_LE(slot->q, 128.0f);
-        EXPECT_GE(slot->code, 0);
-        EXPECT_LE(slot->code, 7);
+        EXPECT_TRUE(!slot->code || (*slot->code >= 0 && *slot->code <= 7));
         EXPECT_TRUE(!slot->type || (*slot->type >= 0 && *slot->type <= 5));
     }
 }

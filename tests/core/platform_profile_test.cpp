@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/FifoWait.h"
 #include "core/TempFileTest.h"
 #include "platform/Profile.h"
 
@@ -85,6 +87,36 @@ TEST_F(Profile, WriteCreatesTheFileAndRefusesDamagingText) {
     EXPECT_EQ(plat::GetPrivateProfileInt(";Config", "a;b", 0, path), 2);
     // A folder that does not exist cannot take the file.
     EXPECT_FALSE(plat::WritePrivateProfileString("Config", "a", "1", (dir / "no/config.ini").string()));
+}
+
+TEST_F(Profile, WhatIsNoRegularFileIsNeverOpenedAndReadsAsUnreadable) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        int value;      // GetPrivateProfileInt afterwards (default 9)
+        bool readable;  // ProfileReadable
+        bool written;   // WritePrivateProfileString
+    };
+    const Case cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, 9, false, false},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }, 9, false, false},
+        {"missing", [](const std::string&) {}, 9, true, true},
+        {"file", [](const std::string& p) { std::ofstream(p) << "[Config]\nLanguage=3\n"; }, 3, true, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(path);
+        c.make(path);
+        int value = -1;
+        bool readable = false, written = false;
+        ASSERT_TRUE(FinishesWithoutBlockingOn(path, [&] {
+            value = plat::GetPrivateProfileInt("Config", "Language", 9, path);
+            readable = plat::ProfileReadable(path);
+            written = plat::WritePrivateProfileString("Config", "Language", "4", path);
+        })) << c.what;
+        EXPECT_EQ(value, c.value) << c.what;
+        EXPECT_EQ(readable, c.readable) << c.what;
+        EXPECT_EQ(written, c.written) << c.what;
+    }
 }
 
 }  // namespace

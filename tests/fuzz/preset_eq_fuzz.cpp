@@ -52,12 +52,12 @@ bool InRange(int freq, float gain, float q) {
 }
 
 std::string WrittenLine(const PresetEqLine& l) {
-    return FormatEqLine(EqLineForm::Plain, l.freq, PresetGainCode(l.gain), PresetQCode(l.q), l.code);
+    return FormatEqLine(EqLineForm::Plain, l.freq, PresetGainCode(l.gain), PresetQCode(l.q), l.code.value_or(0));
 }
 
 void CheckLine(const PresetEqLine& l) {
     FUZZ_CHECK(InRange(l.freq, l.gain, l.q), "a line reads within the writer's ranges");
-    FUZZ_CHECK(l.code >= 0 && l.code <= kPresetMaxFilterCode, "filter code 0..7");
+    FUZZ_CHECK(!l.code || (*l.code >= 0 && *l.code <= kPresetMaxFilterCode), "filter code 0..7 or none");
     // What the writer makes of the values reads back as values that it
     // writes the same way (a gain code with a fraction, which no writer
     // makes, is dropped to the 0.1 dB grid once).

@@ -427,4 +427,27 @@ TEST_F(ConnectEndToEnd, AConnectFromTheMenuBeforeTheAutomaticOneReadsTheDeviceOn
     EXPECT_EQ(dlg->Shell().Controls().ComboSel(IDC_MAIN_EFFECT_GROUP), earlyGroup);
 }
 
+TEST_F(ConnectEndToEnd, MasterSlidersStandAtTheDevicesLevelsWhenTheSettingsFileBoundedThemLower) {
+    // The volume items come before the limits item: each level first meets
+    // the settings file's narrower range, then the device's limits widen it.
+    std::ofstream(configPath()) << "[Config]\nmusicendvol=31\nmicendvol=20\neffectendvol=10\ndirendvol=5\n";
+    SetDeviceState();
+    Open();
+    RunAutoConnect();
+    ASSERT_EQ(readtype, kReadBackReplies) << "after " << readTicks << " ticks";
+    const struct {
+        int slider, label, pos;
+    } masters[] = {
+        {IDC_MAIN_MUSIC_LEVEL, IDC_MAIN_MUSIC_LEVEL_VALUE, 40},
+        {IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC1_LEVEL_VALUE, 48},
+        {IDC_MAIN_MIC2_LEVEL, IDC_MAIN_MIC2_LEVEL_VALUE, 24},
+        {IDC_MAIN_EFFECT_LEVEL, IDC_MAIN_EFFECT_LEVEL_VALUE, 20},
+        {IDC_MAIN_DIRECT_LEVEL, IDC_MAIN_DIRECT_LEVEL_VALUE, 30},
+    };
+    for (const auto& m : masters) {
+        EXPECT_EQ(MasterPos(m.slider), m.pos) << m.slider;
+        EXPECT_EQ(dlg->GetDlgItemText(m.label), std::to_string(m.pos)) << m.slider;
+    }
+}
+
 }  // namespace

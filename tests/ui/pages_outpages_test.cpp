@@ -173,6 +173,16 @@ TEST_F(OutPagesTest, EnterInTheFrequencyEntryMovesTheSlider) {
     page.OnCommand(IDC_BASS_MUTE, plat::BN_CLICKED);
     EXPECT_EQ(owner.sent.back(), WM_BASSOUT_VOLUME_CHANGED);
     EXPECT_EQ(page.Logic().m_bMute, 1);
+    // A flag of 2 (a reply or a preset) shows the unmuted face; the button
+    // makes it 3, muted.
+    auto* mute = page.GetDlgItemAs<plat::Button>(IDC_BASS_MUTE);
+    page.Logic().SetMute(2);
+    EXPECT_EQ(mute->styleSheet().indexOf("#99d9ea"), -1);
+    Shot(page, "bass-mute2");
+    page.OnCommand(IDC_BASS_MUTE, plat::BN_CLICKED);
+    EXPECT_EQ(page.Logic().m_bMute, 3);
+    EXPECT_NE(mute->styleSheet().indexOf("#99d9ea"), -1);
+    Shot(page, "bass-mute3");
 }
 
 TEST_F(OutPagesTest, PresetSectionThroughThePage) {
