@@ -92,7 +92,8 @@ struct LinkFixture {
     }
     LinkSupervisor& Link() { return f.shell.Link(); }
     // One keep-alive tick.
-    void Tick() { f.Advance(kKeepAliveMs); }
+    // One keep-alive tick: a second, written out so that another period fails.
+    void Tick() { f.Advance(1000); }
     int Polls() const {
         int n = 0;
         for (const auto& fr : f.queue.frames)
@@ -104,6 +105,23 @@ struct LinkFixture {
 };
 
 }  // namespace
+
+// The indicator's picture for every language and state, written out here.
+TEST(LinkSupervisor, IndicatorShowsThePictureOfTheLanguageAndState) {
+    struct Row {
+        int connected, notConnected;
+    };
+    const Row pictures[] = {{195, 194}, {205, 204}, {207, 206}, {209, 210}, {211, 214}};
+    LinkFixture t;
+    for (int lang = 0; lang < 5; ++lang) {
+        SCOPED_TRACE(lang);
+        t.f.shell.m_nLanguage = lang;
+        t.f.shell.SetConnectIndicator(1);
+        EXPECT_EQ(t.Picture(), pictures[lang].connected);
+        t.f.shell.SetConnectIndicator(0);
+        EXPECT_EQ(t.Picture(), pictures[lang].notConnected);
+    }
+}
 
 TEST(LinkSupervisor, DeviceAnsweringEveryPollStaysConnectedWithUsageEverySixthTick) {
     LinkFixture t;

@@ -319,23 +319,33 @@ TEST_F(Scheduler, EqPassTogglesTheBypassAndKeepsTheGraphBands) {
 
 // --- page and fixed timers -----------------------------------------------------
 
-TEST_F(Scheduler, MusicCompressorGoesOnSixThenSevenAndItsGateWithoutPause) {
+TEST_F(Scheduler, MusicPairsGoOnSixThenSevenWithOrWithoutThePause) {
+    struct Case {
+        unsigned msg;
+        BYTE cmd;
+        bool pause;  // 5 ms between channel 6 and channel 7
+    };
+    const Case cases[] = {
+        {WM_COMPRESSOR_CHANGED, CMD_DRC, true},
+        {WM_NOISE_GATE_CHANGED, CMD_NOISE_GATE, false},
+        {WM_ENERGY_CHANGED, CMD_ENERGY, true},
+    };
     f.SelectTab(kMusic);
-    Send(WM_COMPRESSOR_CHANGED);
-    Send(WM_NOISE_GATE_CHANGED);
-    EXPECT_TRUE(f.shell.IsTimerArmed(PageTimerId(kMusic, WM_COMPRESSOR_CHANGED)));
-    f.Advance(200);
-    ASSERT_EQ(Frames().size(), 4u);
-    EXPECT_EQ(Frames()[0][FRAME_OFS_CMD], CMD_DRC);
-    EXPECT_EQ(Frames()[1][FRAME_OFS_CMD], CMD_DRC);
-    EXPECT_EQ(Frames()[2][FRAME_OFS_CMD], CMD_NOISE_GATE);
-    EXPECT_EQ(Frames()[3][FRAME_OFS_CMD], CMD_NOISE_GATE);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Frames()[static_cast<std::size_t>(i)][FRAME_OFS_CHANNEL],
-                  i % 2 ? CH_MUSIC2 : CH_MUSIC);
-    EXPECT_EQ(f.queue.log,
-              (std::vector<std::string>{f.queue.log[0], "pause 5", f.queue.log[2], f.queue.log[3],
-                                        f.queue.log[4]}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << c.msg);
+        f.queue.Clear();
+        Send(c.msg);
+        EXPECT_TRUE(f.shell.IsTimerArmed(PageTimerId(kMusic, c.msg)));
+        f.Advance(200);
+        ASSERT_EQ(Frames().size(), 2u);
+        for (const Bytes& b : Frames()) EXPECT_EQ(b[FRAME_OFS_CMD], c.cmd);
+        EXPECT_EQ(Frames()[0][FRAME_OFS_CHANNEL], CH_MUSIC);
+        EXPECT_EQ(Frames()[1][FRAME_OFS_CHANNEL], CH_MUSIC2);
+        std::vector<std::string> expected{f.queue.log.front()};
+        if (c.pause) expected.push_back("pause 5");
+        expected.push_back(f.queue.log.back());
+        EXPECT_EQ(f.queue.log, expected);
+    }
 }
 
 TEST_F(Scheduler, MicGatesGoOnTheirOwnChannelsAndEffectHasNoCompressor) {

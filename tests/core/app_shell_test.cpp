@@ -58,7 +58,7 @@ TEST(AppShell, StartUpTakesTheLimitsAndLanguageOfTheSettings) {
 TEST(AppShell, TheConnectRunsTwoSecondsAfterStartAndStartsTheKeepAlive) {
     FakeShell f;
     f.Start();
-    f.Advance(kAutoConnectMs - 1);
+    f.Advance(1999);  // two seconds, written out so that another delay fails
     EXPECT_EQ(f.view.connects, 0);
     f.Advance(1);
     f.events.DeliverPosted();

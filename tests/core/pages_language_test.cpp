@@ -1,6 +1,8 @@
 // Page language labels.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -51,37 +53,57 @@ void SwitchMainLeft(FakeLabelPage& page, int lang) {
 }
 
 TEST(Language, EveryLabelOfThePageTakesTheNewLanguage) {
-    FakeLabelPage page = MainLeftPage();
-    SwitchMainLeft(page, 1);
-    SwitchMainLeft(page, 2);
-    // Each label its own Thai caption row, written out here once more.
-    const std::map<int, std::string> thai = {
-        {1279, "หน่วงเวลา:"},
-        {1086, "จำกัด:"},
-        {1087, "เวลาโจมตี:"},
-        {1088, "เวลาโพสต์:"},
-        {1089, "อัตราส่วน:"},
-        {1498, "เข่าอ่อน:"},
-        {1477, "ปริมาณช่องซ้าย:"},
-        {1494, "ระยะ:"},
-        {1496, "พลังงาน:"},
-        {1601, "ตัดเสียงต่ำ:"},
-        {1609, "ตัดเสียสูง:"},
-        {1526, "เส้นทางตรง:"},
-        {1530, "เสียงเอฟเฟกต์เส้นทาง:"},
-        {1533, "สิทธิผลของเส้นทาง:"},
-        {1536, "ทางซ้าย:"},
-        {1539, "ทางขวา:"},
+    // Each label's caption row, written out here once more, in Thai,
+    // Vietnamese and Indonesian (the languages whose rows look alike to a
+    // reader who knows neither).
+    struct Row {
+        int label;
+        std::array<const char*, 3> th_vi_id;
     };
-    ASSERT_EQ(page.labels.size(), thai.size());
-    for (const auto& [id, label] : page.labels) {
-        ASSERT_EQ(thai.count(id), 1u) << id;
-        EXPECT_EQ(label.caption, thai.at(id)) << id;
+    const Row rows[] = {
+        {1279, {"หน่วงเวลา:", "Độ trễ:", "Memperlambat:"}},
+        {1086, {"จำกัด:", "Giới hạn:", "Terbatas"}},
+        {1087, {"เวลาโจมตี:", "Thời gian tấn công:", "Waktu Serangan"}},
+        {1088, {"เวลาโพสต์:", "Thời gian phát hành:", "Waktu Lepaskan:"}},
+        {1089, {"อัตราส่วน:", "Tỉ lệ:", "Rasio"}},
+        {1498, {"เข่าอ่อน:", "Đầu gối mềm:", "Lutut Lembut"}},
+        {1477, {"ปริมาณช่องซ้าย:", "Âm lượng kênh trái:", "Volum saluran kiri:"}},
+        {1494, {"ระยะ:", "Giai đoạn:", "fase:"}},
+        {1496, {"พลังงาน:", "Năng lượng:", "energi:"}},
+        {1601, {"ตัดเสียงต่ำ:", "Cắt tần số thấp:", "Tingkat Tinggi:"}},
+        {1609, {"ตัดเสียสูง:", "Cắt tần số cao:", "Tingkat Rendah:"}},
+        {1526, {"เส้นทางตรง:", "Định tuyến trực tiếp:", "Route Direct:"}},
+        {1530, {"เสียงเอฟเฟกต์เส้นทาง:", "Âm thanh hiệu ứng định tuyến:", "Suara efek routing:"}},
+        {1533, {"สิทธิผลของเส้นทาง:", "Quyền hiệu ứng tuyến đường:", "Efek Jalan Kanan:"}},
+        {1536, {"ทางซ้าย:", "Đường bên trái:", "Jalan di sebelah kiri:"}},
+        {1539, {"ทางขวา:", "Đường bên phải:", "Jalan di sebelah kanan:"}},
+    };
+    struct Control {
+        int id;
+        std::array<const char*, 3> th_vi_id;
+    };
+    const Control controls[] = {
+        {IDC_OUT_LEFT_CAPTION, {"ช่อง ซ้าย:", "Trái", "Kiri"}},
+        {IDC_OUT_RIGHT_CAPTION, {"ช่อง ขวา:", "Phải", "Kanan"}},
+        {IDC_OUT_LEFT_MUTE, {"ปิด", "Ngắt tiếng", "Bisu"}},
+        {IDC_HP_FAMILY_CAPTION, {"ประเภท:", "Loại:", "tipe:"}},
+        {IDC_HP_SLOPE_CAPTION, {"ความชัน:", "Độ dốc:", "cerun:"}},
+        {IDC_LP_FAMILY_CAPTION, {"ประเภท:", "Loại:", "tipe:"}},
+        {IDC_LP_SLOPE_CAPTION, {"ความชัน:", "Độ dốc:", "cerun:"}},
+    };
+    for (int lang = 2; lang <= 4; ++lang) {
+        SCOPED_TRACE(lang);
+        const auto column = static_cast<std::size_t>(lang - 2);
+        FakeLabelPage page = MainLeftPage();
+        SwitchMainLeft(page, 1);
+        SwitchMainLeft(page, lang);
+        ASSERT_EQ(page.labels.size(), std::size(rows));
+        for (const Row& r : rows) {
+            ASSERT_EQ(page.labels.count(r.label), 1u) << r.label;
+            EXPECT_EQ(page.labels.at(r.label).caption, r.th_vi_id[column]) << r.label;
+        }
+        for (const Control& c : controls) EXPECT_EQ(page.controls[c.id], c.th_vi_id[column]) << c.id;
     }
-    EXPECT_EQ(page.controls[IDC_OUT_LEFT_CAPTION], "ช่อง ซ้าย:");
-    EXPECT_EQ(page.controls[IDC_OUT_LEFT_MUTE], "ปิด");
-    EXPECT_EQ(page.controls[IDC_LP_FAMILY_CAPTION], "ประเภท:");
-    EXPECT_EQ(page.controls[IDC_LP_SLOPE_CAPTION], "ความชัน:");
 }
 
 TEST(Language, FamilyCombosKeepTheirSelection) {

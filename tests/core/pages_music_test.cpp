@@ -220,6 +220,45 @@ TEST(MusicPreset, DefaultLines) {
     EXPECT_EQ(p.model.m_bDrcOn, 1);
 }
 
+// Set values, switch fields that differ from one another: each value in
+// its own place of its own line.
+TEST(MusicPreset, ParameterLinesCarryEachValueInItsPlace) {
+    const std::string drcComment =
+        "///drc_switch,attack_time,release_time,threshold,ratio,knee(Precision Loss "
+        "Parameter:threshold[0-563/10=-56dB],ratio[0x0c/10=1 1(OFF)])";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> positions;
+        int energyOn, vocOn, vocVal;
+        std::vector<std::string> lines;  // lines 13..16
+    };
+    const std::vector<Case> cases = {
+        {"gate on, energy off, voc on",
+         {{IDC_GATE_START, -33}, {IDC_GATE_END, -12}, {IDC_GATE_HOLD, 4321}, {IDC_GATE_ATTACK, 0},
+          {IDC_GATE_RELEASE, 100}, {IDC_DRC_ATTACK, 2999}, {IDC_DRC_RELEASE, 1}, {IDC_DRC_THRESHOLD, -57},
+          {IDC_DRC_RATIO, 1}, {IDC_DRC_KNEE, 30}, {IDC_ENERGY, 333}},
+         0, 1, 7,
+         {"1,4321,0,100,87,108,///noise_switch,hold_time,attack_time,release_time,start_gate,end-gate",
+          "0,2999,1,570,10,30," + drcComment, "0,333,///energy_switch,time", "1,7,///voc_switch,val"}},
+        {"gate off, energy on, voc off with a value",
+         {{IDC_DRC_RATIO, 25}, {IDC_ENERGY, 51}},
+         1, 0, 5,
+         {"0,100,11,20,40,40,///noise_switch,hold_time,attack_time,release_time,start_gate,end-gate",
+          "1,119,140,0,250,0," + drcComment, "1,51,///energy_switch,time", "0,5,///voc_switch,val"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MusicPage p;
+        for (auto [id, pos] : c.positions) p.host.sliders[id] = pos;
+        p.model.m_bEnergyOn = c.energyOn;
+        p.model.m_bVocOn = c.vocOn;
+        p.model.m_nVocVal = c.vocVal;
+        const std::vector<std::string> lines = MusicPage::Lines(p.logic.GetPresetEqText());
+        ASSERT_EQ(lines.size(), 17u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 13, lines.end()), c.lines);
+    }
+}
+
 TEST(MusicPreset, ReadAfterWriteGivesTheSameModel) {
     MusicPage a;
     const std::array<std::pair<int, int>, 12> positions = {{

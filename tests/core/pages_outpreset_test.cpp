@@ -79,6 +79,29 @@ TEST(OutPresetWriter, BassSectionAndTheSwitchesItSets) {
     EXPECT_EQ(f.bands.m_bDrcOn, 0);
 }
 
+// The four filter lines with both filters on: the second form puts the
+// configuration (always 0) before the code.
+TEST(OutPresetWriter, FilterLinesOfBothFormsWithBothFiltersOn) {
+    g_bConnected = 0;
+    OutFixture f(OutPage::MainR);
+    f.bands.m_nHpFamily = 1;  // Butterworth 18db: code 21
+    f.bands.m_nHpSlope = 3;
+    f.bands.m_nLpFamily = 2;  // Linkwitz-Riley 48db: code 38
+    f.bands.m_nLpSlope = 4;
+    f.host.SetSliderPos(1602, 150);
+    f.host.SetSliderPos(1610, 8000);
+    const std::vector<std::string> lines = Lines(f.out->GetPresetEqText());
+    ASSERT_EQ(lines.size(), 44u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 36, lines.begin() + 40), (std::vector<std::string>{
+        "1,21,150,///iirhp_switch,desc,freq(Warning:desc[Be sure to fill in the IIRHP(iir_desc) type])",
+        "1,38,8000,///iirlp_switch,desc,freq(Warning:desc[Be sure to fill in the IIRLP(iir_desc) type])",
+        "1,0,21,150,///iirhlp_switch,config,desc,freq(no uses)",
+        "1,0,38,8000,///iirhlp_switch,config,desc,freq(no uses)",
+    }));
+    EXPECT_EQ(f.bands.m_bHpOn, 1);
+    EXPECT_EQ(f.bands.m_bLpOn, 1);
+}
+
 // Every setting the section carries survives a write and a read into a page
 // at its defaults.
 TEST(OutPreset, ReadAfterWriteGivesTheSameModel) {
@@ -251,6 +274,27 @@ TEST(OutPresetReader, MuteFieldMainPagesZeroOrOneBassWholeValue) {
         const auto again = Lines(e.dst.out->GetPresetEqText());
         EXPECT_EQ(again[Param(e.dst, 8)],
                   std::to_string(c.volume) + "," + std::to_string(c.kept) + ",///volume,mute");
+    }
+}
+
+TEST(OutPresetReader, VolumeLineSetsTheSliderItsLabelAndAMuteWheneverNonZero) {
+    struct Case {
+        OutPage page;
+        int label;  // the page's own volume label, refreshed by the reader
+    };
+    for (const Case c : {Case{OutPage::MainL, 1477}, Case{OutPage::MainR, 1479}, Case{OutPage::Bass, 1475}}) {
+        SCOPED_TRACE(static_cast<int>(c.page));
+        Edited e(c.page);
+        EXPECT_EQ(e.Read(8, "35,1,///volume,mute"), PresetStatus::Ok);
+        EXPECT_EQ(e.dst.out->VolumePos(), 35);
+        EXPECT_EQ(e.dst.host.labels.at(c.label).value, "35%");
+        EXPECT_EQ(e.dst.out->m_bMute, 1);
+        EXPECT_EQ(e.dst.host.faces.at(e.dst.out->Spec().muteButton), MuteOnColor);
+        EXPECT_EQ(e.dst.Frame(&OutLogic::BuildVolumeCmd)[6], 1);
+        EXPECT_EQ(e.Read(8, "135,0,"), PresetStatus::Ok);
+        EXPECT_EQ(e.dst.out->VolumePos(), 100);
+        EXPECT_EQ(e.dst.host.labels.at(c.label).value, "100%");
+        EXPECT_EQ(e.dst.out->m_bMute, 0);
     }
 }
 

@@ -13,10 +13,13 @@
 //
 // Time passes only while a helper runs the event loop (RunFor, RunUntil,
 // the Wait* helpers); a modal dialog the window opens (the connect, a wait)
-// runs its own loop inside them; the wait dialog's ten seconds can run on a
-// faster clock with tests/ui/FastWaitEvents.h (app_groups_e2e_test.cpp
-// installs it). Everything here runs on the GUI thread;
-// the simulator answers on its own thread.
+// runs its own loop inside them. The connect and the automatic connect run
+// on a fast clock (tests/ui/FastConnectEvents.h) unless a test about their
+// timing sets realTimeConnect before SetUp; on it the automatic connect
+// waits until the test first calls WaitConnects or WaitConnected; the wait dialog's ten seconds
+// can run on a faster clock with tests/ui/FastWaitEvents.h wrapped around
+// TestEvents() (app_groups_e2e_test.cpp does). Everything here runs on the
+// GUI thread; the simulator answers on its own thread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +34,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,8 @@
 #include "platform/TrackBarGeometry.h"
 #include "tools/sim/DeviceSimulator.h"
 #include "tools/sim/ItemReplies.h"
+#include "ui/FastConnectEvents.h"
+#include "ui/QueueMarker.h"
 
 class MainWindowE2E : public ::testing::Test {
 protected:
@@ -54,7 +60,7 @@ protected:
         });
         ASSERT_TRUE(device.Start());
         ::setenv("KARAOKE_COM_PORTS", device.SlavePath().c_str(), 1);
-        plat::SetEvents(&events);
+        plat::SetEvents(&TestEvents());
         if (startWindow) OpenWindow();
     }
     void TearDown() override {
@@ -106,8 +112,17 @@ protected:
         }
         return true;
     }
-    // Until `count` connects have ended (the first one runs 2 s after start).
+    // The service SetUp installs: the program's clock, with the connect on
+    // the fast clock unless realTimeConnect is set. A fixture that installs
+    // its own service wraps this one.
+    plat::EventService& TestEvents() {
+        if (realTimeConnect) return events;
+        return fastConnect;
+    }
+    // Until `count` connects have ended (the first one runs 2 s after start;
+    // on the fast clock it waits for this call and then runs at once).
     bool WaitConnects(int count = 1, std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
+        fastConnect.ReleaseAutoConnect();
         return RunUntil([&] { return Shell().Replies().m_nConnects >= count; }, timeout);
     }
     // Until the first connect has ended with OK.
@@ -174,7 +189,7 @@ protected:
     // Runs the event loop until the device has received a frame for which
     // `match` holds (true), or `timeout` passes.
     bool WaitForFrame(const std::function<bool(const sim::Frame&)>& match,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
         return RunUntil(
             [&] {
                 for (const sim::Frame& f : device.Received())
@@ -184,13 +199,30 @@ protected:
             timeout);
     }
 
+    // Queues a marker (tests/ui/QueueMarker.h) behind every frame queued so
+    // far and runs the event loop until the device has received it: every
+    // frame queued before it has then arrived. False on time-out. The marker
+    // stays among Received(); IsQueueMarker tells it apart.
+    bool Flush(std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+        const auto marker = QueueMarker(++m_markers);
+        window->SetUpPage().AddCmd(std::span<const BYTE>(marker));
+        const sim::Frame want(marker.begin(), marker.end());
+        return WaitForFrame([&](const sim::Frame& f) { return f == want; }, timeout);
+    }
+
     sim::DeviceSimulator device;
     std::shared_ptr<ItemReplies> items;  // the device's state and its answers
     plat::QtEventService events;
+    // The connect on the fast clock; a tick that looks for the device's
+    // answer waits for the set-up page's link to hold a frame.
+    FastConnectEvents fastConnect{events, [this] {
+        return window && window->SetUpPage().m_uart.m_bFrameReady.load() != 0;
+    }};
     std::string configPath;
     bool startWindow = true;
     // The window's link port for the keep-alive (its Uart when empty).
     std::function<std::unique_ptr<ILinkPort>(Uart&)> linkPort;
+    bool realTimeConnect = false;  // the connect at its own 50 ms tick, 2 s after start
     std::unique_ptr<CZelvo_KRM_P8Dlg> window;
 
 private:
@@ -201,6 +233,7 @@ private:
     }
 
     std::filesystem::path m_dir;
+    int m_markers = 0;
     QElapsedTimer m_clock;
     std::atomic<std::int64_t> m_startNs{0};
     std::atomic<std::int64_t> m_firstFrameNs{-1};

@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <thread>
 
 #include "app/Zelvo_KRM_P8Dlg.h"
@@ -18,6 +20,7 @@
 #include "platform/PortMap.h"
 #include "res/ControlIds.h"
 #include "tools/sim/DeviceSimulator.h"
+#include "ui/QueueMarker.h"
 
 namespace {
 
@@ -58,21 +61,36 @@ protected:
         dlg->TabStrip().SetCurSel(tab);
         dlg->OnNotify(IDC_MAIN_TAB, plat::TCN_SELCHANGE);
     }
-    // Frames the device got, once nothing more arrives for `quiet`.
-    std::vector<sim::Frame> Settled(std::size_t atLeast, std::chrono::milliseconds quiet = 300ms) {
-        device.WaitForReceived(atLeast, 3s);
-        std::size_t seen = 0;
-        do {
-            seen = device.Received().size();
-            std::this_thread::sleep_for(quiet);
-        } while (device.Received().size() != seen);
-        return device.Received();
+    // Frames the device got from everything queued so far, once a marker
+    // queued behind them has arrived (tests/ui/QueueMarker.h). Markers are
+    // not returned.
+    std::vector<sim::Frame> Settled() {
+        const auto marker = QueueMarker(++markers);
+        dlg->SetUpPage().AddCmd(std::span<const BYTE>(marker));
+        const sim::Frame want(marker.begin(), marker.end());
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        for (;;) {
+            const std::vector<sim::Frame> got = device.Received();
+            const auto at = std::find(got.begin(), got.end(), want);
+            if (at != got.end()) {
+                std::vector<sim::Frame> before;
+                for (auto f = got.begin(); f != at; ++f)
+                    if (!IsQueueMarker(*f)) before.push_back(*f);
+                return before;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the marker never reached the device";
+                return got;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
     }
 
     plat::ManualEventService events;
     sim::DeviceSimulator device;
     std::filesystem::path dir;
     std::unique_ptr<CZelvo_KRM_P8Dlg> dlg;
+    int markers = 0;
 };
 
 TEST_F(ChangeSendTest, ASecondOfDraggingAPageSliderSendsOneFrameWithTheLastValue) {
@@ -97,9 +115,9 @@ TEST_F(ChangeSendTest, ASecondOfDraggingAPageSliderSendsOneFrameWithTheLastValue
     EXPECT_TRUE(device.Received().empty());
 
     events.Advance(199);
-    EXPECT_TRUE(Settled(0, 100ms).empty()) << "nothing before the 200 ms";
+    EXPECT_TRUE(Settled().empty()) << "nothing before the 200 ms";
     events.Advance(1);
-    const std::vector<sim::Frame> got = Settled(1);
+    const std::vector<sim::Frame> got = Settled();
     ASSERT_EQ(got.size(), 1u);
     const sim::Frame& f = got[0];
     EXPECT_EQ(f[FRAME_OFS_CMD], CMD_DRC);
@@ -117,7 +135,7 @@ TEST_F(ChangeSendTest, EqResetAndAMasterSliderReachTheDeviceInQueueOrder) {
     events.Advance(150);
     // 7 bands x 2, two automatic status polls after every third frame, then
     // the music level on 6 and 7 (and the poll after it).
-    const std::vector<sim::Frame> got = Settled(14 + 2);
+    const std::vector<sim::Frame> got = Settled();
     std::vector<sim::Frame> sent;
     for (const sim::Frame& f : got)
         if (f[FRAME_OFS_KIND] == FRAME_WRITE) sent.push_back(f);

@@ -9,7 +9,13 @@ namespace {
 
 using StartUp = MainWindowE2E;
 
-TEST_F(StartUp, TheConnectRunsTwoSecondsAfterStartAndEndsOk) {
+// The connect at its own pace: 2 s after start, on the 50 ms tick.
+class RealTimeStartUp : public MainWindowE2E {
+protected:
+    RealTimeStartUp() { realTimeConnect = true; }
+};
+
+TEST_F(RealTimeStartUp, TheConnectRunsTwoSecondsAfterStartAndEndsOk) {
     ASSERT_TRUE(WaitConnected());
     // Nothing reached the device before the connect's own first poll, two
     // seconds after start (its first poll follows 7 ticks after the port opened).

@@ -1,6 +1,7 @@
 // End to end: effect groups between the main window and the device
 // simulator. The wait dialog after a load runs its hundred steps on a faster
-// clock (tests/ui/FastWaitEvents.h); everything else runs in real time.
+// clock (tests/ui/FastWaitEvents.h) over the fixture's fast connect;
+// everything else runs in real time.
 #include <QComboBox>
 
 #include "link/FrameLayouts.h"
@@ -42,7 +43,7 @@ protected:
         return WaitForFrame([want = sim::Frame(frame)](const sim::Frame& f) { return f == want; });
     }
 
-    FastWaitEvents fast{events};
+    FastWaitEvents fast{TestEvents()};
     std::vector<std::string> boxes;
 };
 

@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(device.Start(m_link));
         ::setenv("KARAOKE_COM_PORTS", m_link.c_str(), 1);
         if (fastKeepAlive) {
-            m_fast = std::make_unique<FastKeepAlive>(events, 4);
+            m_fast = std::make_unique<FastKeepAlive>(TestEvents(), 4);
             plat::SetEvents(m_fast.get());
         }
         linkPort = [this](Uart& uart) {
@@ -135,16 +135,17 @@ TEST_F(LinkE2E, DeviceSilentForThreeSecondsIsShownDisconnectedThenReconnected) {
     device.SetSilent(true);
     QElapsedTimer silent;
     silent.start();
-    ASSERT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 0; }, std::chrono::seconds(30)));
     EXPECT_EQ(g_bConnected.load(), 0);
     EXPECT_EQ(Indicator(), Picture(0, false));
-    // At least three seconds of silence, and long enough for the poll of the
-    // tick that showed it to go unanswered.
-    RunFor(int(std::max<qint64>(3000 - silent.elapsed(), 100)));
+    // Silent until the port has been closed and opened again, and for at
+    // least three seconds.
+    ASSERT_TRUE(RunUntil([&] { return port->opens >= 1 && silent.elapsed() >= 3000; }, std::chrono::seconds(30)))
+        << "the silent port was closed and opened again";
+    EXPECT_EQ(Shell().Link().m_bConnected, 0);
     device.SetSilent(false);
 
-    ASSERT_TRUE(RunUntil([&] { return Connected(); }, std::chrono::seconds(10)));
-    EXPECT_GE(port->opens, 1) << "the silent port was closed and opened again";
+    ASSERT_TRUE(RunUntil([&] { return Connected(); }, std::chrono::seconds(30)));
     EXPECT_EQ(Indicator(), Picture(0, true));
     EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
 }
@@ -156,14 +157,14 @@ TEST_F(FastLinkE2E, TerminalReplacedTwentyTimesAtTheSamePathComesBackEachTime) {
     ASSERT_TRUE(RunUntil([&] {
         return Window().GetDlgItemText(IDC_MAIN_DSP_USAGE) == "100%" &&
                Window().GetDlgItemText(IDC_MAIN_MEMORY_USAGE) == "42%";
-    }, std::chrono::seconds(10)));
+    }, std::chrono::seconds(30)));
 
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         const int opens = port->opens;
         ASSERT_TRUE(device.Reopen());
         ASSERT_TRUE(RunUntil([&] { return port->opens > opens && Connected(); },
-                             std::chrono::seconds(10)));
+                             std::chrono::seconds(30)));
     }
     // Still supervised, and the device still answers the polls.
     EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));

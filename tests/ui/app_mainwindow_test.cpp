@@ -280,11 +280,13 @@ TEST_F(MainWindowTest, WaitDialogCountsAHundredStepsThenClosesAndIgnoresTheKeys)
     QTimer::singleShot(0, &wait, [&] {
         QTest::keyClick(&wait, Qt::Key_Escape);
         QTest::keyClick(&wait, Qt::Key_Return);
-        events.Advance(kWaitStepMs - 1);
+        // Steps of 100 ms, written out so that another step fails: the
+        // whole wait is ten seconds.
+        events.Advance(99);
         texts.push_back(wait.StepText());
         events.Advance(1);
         texts.push_back(wait.StepText());
-        events.Advance(99 * kWaitStepMs);
+        events.Advance(9900);
         texts.push_back(wait.StepText());
         texts.push_back(wait.isVisible() ? "open" : "closed");
         wait.close();  // closing does not end it either

@@ -131,18 +131,19 @@ protected:
         return false;
     }
     // The frames of the send-all the device received: the device's frames
-    // without the status polls the queue adds and the keep-alive's requests.
+    // without the status polls the queue adds, the keep-alive's requests and
+    // the test's own markers (Flush).
     std::vector<std::string> SendAllReceived() const {
         std::vector<std::string> lines;
         for (const sim::Frame& f : device.Received()) {
             const bool poll = f.size() > FRAME_OFS_CMD && f[FRAME_OFS_KIND] == FRAME_SYS &&
                               (f[FRAME_OFS_CMD] == SYS_POLL || f[FRAME_OFS_CMD] == SYS_USAGE);
-            if (!poll) lines.push_back(Hex(f));
+            if (!poll && !IsQueueMarker(f)) lines.push_back(Hex(f));
         }
         return lines;
     }
 
-    FastWaitEvents fast{events};
+    FastWaitEvents fast{TestEvents()};
     preset_show::NonDefault show;
     std::string path;
     std::vector<std::string> boxes;
@@ -158,12 +159,12 @@ TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     for (const std::string& l : show.sendAll)
         if (l.rfind("frame", 0) == 0 && std::find(expected.begin(), expected.end(), l) == expected.end())
             expected.push_back(l);
-    RunFor(200);
+    ASSERT_TRUE(Flush());  // nothing of the connect is still on its way
     device.ClearReceived();
     ASSERT_TRUE(Window().TriggerMenuCommand(ID_FILE_IMPORT));
     EXPECT_EQ(fast.WaitsStarted(), 1);
     ASSERT_TRUE(RunUntil([&] { return SendAllReceived().size() >= expected.size(); }));
-    RunFor(300);
+    ASSERT_TRUE(Flush());  // and nothing more of the send-all
     const std::vector<std::string> received = SendAllReceived();
     EXPECT_EQ(MaskEnabled(received), MaskEnabled(expected));
     EXPECT_TRUE(boxes.empty());
@@ -190,11 +191,11 @@ TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     window.reset();
     OpenWindow();
     ASSERT_TRUE(WaitConnected());
-    RunFor(200);
+    ASSERT_TRUE(Flush());
     device.ClearReceived();
     Shell().Presets().SendAllParameters();
     ASSERT_TRUE(RunUntil([&] { return SendAllReceived().size() >= expected.size(); }));
-    RunFor(300);
+    ASSERT_TRUE(Flush());
     EXPECT_EQ(WithoutHiddenBands(MaskEnabled(SendAllReceived())), WithoutHiddenBands(MaskEnabled(expected)));
 }
 

@@ -68,10 +68,31 @@ protected:
     QWidget* LimitSlider(CVolLimit& dlg, int index) {
         return dlg.GetDlgItem(kVolLimitRowIds[index].slider)->Widget();
     }
+    // The device has received a master volume frame on `channel`.
+    bool VolumeReached(BYTE channel) {
+        return WaitForFrame([channel](const sim::Frame& f) {
+            return f.size() > FRAME_OFS_CHANNEL && f[FRAME_OFS_KIND] == FRAME_WRITE && f[FRAME_OFS_CMD] == CMD_VOLUME &&
+                   f[FRAME_OFS_CHANNEL] == channel;
+        });
+    }
+    // Sends a Music compressor frame through its 200 ms page timer and waits
+    // until the device has it: a frame of any shorter timer armed before
+    // (the 150 ms master volumes) has then reached the device as well.
+    void SettleTimers() {
+        m_ratio = m_ratio == 10 ? 11 : 10;
+        DragSlider(PageControl(0, IDC_DRC_RATIO), m_ratio);
+        ASSERT_TRUE(WaitForFrame([this](const sim::Frame& f) {
+            return f.size() == LEN_DRC && f[FRAME_OFS_CMD] == CMD_DRC && f[FRAME_OFS_CHANNEL] == CH_MUSIC2 &&
+                   FrameWord(f, drc_frame::kRatio) == m_ratio * 10;
+        }));
+    }
     std::string ConfigText() {
         std::ifstream in(configPath);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+
+private:
+    int m_ratio = 0;
 };
 
 TEST_F(VolLimitTest, DialogShowsTheLimitsInEveryLanguageAndDragsStartAndMaximumTogether) {
@@ -120,7 +141,8 @@ TEST_F(VolLimitTest, OkFromTheMenuSendsTheLimitsAndTheLoweredMicLevel) {
     ASSERT_TRUE(WaitConnected());
     DragSlider(MainControl(IDC_MAIN_MIC1_LEVEL), 30);
     DragSlider(MainControl(IDC_MAIN_MIC2_LEVEL), 10);
-    RunFor(300);
+    ASSERT_TRUE(VolumeReached(CH_MIC1));
+    ASSERT_TRUE(VolumeReached(CH_MIC2));
     device.ClearReceived();
     RunLimitCommand([&](CVolLimit& dlg) {
         DragSlider(LimitSlider(dlg, VOL_MIC_END), 20);
@@ -128,7 +150,7 @@ TEST_F(VolLimitTest, OkFromTheMenuSendsTheLimitsAndTheLoweredMicLevel) {
     });
     // The limits, then mic 1 at 20 (level 50) once; mic 2 stays.
     ASSERT_TRUE(WaitForFrame([](const sim::Frame& f) { return f[3] == CMD_VOLUME; }));
-    RunFor(300);
+    SettleTimers();
     std::vector<sim::Frame> limits, volumes;
     for (const sim::Frame& f : Received()) {
         if (f[2] == FRAME_SYS && f[3] == SYS_VOLUME_LIMITS) limits.push_back(f);
@@ -154,14 +176,14 @@ TEST_F(VolLimitTest, OkFromTheMenuSendsTheLimitsAndTheLoweredMicLevel) {
 TEST_F(VolLimitTest, CancelFromTheMenuChangesNothing) {
     ASSERT_TRUE(WaitConnected());
     DragSlider(MainControl(IDC_MAIN_MUSIC_LEVEL), 40);
-    RunFor(300);
+    ASSERT_TRUE(VolumeReached(CH_MUSIC2));  // the second frame of the pair
     device.ClearReceived();
     const std::string before = ConfigText();
     RunLimitCommand([&](CVolLimit& dlg) {
         DragSlider(LimitSlider(dlg, VOL_MUSIC_END), 5);
         Click(dlg.GetDlgItem(plat::IDCANCEL)->Widget());
     });
-    RunFor(400);
+    SettleTimers();
     for (const sim::Frame& f : Received()) EXPECT_NE(f[3], CMD_VOLUME);
     for (const sim::Frame& f : Received()) EXPECT_FALSE(f[2] == FRAME_SYS && f[3] == SYS_VOLUME_LIMITS);
     auto* music = Window().GetDlgItemAs<plat::TrackBar>(IDC_MAIN_MUSIC_LEVEL);

@@ -20,6 +20,7 @@
 #include "pages/PageMusic.h"
 #include "platform/Dialog.h"
 #include "res/BitmapIds.h"
+#include "res/DialogTemplates.h"
 #include "PageWindowTest.h"
 
 namespace {
@@ -74,12 +75,30 @@ TEST_F(InputPagesTest, MusicControlsStandBesideTheGrid) {
     PageMusic& p = Show(music);
     const plat::Rect prev = p.GetDlgItem(IDC_PAGE_PREV)->GetWindowRect();
     EXPECT_EQ(prev.left, p.m_nEqAreaRight + 5);
-    // The controls keep their places relative to PREV.
-    const plat::Rect tPrev = p.MapDialogRect(plat::Rect::FromXYWH(407, 7, 28, 20));
-    const plat::Rect tThreshold = p.MapDialogRect(plat::Rect::FromXYWH(562, 21, 118, 13));
-    EXPECT_EQ(p.GetDlgItem(IDC_DRC_THRESHOLD)->GetWindowRect().left - prev.left,
-              tThreshold.left - tPrev.left);
-    EXPECT_EQ(p.GetDlgItem(IDC_DRC_THRESHOLD)->GetWindowRect().top, tThreshold.top);
+    // Every control of the page's own panel keeps its place relative to
+    // PREV: the 52 that move with it, frames and hidden ones included.
+    std::vector<int> panel = {1541, 1542, 1403, 1404};
+    for (int id = 1180; id <= 1189; ++id) panel.push_back(id);
+    for (int id : {1445, 1084, 1078, 1019, 1439, 1446, 1086, 1083, 1447, 1087, 1080, 1448, 1088, 1081,
+                   1449, 1089, 1082, 1492})
+        panel.push_back(id);
+    for (int id = 1498; id <= 1514; ++id) panel.push_back(id);
+    for (int id : {1497, 1496, 1495}) panel.push_back(id);
+    ASSERT_EQ(panel.size(), 52u);
+    const auto* tmpl = p.GetTemplate();
+    const auto duRect = [&](int id) {
+        const auto* c = res::FindControl(*tmpl, id);
+        return c ? p.MapDialogRect(plat::Rect::FromXYWH(c->x, c->y, c->cx, c->cy)) : plat::Rect{};
+    };
+    const plat::Rect tPrev = duRect(IDC_PAGE_PREV);
+    for (int id : panel) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(res::FindControl(*tmpl, id), nullptr);
+        ASSERT_NE(p.GetDlgItem(id), nullptr);
+        const plat::Rect r = p.GetDlgItem(id)->GetWindowRect();
+        EXPECT_EQ(r.left - prev.left, duRect(id).left - tPrev.left);
+        EXPECT_EQ(r.top, duRect(id).top);
+    }
     for (int lang = 0; lang < 5; ++lang) {
         p.SetLanguage(lang);
         ExpectCleanLayout(p, MusicLogic::ShiftedControls(), "music " + std::to_string(lang));

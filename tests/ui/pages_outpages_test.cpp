@@ -82,7 +82,7 @@ TEST_F(OutPagesTest, MainPanelStandsNextToTheBandGrid) {
         SCOPED_TRACE(twin);
         PageMainOut& page = twin == 0 ? static_cast<PageMainOut&>(Show(left)) : Show(right);
         const plat::Rect prev = page.GetDlgItem(IDC_PAGE_PREV)->GetWindowRect();
-        EXPECT_EQ(prev.left, page.m_nEqAreaRight + MainOutLogic::kPanelGap);
+        EXPECT_EQ(prev.left, page.m_nEqAreaRight + 15) << "15 pixels right of the band grid";
         // The panel moved as one block: PREV and the low-pass slope keep their distance.
         const auto* tmpl = page.GetTemplate();
         const plat::Rect duPrev = page.MapDialogRect(
