@@ -1,6 +1,7 @@
 #include "app/Zelvo_KRM_P8Dlg.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "platform/LogRedirect.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/QtTranslations.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/DialogTemplates.h"
@@ -220,8 +222,11 @@ std::optional<std::string> CZelvo_KRM_P8Dlg::AskPresetFile(bool save) {
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The save dialog asks before it replaces an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!m_strPresetDir.isEmpty()) dialog.setDirectory(m_strPresetDir);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return plat::FromQt(dialog.selectedFiles().front());
+    const QString chosen = dialog.selectedFiles().front();
+    m_strPresetDir = QFileInfo(chosen).absolutePath();
+    return plat::FromQt(chosen);
 }
 
 bool CZelvo_KRM_P8Dlg::RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) {
@@ -234,6 +239,10 @@ bool CZelvo_KRM_P8Dlg::RunVolumeLimitDialog(int lang, std::array<int, 8>& limits
 void CZelvo_KRM_P8Dlg::SetLanguageMenu(int lang) {
     const int menu = LanguageMenuId(lang);
     SetMenu(plat::FindMenuTemplate(menu) ? menu : res::IDR_MENU_COMMANDS);
+}
+
+void CZelvo_KRM_P8Dlg::SetStandardDialogLanguage(int lang) {
+    plat::UseQtTranslations(static_cast<int>(texts::LanguageId(lang)));
 }
 
 void CZelvo_KRM_P8Dlg::EndMainWindow(int result) { EndDialog(result); }
