@@ -394,7 +394,8 @@ void OnNextShown(std::function<void(T*)> inspect) {
 }
 
 // The file dialogs speak the interface language where Qt has its texts
-// (Chinese here), English otherwise, and follow every switch.
+// (Chinese here), English otherwise, and follow every switch. Pictures of
+// them go to $KARAOKE_SHOTS when set.
 TEST_F(MainWindowTest, FileDialogsSpeakTheInterfaceLanguageWhereQtHasIt) {
     CZelvo_KRM_P8Dlg& w = Open();
     const struct {
@@ -411,6 +412,8 @@ TEST_F(MainWindowTest, FileDialogsSpeakTheInterfaceLanguageWhereQtHasIt) {
             auto* box = dialog->findChild<QDialogButtonBox*>();
             ASSERT_NE(box, nullptr);
             cancel = box->button(QDialogButtonBox::Cancel)->text();
+            if (const char* shots = std::getenv("KARAOKE_SHOTS"))
+                dialog->grab().save(QString("%1/file-dialog-%2.png").arg(shots).arg(c.command));
             dialog->reject();
         });
         EXPECT_EQ(w.AskPresetFile(false), std::nullopt);
@@ -501,6 +504,8 @@ TEST_F(MainWindowTest, SystemMenuOpensByItsKeyAndByARightClickOffTheControls) {
         QTimer::singleShot(0, [&] {
             inspected = true;
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (const char* shots = std::getenv("KARAOKE_SHOTS"))
+                    menu->grab().save(QString("%1/system-menu.png").arg(shots));
                 for (QAction* a : menu->actions())
                     if (!a->isSeparator()) items.push_back(a->data().toInt());
                 menu->close();
