@@ -20,14 +20,15 @@ void WritePaced(std::span<const BYTE> bytes,
 
 Uart::~Uart() { Close(); }
 
-int Uart::Open(const std::string& name) {
+plat::PortOpenResult Uart::OpenPort(const std::string& name) {
     std::unique_lock lock(m_csPort);
-    if (m_hComm.IsOpen()) return 0;
+    if (m_hComm.IsOpen()) return plat::PortOpenResult::AlreadyOpen;
     const auto path = plat::ComPortPath(name);
-    if (!path) return 0;
-    if (!m_hComm.Open(*path)) return 0;
-    m_wakeReader.Signal();  // a reader started without a port waits for this one
-    return 1;
+    if (!path) return plat::PortOpenResult::Missing;
+    const plat::PortOpenResult result = m_hComm.Open(*path);
+    // A reader started without a port waits for this one.
+    if (result == plat::PortOpenResult::Opened) m_wakeReader.Signal();
+    return result;
 }
 
 void Uart::Start() {

@@ -10,6 +10,7 @@ KARAOKE_PACKAGES=(
   fonts-wqy-microhei fonts-thai-tlwg fonts-dejavu-core fonts-dejavu-extra  # extra: DejaVu Sans Condensed
   qt6-translations-l10n   # Qt's own dialog texts in Chinese
   xvfb xauth
+  valgrind                     # test.sh: memcheck of the menu and dialog tests
   clang libclang-rt-dev llvm   # the fuzz build: clang, libFuzzer and sanitizer runtimes, symbolizer
 )
 
