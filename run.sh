@@ -3,6 +3,7 @@
 # pseudo-terminal and opens the tool with COM1 mapped to it.
 #   ./run.sh                 tool + simulator
 #   ./run.sh --port PATH     tool with COM1 mapped to PATH (a real serial device)
+#   JOBS=n ./run.sh          at most n parallel build jobs (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -22,8 +23,13 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
   exit 1
 fi
 
+# Only what runs here: the tool, and the device simulator without --port
+# (./test.sh builds the rest).
+jobs=${JOBS:-$(nproc)}  # JOBS=n limits parallel builds
+targets=(karaoke_tuner)
+[ -z "$port" ] && targets+=(karaoke_sim)
 cmake -S . -B build -G Ninja >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$jobs" --target "${targets[@]}"
 
 workdir="$PWD/build/run"
 mkdir -p "$workdir"

@@ -46,6 +46,7 @@ void LanguageSwitch::SetLanguage(int language, bool atStart) {
     LabelHost& controls = m_shell.Controls();
     ShellPages& pages = m_shell.Pages();
     m_shell.View().SetLanguageMenu(lang);
+    m_shell.View().SetStandardDialogLanguage(lang);
 
     const int cur = m_shell.CurTab();
     pages.ShowPage(cur, false);

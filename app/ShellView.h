@@ -57,6 +57,10 @@ public:
     // --- window -------------------------------------------------------------------------
     // Puts the menu of language `lang` (0..4) on the main window.
     virtual void SetLanguageMenu(int lang) = 0;
+    // The standard dialogs (file dialogs and their questions) speak
+    // language `lang` (0..4) where the system has their texts. Nothing by
+    // default.
+    virtual void SetStandardDialogLanguage(int /*lang*/) {}
     // Ends the main window's modal run with `result` (IDOK, IDCANCEL).
     virtual void EndMainWindow(int result) = 0;
     // The main window's own texts are all set in a new language: the window

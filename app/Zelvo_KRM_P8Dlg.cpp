@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/LogRedirect.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/QtTranslations.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/DialogTemplates.h"
@@ -221,8 +223,11 @@ std::optional<std::string> CZelvo_KRM_P8Dlg::AskPresetFile(bool save) {
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The save dialog asks before it replaces an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!m_strPresetDir.isEmpty()) dialog.setDirectory(m_strPresetDir);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return plat::FromQt(dialog.selectedFiles().front());
+    const QString chosen = dialog.selectedFiles().front();
+    m_strPresetDir = QFileInfo(chosen).absolutePath();
+    return plat::FromQt(chosen);
 }
 
 bool CZelvo_KRM_P8Dlg::RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) {
@@ -242,6 +247,10 @@ bool CZelvo_KRM_P8Dlg::IsModalDialogOpen() const {
 void CZelvo_KRM_P8Dlg::SetLanguageMenu(int lang) {
     const int menu = LanguageMenuId(lang);
     SetMenu(plat::FindMenuTemplate(menu) ? menu : res::IDR_MENU_COMMANDS);
+}
+
+void CZelvo_KRM_P8Dlg::SetStandardDialogLanguage(int lang) {
+    plat::UseQtTranslations(static_cast<int>(texts::LanguageId(lang)));
 }
 
 void CZelvo_KRM_P8Dlg::EndMainWindow(int result) { EndDialog(result); }

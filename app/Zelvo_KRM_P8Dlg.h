@@ -100,10 +100,13 @@ public:
     void RunWaitDialog() override;
     void StartWaitDialog() override;
     int MessageBox(std::string_view text, std::string_view caption, unsigned type, int langId) override;
+    // Opens in the folder of the preset file chosen last in this run (at
+    // first: the working directory).
     std::optional<std::string> AskPresetFile(bool save) override;
     bool RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) override;
     bool IsModalDialogOpen() const override;
     void SetLanguageMenu(int lang) override;
+    void SetStandardDialogLanguage(int lang) override;
     void EndMainWindow(int result) override;
     // The master captions, the effect-group combo and the usage captions
     // grow to the left to fit their texts (FitRowToTexts); each switch
@@ -129,6 +132,7 @@ private:
 
     Options m_options;
     PresetFileHook m_presetFileHook;
+    QString m_strPresetDir;  // folder of the preset file chosen last; empty before
     PageRects m_rcPages{};
 
     // Pages, tabs 0..6.

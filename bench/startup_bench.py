@@ -18,6 +18,7 @@ connect, 2 s after start) and again when the connect's read-back record file
 Every run works in a fresh temporary directory (no config.ini: defaults).
 """
 import argparse
+import contextlib
 import glob
 import os
 import re
@@ -121,37 +122,45 @@ def bench_start(program, runs):
     return times
 
 
+@contextlib.contextmanager
+def simulator_in(workdir, simulator):
+    """Runs the device simulator on a pseudo-terminal linked as
+    WORKDIR/simulator-tty; yields the link's path."""
+    link = os.path.join(workdir, "simulator-tty")
+    sim = subprocess.Popen([simulator, "--link", link], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    try:
+        deadline = time.monotonic() + 5
+        while not os.path.exists(link) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not os.path.exists(link):
+            sys.exit("the device simulator did not start")
+        yield link
+    finally:
+        sim.send_signal(signal.SIGTERM)
+        sim.wait(timeout=5)
+
+
+def read_back_done(workdir):
+    """True once the connect's read-back record file (para*.bin) is complete."""
+    files = glob.glob(os.path.join(workdir, "para*.bin"))
+    return any(os.path.getsize(f) >= 8192 for f in files)
+
+
 def bench_memory(program, simulator):
-    with tempfile.TemporaryDirectory() as workdir:
-        link = os.path.join(workdir, "simulator-tty")
-        sim = subprocess.Popen([simulator, "--link", link], stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    with tempfile.TemporaryDirectory() as workdir, simulator_in(workdir, simulator) as link:
+        proc, _ = start(program, workdir, link)
         try:
-            deadline = time.monotonic() + 5
-            while not os.path.exists(link) and time.monotonic() < deadline:
-                time.sleep(0.05)
-            if not os.path.exists(link):
-                sys.exit("the device simulator did not start")
-            proc, _ = start(program, workdir, link)
-            try:
-                if first_paint(proc) is None:
-                    sys.exit("the main window was never painted")
-                wait_for(lambda: False, proc, 1.0)
-                after_start = peak_rss_mb(proc.pid)
-
-                def read_back_done():
-                    files = glob.glob(os.path.join(workdir, "para*.bin"))
-                    return any(os.path.getsize(f) >= 8192 for f in files)
-
-                if not wait_for(read_back_done, proc, 60):
-                    sys.exit("the connect's read-back did not complete")
-                wait_for(lambda: False, proc, 0.5)
-                after_read_back = peak_rss_mb(proc.pid)
-            finally:
-                stop(proc)
+            if first_paint(proc) is None:
+                sys.exit("the main window was never painted")
+            wait_for(lambda: False, proc, 1.0)
+            after_start = peak_rss_mb(proc.pid)
+            if not wait_for(lambda: read_back_done(workdir), proc, 60):
+                sys.exit("the connect's read-back did not complete")
+            wait_for(lambda: False, proc, 0.5)
+            after_read_back = peak_rss_mb(proc.pid)
         finally:
-            sim.send_signal(signal.SIGTERM)
-            sim.wait(timeout=5)
+            stop(proc)
     return after_start, after_read_back
 
 

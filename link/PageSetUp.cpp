@@ -19,7 +19,13 @@ void DebugOutput(const char* text) {
 }  // namespace
 
 PageSetUp::~PageSetUp() {
-    m_bRunning.store(0, std::memory_order_release);
+    {
+        // Under the lock, so the sender cannot miss the wake-up between its
+        // test and its wait.
+        std::lock_guard lock(m_csQueue);
+        m_bRunning.store(0, std::memory_order_release);
+    }
+    m_cvQueue.notify_all();
     if (m_hSenderThread.joinable()) m_hSenderThread.join();
     std::lock_guard lock(m_csQueue);
     m_cmdQueue.clear();
@@ -46,8 +52,11 @@ void PageSetUp::AddCmd(std::span<const BYTE> frame) {
     if (frame.size() < 2) return;
     const std::size_t len = frame[FRAME_OFS_LEN];
     if (len <= FRAME_OFS_KIND || len > frame.size()) return;
-    std::lock_guard lock(m_csQueue);
-    AddCmdLocked(frame.first(len));
+    {
+        std::lock_guard lock(m_csQueue);
+        AddCmdLocked(frame.first(len));
+    }
+    m_cvQueue.notify_one();
 }
 
 void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
@@ -71,19 +80,21 @@ void PageSetUp::SenderThreadProc(PageSetUp* page) {
     // The pauses between frames and pieces set the link's pace: keep them
     // from running late.
     plat::UsePreciseSleeps();
-    while (page->m_bRunning.load(std::memory_order_acquire) == 1) {
+    const auto running = [page] { return page->m_bRunning.load(std::memory_order_acquire) == 1; };
+    for (;;) {
         {
-            std::lock_guard lock(page->m_csQueue);
-            if (!page->m_cmdQueue.empty()) {
-                try {
-                    KrmCmd::Cmd cmd = std::move(page->m_cmdQueue.front());
-                    page->m_cmdQueue.pop_front();
-                    page->m_uart.Send(cmd.bytes.data(), cmd.Len());
-                } catch (...) {
-                    DebugOutput("Exception...");
-                }
+            std::unique_lock lock(page->m_csQueue);
+            page->m_cvQueue.wait(lock, [&] { return !running() || !page->m_cmdQueue.empty(); });
+            if (!running()) return;
+            try {
+                KrmCmd::Cmd cmd = std::move(page->m_cmdQueue.front());
+                page->m_cmdQueue.pop_front();
+                page->m_uart.Send(cmd.bytes.data(), cmd.Len());
+            } catch (...) {
+                DebugOutput("Exception...");
             }
         }
+        // Frames stay at least this far apart.
         std::this_thread::sleep_for(kSenderPause);
     }
 }

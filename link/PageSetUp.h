@@ -5,14 +5,16 @@
 // No part of the program writes to the port directly: every outgoing frame
 // goes through AddCmd, which copies it into the queue; the sender thread
 // takes the oldest frame, writes it with Uart::Send while holding the queue
-// lock, and frees it, one frame per 6 ms pass. Frames leave in exactly the
-// order AddCmd queued them.
+// lock, frees it and pauses 6 ms before the next; with nothing queued it
+// sleeps until AddCmd or the destructor wakes it. Frames leave in exactly
+// the order AddCmd queued them.
 //
 // The page's own controls are never shown; this class is the whole page.
 #pragma once
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -98,6 +100,8 @@ private:
 
     mutable std::mutex m_csQueue;
     std::deque<KrmCmd::Cmd> m_cmdQueue;  // guarded by m_csQueue
+    // Signalled when a frame is queued and when m_bRunning is cleared.
+    std::condition_variable m_cvQueue;
     std::unique_ptr<TraceLog> m_pDebugDlg;
 
 public:

@@ -25,7 +25,10 @@ plat::PortOpenResult Uart::OpenPort(const std::string& name) {
     if (m_hComm.IsOpen()) return plat::PortOpenResult::AlreadyOpen;
     const auto path = plat::ComPortPath(name);
     if (!path) return plat::PortOpenResult::Missing;
-    return m_hComm.Open(*path);
+    const plat::PortOpenResult result = m_hComm.Open(*path);
+    // A reader started without a port waits for this one.
+    if (result == plat::PortOpenResult::Opened) m_wakeReader.Signal();
+    return result;
 }
 
 void Uart::Start() {
@@ -44,6 +47,7 @@ void Uart::Close() {
         // short lock only, and its wait for a consumed frame watches the stop
         // flag, so the join always ends.
         m_bStopReader.store(true, std::memory_order_release);
+        m_wakeReader.Signal();
         m_hReadThread.join();
         m_bStopReader.store(false, std::memory_order_release);
     }
@@ -174,12 +178,28 @@ void Uart::ProcessReceived(std::span<const BYTE> bytes) {
 void Uart::ReaderThreadProc() {
     std::array<BYTE, kReadChunk> buffer{};
     while (!StopRequested()) {
+        // Wait, without a time limit, for bytes, a hang-up or error of the
+        // port, or a wake-up (port opened, stop). Waiting outside the port
+        // lock is safe: only Close closes the port, and it stops this thread
+        // first; Open changes the descriptor only while none is open and
+        // wakes the wait.
+        int fd = -1;
+        {
+            std::shared_lock lock(m_csPort);
+            fd = m_hComm.Handle();
+        }
+        if (m_wakeReader.Wait(fd, int(kReadPause.count())) == plat::WakeEvent::Woken::Signalled) continue;
+        // The pause comes before the read: reads stay at least this far
+        // apart while bytes keep coming, a frame that is still arriving is
+        // mostly read in one piece, and a hung-up port (always ready) is not
+        // read in a busy loop.
+        std::this_thread::sleep_for(kReadPause);
+        if (StopRequested()) break;
         long n = -1;
         {
             std::shared_lock lock(m_csPort);
             if (m_hComm.IsOpen()) n = m_hComm.Read(buffer.data(), buffer.size());
         }
         if (n > 0) ProcessReceived(std::span<const BYTE>(buffer.data(), std::size_t(n)));
-        std::this_thread::sleep_for(kReadPause);
     }
 }

@@ -1,8 +1,9 @@
 // Uart: the one serial link to the device.
 //
 // Opens a COM port at 115200 8N1, writes outgoing frames in paced pieces,
-// and runs a reader thread that polls the port every 2 ms. The reader works
-// in one of two modes, chosen by m_bKrm:
+// and runs a reader thread that sleeps until bytes arrive and then reads at
+// most every 2 ms while they keep coming. The reader works in one of two
+// modes, chosen by m_bKrm:
 //   * frame mode (1, while a connect runs): bytes are parsed into checked
 //     device frames, handed over one at a time through m_bFrameReady;
 //   * text mode (0): each read's bytes are kept in the raw view for the link
@@ -33,6 +34,7 @@
 #include "link/DeviceFrame.h"
 #include "link/FrameParser.h"
 #include "platform/SerialPort.h"
+#include "platform/WakeEvent.h"
 
 class TraceLog;
 
@@ -131,4 +133,7 @@ private:
 
     std::thread m_hReadThread;  // GUI thread only
     std::atomic<bool> m_bStopReader{false};
+    // Wakes the reader from its wait for bytes: the port was opened, or the
+    // reader is to stop.
+    plat::WakeEvent m_wakeReader;
 };

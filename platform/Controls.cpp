@@ -67,6 +67,18 @@ void Control::Create(Dialog* owner, int id, Style style, const Rect& rect, std::
     }
     w->setEnabled((style & WS_DISABLED) == 0);
     if (style & WS_TABSTOP) w->setFocusPolicy(Qt::StrongFocus);
+    // A right-click on a control that takes input stays there; on the
+    // others it reaches the dialog, whose system menu it opens.
+    switch (m_kind) {
+        case CtlKind::Button:
+        case CtlKind::CheckBox:
+        case CtlKind::RadioButton:
+        case CtlKind::BitmapButton:
+        case CtlKind::ComboBox:
+        case CtlKind::TrackBar:
+        case CtlKind::TabCtrl: w->setContextMenuPolicy(Qt::PreventContextMenu); break;
+        default: break;  // edits keep their own menu
+    }
     ApplyStyle();
     w->setGeometry(ToQRect(AdjustRect(rect)));
     SetWindowText(text);

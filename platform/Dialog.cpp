@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <algorithm>
 
 #include "platform/Fonts.h"
@@ -269,7 +270,16 @@ bool Dialog::TriggerMenuCommand(int id) {
     return false;
 }
 
-void Dialog::AppendSystemMenuItem(std::string_view utf8, int id) { m_sysMenu.emplace_back(utf8, id); }
+void Dialog::AppendSystemMenuItem(std::string_view utf8, int id) {
+    if (m_sysMenu.empty()) {
+        // The system menu's own key opens it under the window's top-left
+        // corner, as the window frame's menu would stand.
+        auto* key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+        key->setContext(Qt::WindowShortcut);
+        QObject::connect(key, &QShortcut::activated, this, [this] { ShowSystemMenu(mapToGlobal(QPoint(0, 0))); });
+    }
+    m_sysMenu.emplace_back(utf8, id);
+}
 
 void Dialog::LayoutClient() {
     if (!m_client) return;
@@ -280,23 +290,29 @@ void Dialog::LayoutClient() {
 }
 
 void Dialog::contextMenuEvent(QContextMenuEvent* e) {
-    // Only a click on the dialog's own background opens the system menu.
-    QWidget* under = childAt(e->pos());
-    if (m_sysMenu.empty() || (under && under != m_client)) {
-        QDialog::contextMenuEvent(e);
+    // Controls that take input keep their right-click to themselves
+    // (Control::Create); what reaches here was a click on the background,
+    // on a child page or on a control without a menu of its own.
+    if (m_sysMenu.empty()) {
+        e->ignore();  // on to the dialog this one is a child of
         return;
     }
+    ShowSystemMenu(e->globalPos());
+}
+
+void Dialog::ShowSystemMenu(const QPoint& globalPos) {
+    if (m_sysMenu.empty()) return;
     QMenu menu(this);
     for (const auto& [text, id] : m_sysMenu) {
         if (text.empty()) {
             menu.addSeparator();
             continue;
         }
-        const int command = id;
-        QObject::connect(menu.addAction(ToQt(text)), &QAction::triggered, this,
-                         [this, command] { OnSysCommand(command); });
+        menu.addAction(ToQt(text))->setData(id);
     }
-    menu.exec(e->globalPos());
+    // The command runs once the menu has closed, not inside its signal.
+    const QAction* chosen = menu.exec(globalPos);
+    if (chosen) OnSysCommand(chosen->data().toInt());
 }
 
 void Dialog::SetBackgroundColor(COLORREF color) {

@@ -131,10 +131,15 @@ public:
     // Runs menu command `id` as if the user picked it; false when the bar
     // has no such command.
     bool TriggerMenuCommand(int id);
-    // The system menu: items appended here are shown by a right click on
-    // the dialog's background and arrive as OnSysCommand(id). An empty
-    // text appends a separator.
+    // The system menu: items appended here are shown by Alt+Space, or by a
+    // right click anywhere in the dialog but on a control that takes input
+    // (its background, its child dialogs, statics, frames and the response
+    // graph included), and arrive as OnSysCommand(id) once the menu has
+    // closed. An empty text appends a separator.
     void AppendSystemMenuItem(std::string_view utf8, int id);
+    // Opens the system menu at `globalPos` (screen coordinates) and runs
+    // the command chosen; nothing without items.
+    void ShowSystemMenu(const QPoint& globalPos);
     // The widget the controls and child dialogs live in: below the menu
     // bar, or the dialog itself without one.
     QWidget* ClientArea();

@@ -8,7 +8,9 @@
 namespace plat {
 namespace {
 
-constexpr const char* kSansFace = "DejaVu Sans";
+// Close to the widths of the Western UI faces the dialog-unit layout was
+// made for; the regular width runs long captions into their values.
+constexpr const char* kSansFace = "DejaVu Sans Condensed";
 constexpr const char* kMonoFace = "DejaVu Sans Mono";
 constexpr const char* kCjkFace = "WenQuanYi Micro Hei";
 

@@ -1,6 +1,7 @@
 // Fonts by the face names the program's window code uses, mapped to faces
 // installed here: "微软雅黑" and "宋体" to a CJK face, "Consolas" to a
-// monospace face, "MS Shell Dlg" (and other Western UI faces) to a sans face.
+// monospace face, "MS Shell Dlg" (and other Western UI faces) to a narrow
+// sans face (DejaVu Sans Condensed).
 // Sizes are points at 96 dpi turned into a pixel size, so text has the same
 // size on every screen.
 #pragma once

@@ -51,6 +51,9 @@ public:
     // port, else Missing, Busy, NoPermission, NotSerial or Failed.
     PortOpenResult Open(const std::string& devicePath);
     bool IsOpen() const { return m_fd >= 0; }
+    // The descriptor to wait on (poll) for bytes, or -1 when closed. It
+    // stays valid until Close.
+    int Handle() const { return m_fd; }
 
     // Returns at once with the bytes that have arrived, at most `capacity`:
     // the count (0 when nothing is waiting), or -1 on an error or when closed.

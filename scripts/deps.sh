@@ -7,7 +7,8 @@ KARAOKE_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-wqy-microhei fonts-thai-tlwg fonts-dejavu-core
+  fonts-wqy-microhei fonts-thai-tlwg fonts-dejavu-core fonts-dejavu-extra  # extra: DejaVu Sans Condensed
+  qt6-translations-l10n   # Qt's own dialog texts in Chinese
   xvfb xauth
   valgrind                     # test.sh: memcheck of the menu and dialog tests
   clang libclang-rt-dev llvm   # the fuzz build: clang, libFuzzer and sanitizer runtimes, symbolizer

@@ -288,7 +288,7 @@ TEST_F(UartPty, CloseDuringALongWriteNeverCutsTheFrame) {
     EXPECT_EQ(got, frame);
 }
 
-// The reader pauses 2 ms after every read: while the device trickles its
+// The reader pauses 2 ms before every read: while the device trickles its
 // bytes one by one, n reads take at least (n - 1) x 2 ms. A lower bound only.
 TEST_F(UartPty, ReadsAreAtLeastThePollPauseApart) {
     ASSERT_EQ(uart.Open("COM1"), 1);
@@ -304,6 +304,20 @@ TEST_F(UartPty, ReadsAreAtLeastThePollPauseApart) {
     const auto reads = static_cast<long>(capture.LinesStartingWith("[recv]len = ").size());
     ASSERT_GE(reads, 1);
     EXPECT_GE(elapsed, (reads - 1) * 2ms) << reads << " reads";
+}
+
+// The reader sleeps until the port has bytes: one started before any port
+// is open takes up the port once it is opened, and its Close ends it.
+TEST_F(UartPty, ReaderStartedBeforeTheOpenReadsThePortOnceOpened) {
+    uart.Start();
+    // Gives the reader time to block in its wait before the port appears,
+    // which is the case under test; any pause length passes with the fix.
+    std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    ASSERT_TRUE(pty.Send({'o', 'k'}));
+    EXPECT_TRUE(WaitFor([&] { return log.Text() == "ok"; }));
+    uart.Close();
+    EXPECT_FALSE(uart.IsOpen());
 }
 
 TEST_F(UartPty, TextModeReadSetsReceivedFlagAndView) {

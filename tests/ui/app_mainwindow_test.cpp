@@ -1,15 +1,23 @@
 // The main window offscreen on a manual clock: start-up with missing and
 // hostile settings, the page and graph layout, the tab switch, keys,
 // sizing, the automatic connect, the About box, the wait dialog, and
-// tear-down with frames still queued.
+// tear-down with frames still queued; the file dialogs' language and
+// folder, and the system menu's ways in.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "app/AboutDlg.h"
@@ -250,6 +258,8 @@ TEST_F(MainWindowTest, EnglishFromTheMenu) {
     EXPECT_NE(text.find("Language=1"), std::string::npos);
 }
 
+// The usage and master captions show their whole text in every language.
+// Screenshots of the window in each language go to $KARAOKE_SHOTS when set.
 TEST_F(MainWindowTest, UsageCaptionsShowTheirWholeTextInEveryLanguage) {
     CZelvo_KRM_P8Dlg& w = Open();
     const plat::Rect memoryValue = w.MapDialogRect(plat::Rect::FromXYWH(692, 322, 20, 8));
@@ -257,7 +267,11 @@ TEST_F(MainWindowTest, UsageCaptionsShowTheirWholeTextInEveryLanguage) {
     for (const int command : {ID_LANG_ENGLISH, ID_LANG_THAI, ID_LANG_VIETNAMESE, ID_LANG_INDONESIAN, ID_LANG_CHINESE}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(w.TriggerMenuCommand(command));
-        for (const int id : {IDC_MAIN_DSP_USAGE_CAPTION, IDC_MAIN_MEMORY_USAGE_CAPTION}) {
+        if (const char* shots = std::getenv("KARAOKE_SHOTS"))
+            w.grab().save(QString::fromStdString(std::string(shots) + "/window-lang" + std::to_string(command) + ".png"));
+        for (const int id : {IDC_MAIN_DSP_USAGE_CAPTION, IDC_MAIN_MEMORY_USAGE_CAPTION, IDC_MAIN_MUSIC_LEVEL_CAPTION,
+                             IDC_MAIN_MIC1_LEVEL_CAPTION, IDC_MAIN_MIC2_LEVEL_CAPTION, IDC_MAIN_EFFECT_LEVEL_CAPTION,
+                             IDC_MAIN_DIRECT_LEVEL_CAPTION}) {
             auto* caption = w.GetDlgItemAs<plat::Static>(id);
             EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(plat::ToQt(caption->GetWindowText())))
                 << id;
@@ -362,6 +376,164 @@ TEST_F(MainWindowTest, OutputPagesFitTheirPlace) {
         if (const char* shots = std::getenv("KARAOKE_SHOTS"))
             w.grab().save(QString::fromStdString(std::string(shots) + "/window-tab" + std::to_string(tab) + ".png"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `inspect` on the first visible top-level widget of type T once the
+// event loop turns (inside the modal loop of whatever opens it), or with
+// nullptr when none is open by then.
+template <class T>
+void OnNextShown(std::function<void(T*)> inspect) {
+    QTimer::singleShot(0, [inspect] {
+        T* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* w = qobject_cast<T*>(top); w && w->isVisible()) found = w;
+        inspect(found);
+    });
+}
+
+// The file dialogs speak the interface language where Qt has its texts
+// (Chinese here), English otherwise, and follow every switch. Pictures of
+// them go to $KARAOKE_SHOTS when set.
+TEST_F(MainWindowTest, FileDialogsSpeakTheInterfaceLanguageWhereQtHasIt) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    const struct {
+        int command;
+        const char* cancel;
+    } cases[] = {{ID_LANG_CHINESE, "取消"}, {ID_LANG_ENGLISH, "Cancel"}, {ID_LANG_CHINESE, "取消"},
+                 {ID_LANG_VIETNAMESE, "Cancel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(w.TriggerMenuCommand(c.command));
+        QString cancel;
+        OnNextShown<QFileDialog>([&](QFileDialog* dialog) {
+            ASSERT_NE(dialog, nullptr);
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(box, nullptr);
+            cancel = box->button(QDialogButtonBox::Cancel)->text();
+            if (const char* shots = std::getenv("KARAOKE_SHOTS"))
+                dialog->grab().save(QString("%1/file-dialog-%2.png").arg(shots).arg(c.command));
+            dialog->reject();
+        });
+        EXPECT_EQ(w.AskPresetFile(false), std::nullopt);
+        EXPECT_EQ(cancel, QString::fromUtf8(c.cancel));
+    }
+}
+
+// The Open dialog starts where the user last chose a preset file in this
+// run, whether to export or to import; a dialog cancelled elsewhere does
+// not move it.
+TEST_F(MainWindowTest, PresetDialogStartsInTheFolderOfTheLastPresetFile) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    const std::filesystem::path folders[] = {dir / "exported", dir / "imported"};
+    for (const auto& f : folders) std::filesystem::create_directory(f);
+    std::ofstream(folders[1] / "in.ind") << "[TOTAL_VOLUME_DATA]\n";
+    QString startedIn;
+    const auto choose = [&](const std::filesystem::path& file) {
+        OnNextShown<QFileDialog>([&, file](QFileDialog* dialog) {
+            ASSERT_NE(dialog, nullptr);
+            startedIn = dialog->directory().absolutePath();
+            dialog->selectFile(QString::fromStdString(file.string()));
+            static_cast<QDialog*>(dialog)->accept();  // public in the base
+        });
+    };
+    choose(folders[0] / "out.ind");
+    EXPECT_EQ(w.AskPresetFile(true), (folders[0] / "out.ind").string());
+    EXPECT_EQ(startedIn, QDir::currentPath());
+    // Looking elsewhere and cancelling changes nothing.
+    OnNextShown<QFileDialog>([&](QFileDialog* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(folders[1].string()));
+        dialog->reject();
+    });
+    EXPECT_EQ(w.AskPresetFile(false), std::nullopt);
+    choose(folders[1] / "in.ind");
+    EXPECT_EQ(w.AskPresetFile(false), (folders[1] / "in.ind").string());
+    EXPECT_EQ(startedIn, QString::fromStdString(folders[0].string()));
+    choose(folders[1] / "again.ind");
+    EXPECT_EQ(w.AskPresetFile(true), (folders[1] / "again.ind").string());
+    EXPECT_EQ(startedIn, QString::fromStdString(folders[1].string()));
+}
+
+// The system menu with About: Alt+Space opens it, and so does a right-click
+// anywhere but on a control that takes input.
+TEST_F(MainWindowTest, SystemMenuOpensByItsKeyAndByARightClickOffTheControls) {
+    CZelvo_KRM_P8Dlg& w = Open();
+    const auto centre = [&](QWidget* widget) { return widget->mapTo(&w, widget->rect().center()); };
+    const auto rightClick = [&](QPoint at) {
+        QWidget* under = w.childAt(at);
+        if (!under) under = &w;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, under->mapFrom(&w, at), w.mapToGlobal(at));
+        QApplication::sendEvent(under, &event);
+    };
+    const auto activate = [&] {
+        w.activateWindow();  // a closed popup may have taken the activation along
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    };
+    const auto altSpace = [&] { QTest::keyClick(&w, Qt::Key_Space, Qt::AltModifier); };
+    // A point of the Music page's own background, away from its controls.
+    QWidget* musicPage = w.PageAt(0);
+    QPoint pageBare(-1, -1);
+    for (int y = 2; y < musicPage->height() && pageBare.x() < 0; y += 4)
+        for (int x = musicPage->width() - 3; x > 0 && pageBare.x() < 0; x -= 4)
+            if (!musicPage->childAt(x, y)) pageBare = musicPage->mapTo(&w, QPoint(x, y));
+    ASSERT_GE(pageBare.x(), 0);
+    const plat::Rect strip = w.MapDialogRect(plat::Rect::FromXYWH(535, 12, 1, 1));
+    plat::Rect tab;
+    ASSERT_TRUE(w.TabStrip().GetItemRect(1, tab));
+    const struct {
+        const char* where;
+        std::function<void()> act;
+        bool opens;
+    } cases[] = {
+        {"Alt+Space", altSpace, true},
+        {"top strip background", [&] { rightClick(QPoint(strip.left, strip.top)); }, true},
+        {"page background", [&] { rightClick(pageBare); }, true},
+        {"response graph", [&] { rightClick(centre(&w.Graph())); }, true},
+        {"master caption", [&] { rightClick(centre(w.GetDlgItem(IDC_MAIN_MUSIC_LEVEL_CAPTION)->Widget())); }, true},
+        {"Save button", [&] { rightClick(centre(w.GetDlgItem(IDC_MAIN_SAVE)->Widget())); }, false},
+        {"master slider", [&] { rightClick(centre(w.GetDlgItem(IDC_MAIN_MUSIC_LEVEL)->Widget())); }, false},
+        {"tab", [&] { rightClick(w.TabStrip().mapTo(&w, QPoint(tab.left + 5, tab.top + 5))); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        activate();
+        bool inspected = false;
+        std::vector<int> items;
+        QTimer::singleShot(0, [&] {
+            inspected = true;
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (const char* shots = std::getenv("KARAOKE_SHOTS"))
+                    menu->grab().save(QString("%1/system-menu.png").arg(shots));
+                for (QAction* a : menu->actions())
+                    if (!a->isSeparator()) items.push_back(a->data().toInt());
+                menu->close();
+            }
+        });
+        c.act();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inspected; }));
+        EXPECT_EQ(items, c.opens ? std::vector<int>{IDM_ABOUTBOX} : std::vector<int>{});
+    }
+
+    // Choosing About shows the About box.
+    activate();
+    bool aboutShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        OnNextShown<QDialog>([&](QDialog* about) {
+            auto* box = dynamic_cast<CAboutDlg*>(about);
+            aboutShown = box != nullptr;
+            if (box) box->EndDialog(plat::IDOK);
+        });
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    altSpace();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aboutShown; }));
 }
 
 }  // namespace
