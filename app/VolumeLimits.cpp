@@ -9,7 +9,7 @@
 #include "app/FrameQueue.h"
 #include "app/LanguageSwitch.h"
 #include "app/MainShell.h"
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/MasterVolumes.h"
 #include "app/ShellTexts.h"
 #include "app/ShellView.h"

@@ -32,6 +32,7 @@
 #include "app/GraphWaveControl.h"
 #include "app/MainLayout.h"
 #include "app/MainShell.h"
+#include "app/MasterVolumeTables.h"
 #include "app/ShellPages.h"
 #include "app/ShellView.h"
 #include "controls/Slider.h"
@@ -136,13 +137,13 @@ private:
     PageBassOut m_pageBassOut;
     PageSetUp m_setup;
 
-    // Bound in the order mic 1, mic 2, effect, music, direct.
-    std::array<Slider, 5> m_sldMaster;
-    std::array<plat::Static, 5> m_stcMasterValue;
+    // By master index (MasterVolumeSliderIds, MasterVolumeValueIds).
+    std::array<Slider, kMasterVolumeCount> m_sldMaster;
+    std::array<plat::Static, kMasterVolumeCount> m_stcMasterValue;
     Tab m_tab;
     GraphWaveControl m_graph;
-    std::array<Page*, kShellPageCount> m_pages{};
-    std::array<PageLogic*, kShellPageCount> m_logics{};
+    std::array<Page*, kPageCount> m_pages{};
+    std::array<PageLogic*, kPageCount> m_logics{};
     plat::ComboBox m_cbEffectGroup;
     plat::Button m_btnSave;
     plat::Button m_btnLoad;

@@ -93,7 +93,6 @@ inline constexpr std::array<BYTE, LEN_SYS_POLL> SYS_POLL_FRAME = {0xA5, 0x06, 0x
 
 // Length limits: frames the program builds, lengths CalcCheckSum accepts,
 // lengths the receiver accepts.
-inline constexpr unsigned FRAME_BUILD_MIN_LEN = 5;
 inline constexpr unsigned FRAME_BUILD_MAX_LEN = 23;
 inline constexpr unsigned CHECKSUM_MIN_LEN = 2;
 inline constexpr unsigned CHECKSUM_MAX_LEN = 50;

@@ -123,8 +123,6 @@ void MusicLogic::OnCbnSelchangeSlope() {
                         static_cast<std::intptr_t>(slot) << 16 | model.m_nType[s]);
 }
 
-void MusicLogic::ResetSlopeSelection() { Host().SetComboSel(IDC_MUSIC_HP_SLOPE, 0); }
-
 void MusicLogic::InitControls() {
     InitBandGroup();
     Host().RefillCombo(IDC_MUSIC_HP_SLOPE, texts::kMusicSlopeItems);

@@ -96,7 +96,7 @@ inline std::string ShellState(FakeShell& f) {
     std::string s = ControlState(f.controls) + ProcessValues();
     for (const int v : f.shell.m_nVolLimit) s += std::to_string(v) + ' ';
     s += '\n';
-    for (int tab = 0; tab < kShellPageCount; ++tab) s += PageState(f.Page(tab));
+    for (int tab = 0; tab < kPageCount; ++tab) s += PageState(f.Page(tab));
     return s;
 }
 

@@ -1,4 +1,4 @@
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 
 #include <algorithm>
 
