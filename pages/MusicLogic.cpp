@@ -86,10 +86,7 @@ void MusicLogic::SetLanguage(int lang) {
 
 BYTE* MusicLogic::BuildMusicInputCmd(BYTE* out) const {
     if (!out) return nullptr;
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = LEN_SYS_MUSIC_INPUT;
-    out[FRAME_OFS_KIND] = FRAME_SYS;
-    out[FRAME_OFS_CMD] = SYS_MUSIC_INPUT;
+    InitSysFrame(out, LEN_SYS_MUSIC_INPUT, SYS_MUSIC_INPUT);
     const bool sent = m_nMusicInput >= 1 && m_nMusicInput < kMusicInputCount;
     out[music_input_frame::kInput] = sent ? static_cast<BYTE>(m_nMusicInput) : 0;
     SealFrame(out);
