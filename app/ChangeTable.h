@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "controls/Messages.h"
 #include "pages/PageKind.h"
@@ -88,7 +87,6 @@ inline constexpr int kNoTab = -1;
 
 struct ChangeRow {
     unsigned msg;
-    std::string_view name;
     ChangeAction action;
     ChangeTimer timer;
     unsigned timerMsg;  // low 16 bits of the timer id (0 without a timer)

@@ -207,7 +207,6 @@ int CZelvo_KRM_P8Dlg::MessageBox(std::string_view text, std::string_view caption
 }
 
 std::optional<std::string> CZelvo_KRM_P8Dlg::AskPresetFile(bool save) {
-    if (m_presetFileHook) return m_presetFileHook(save);
     QFileDialog dialog(this);
     dialog.setNameFilter(QStringLiteral("IND Files (*.ind)"));
     // A name typed without a suffix gets ".ind", so the filter shows it later.

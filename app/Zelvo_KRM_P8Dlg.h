@@ -23,8 +23,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +64,6 @@ public:
     Tab& TabStrip() { return m_tab; }
     const plat::Rect& PageRect(int i) const { return m_rcPages[static_cast<std::size_t>(i)]; }
     const plat::Rect& InitClientRect() const { return m_rcInitClient; }
-    // Test seam: when set, AskPresetFile answers with it instead of showing
-    // the file dialog.
-    using PresetFileHook = std::function<std::optional<std::string>(bool save)>;
-    void SetPresetFileHook(PresetFileHook hook) { m_presetFileHook = std::move(hook); }
 
     // Smallest size of the window (OnGetMinMaxInfo).
     static constexpr plat::Size kMinTrackSize{900, 520};
@@ -124,7 +120,6 @@ private:
     void LayoutPages();
 
     Options m_options;
-    PresetFileHook m_presetFileHook;
     PageRects m_rcPages{};
 
     // Pages, tabs 0..6.
