@@ -69,7 +69,7 @@ enum class Pair : unsigned char {
     Channel7AfterPause,  // after kRepeatPauseMs
 };
 
-// Tabs as a bit mask.
+// Tabs as a bit mask (bit t for tab t); the k...Tabs masks below are such.
 constexpr unsigned Tabs(std::initializer_list<PageKind> kinds) {
     unsigned mask = 0;
     for (PageKind k : kinds) mask |= 1u << PageKindInfo(k).tab;
@@ -94,32 +94,32 @@ using IP = InputPageLogic;
 using OL = OutLogic;
 using ML = MainOutLogic;
 
-constexpr unsigned kMusicTab = Tabs({K::Music});
+constexpr unsigned kMusicTabs = Tabs({K::Music});
 constexpr unsigned kMicTabs = Tabs({K::Mic, K::Mic2});
-constexpr unsigned kEffectTab = Tabs({K::Effect});
+constexpr unsigned kEffectTabs = Tabs({K::Effect});
 constexpr unsigned kMainTabs = Tabs({K::MainL, K::MainR});
 constexpr unsigned kOutTabs = Tabs({K::MainL, K::MainR, K::Bass});
 
 // clang-format off
 constexpr std::array kFrameRows = {
     // frame                 tabs        channel       pair                      builder
-    FrameRow{F::Compressor,   kMusicTab,  CH_MUSIC,     Pair::Channel7AfterPause, OnChannel<IP, &IP::BuildDrcCmd>},
+    FrameRow{F::Compressor,   kMusicTabs,  CH_MUSIC,     Pair::Channel7AfterPause, OnChannel<IP, &IP::BuildDrcCmd>},
     FrameRow{F::Compressor,   kMicTabs,   kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildDrcCmd>},
     FrameRow{F::Compressor,   kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildDrcCmd>},
-    FrameRow{F::NoiseGate,    kMusicTab,  CH_MUSIC,     Pair::Channel7,           OnChannel<IP, &IP::BuildNoiseGateCmd>},
+    FrameRow{F::NoiseGate,    kMusicTabs,  CH_MUSIC,     Pair::Channel7,           OnChannel<IP, &IP::BuildNoiseGateCmd>},
     FrameRow{F::NoiseGate,    kMicTabs,   kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildNoiseGateCmd>},
-    FrameRow{F::Energy,       kMusicTab,  CH_MUSIC,     Pair::Channel7AfterPause, OnChannel<IP, &IP::BuildEnergyCmd>},
+    FrameRow{F::Energy,       kMusicTabs,  CH_MUSIC,     Pair::Channel7AfterPause, OnChannel<IP, &IP::BuildEnergyCmd>},
     FrameRow{F::Energy,       kMicTabs,   kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildEnergyCmd>},
     FrameRow{F::Energy,       kMainTabs,  kPageChannel, Pair::None,               Own<ML, &ML::BuildEnergyCmd>},
     FrameRow{F::Fbc,          kMicTabs,   CH_FBC,       Pair::None,               FbcAndMirror},
-    FrameRow{F::MusicInput,   kMusicTab,  kPageChannel, Pair::None,               Own<MusicLogic, &MusicLogic::BuildMusicInputCmd>},
-    FrameRow{F::EffectParam,  kEffectTab, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEffectParamCmd>},
-    FrameRow{F::EchoHp,       kEffectTab, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEchoHpCmd>},
-    FrameRow{F::EchoLp,       kEffectTab, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEchoLpCmd>},
-    FrameRow{F::ReverbHp,     kEffectTab, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildReverbHpCmd>},
-    FrameRow{F::ReverbLp,     kEffectTab, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildReverbLpCmd>},
-    FrameRow{F::EchoVolume,   kEffectTab, kPageChannel, Pair::None,               EffectVolume<effect_volume_frame::kWhichEcho>},
-    FrameRow{F::ReverbVolume, kEffectTab, kPageChannel, Pair::None,               EffectVolume<effect_volume_frame::kWhichReverb>},
+    FrameRow{F::MusicInput,   kMusicTabs,  kPageChannel, Pair::None,               Own<MusicLogic, &MusicLogic::BuildMusicInputCmd>},
+    FrameRow{F::EffectParam,  kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEffectParamCmd>},
+    FrameRow{F::EchoHp,       kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEchoHpCmd>},
+    FrameRow{F::EchoLp,       kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEchoLpCmd>},
+    FrameRow{F::ReverbHp,     kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildReverbHpCmd>},
+    FrameRow{F::ReverbLp,     kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildReverbLpCmd>},
+    FrameRow{F::EchoVolume,   kEffectTabs, kPageChannel, Pair::None,               EffectVolume<effect_volume_frame::kWhichEcho>},
+    FrameRow{F::ReverbVolume, kEffectTabs, kPageChannel, Pair::None,               EffectVolume<effect_volume_frame::kWhichReverb>},
     FrameRow{F::Delay,        kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildDelayCmd>},
     FrameRow{F::Phase,        kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildPhaseCmd>},
     FrameRow{F::OutputVolume, kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildVolumeCmd>},

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kEffectTab = PageKindInfo(PageKind::Effect).tab;
+constexpr int kEffectTab = TabOf(PageKind::Effect);
 
 // Gains and Q travel as tenths; the division keeps the half steps.
 float Tenths(plat::LParam value) {

@@ -2,7 +2,7 @@
 // response graph send to the main window, what the main window's handler
 // does with it, which one-shot timer merges a burst of it, and which frames
 // go to the device when that timer fires. One row per message, declared
-// once (ChangeTable.cpp); the scheduler (app/Scheduler.h) is its only
+// once (ChangeTable.cpp); the scheduler (app/ChangeScheduler.h) is its only
 // interpreter. Qt-free.
 //
 // Timer ids (controls/Messages.h):
@@ -22,9 +22,9 @@
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "controls/Messages.h"
+#include "pages/PageKind.h"
 
 // What the handler of a message does before (or instead of) arming its timer.
 enum class ChangeAction : std::uint8_t {
@@ -87,7 +87,6 @@ inline constexpr int kNoTab = -1;
 
 struct ChangeRow {
     unsigned msg;
-    std::string_view name;
     ChangeAction action;
     ChangeTimer timer;
     unsigned timerMsg;  // low 16 bits of the timer id (0 without a timer)
@@ -96,7 +95,7 @@ struct ChangeRow {
     bool onlyOnPage;    // ignored unless the current tab is a page (0..6)
     plat::LResult result;
     // ByTab: the message handled instead, by current tab 0..6 (0: nothing).
-    unsigned byTab[7];
+    unsigned byTab[kPageCount];
 };
 
 // Every row, in message order.

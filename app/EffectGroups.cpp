@@ -34,22 +34,22 @@ BYTE* BuildGroupCmd(BYTE* out, BYTE command, int group) {
 }
 
 // What ResetPagesAfterLoad does to each page besides ResetBandDefaults(1)
-// and ResetEqFlat, which every page gets.
+// and ResetEqFlat, which every page gets, and band group 0 with PREV/NEXT
+// last, which every page with band groups gets.
 struct PageReset {
     PageKind kind;
     bool musicSlope;  // hidden high-pass slope combo 1439 to item 0 first
     bool muteOff;     // mute flag 0 and its button's face first
     bool relabel;     // SetLanguage in the page's own language after the reset
-    bool bandGroup;   // band group (half) 0 with PREV/NEXT last
 };
-constexpr std::array<PageReset, 7> kPageResets = {{
-    {PageKind::Music, true, false, false, true},
-    {PageKind::Mic, false, false, true, true},
-    {PageKind::Mic2, false, false, true, true},
-    {PageKind::Effect, false, false, false, false},
-    {PageKind::MainL, false, true, false, true},
-    {PageKind::MainR, false, true, false, true},
-    {PageKind::Bass, false, true, false, false},
+constexpr std::array<PageReset, kPageCount> kPageResets = {{
+    {PageKind::Music, true, false, false},
+    {PageKind::Mic, false, false, true},
+    {PageKind::Mic2, false, false, true},
+    {PageKind::Effect, false, false, false},
+    {PageKind::MainL, false, true, false},
+    {PageKind::MainR, false, true, false},
+    {PageKind::Bass, false, true, false},
 }};
 
 }  // namespace
@@ -125,7 +125,7 @@ void EffectGroups::WaitAfterGroupLoad() {
 void EffectGroups::ResetPagesAfterLoad() {
     ShellPages& pages = m_shell.Pages();
     for (const PageReset& step : kPageResets) {
-        const int tab = PageKindInfo(step.kind).tab;
+        const int tab = TabOf(step.kind);
         IWave* wave = pages.Wave(tab);
         PageLogic* logic = pages.Logic(tab);
         if (!wave || !logic) continue;
@@ -135,7 +135,7 @@ void EffectGroups::ResetPagesAfterLoad() {
         wave->ResetBandDefaults(1);
         if (step.relabel) wave->SetLanguage(logic->Bands().m_nLanguage);
         wave->ResetEqFlat(1);
-        if (step.bandGroup) pages.SetBandGroup(tab, 0);
+        if (HasBandGroups(step.kind)) pages.SetBandGroup(tab, 0);
     }
     m_shell.RefreshGraphFromPage();
 }

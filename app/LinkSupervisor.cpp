@@ -10,10 +10,12 @@
 #include "app/ShellView.h"
 #include "controls/Messages.h"
 #include "link/Connection.h"
+#include "link/FrameLayouts.h"
 #include "link/PageSetUp.h"
 #include "link/Uart.h"
 #include "pages/LabelHost.h"
 #include "pages/MusicLogic.h"
+#include "pages/PageKind.h"
 #include "platform/Launcher.h"
 #include "platform/WinDefs.h"
 #include "res/ControlIds.h"
@@ -22,11 +24,8 @@
 
 namespace {
 
-constexpr int kMusicTab = 0;
-constexpr int kMaxMusicInput = 9;
-constexpr int kMaxFrameLength = 50;
-constexpr BYTE kMinStatusLength = LEN_SYS_MUSIC_INPUT;  // bytes 0..5
-constexpr BYTE kMinUsageLength = 8;                     // bytes 0..7 (memory % at 6)
+// Shortest frame the scan looks into: one that holds its kind and command.
+constexpr std::size_t kMinScanLength = FRAME_OFS_CMD + 1;
 
 std::string Percent(int value) {
     char text[16];
@@ -133,14 +132,15 @@ int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {
         if (remaining < 2) break;
         const std::size_t len = raw[p + 1];
         if (len > remaining) break;
-        if (len < 4 || len > kMaxFrameLength) continue;
+        if (len < kMinScanLength || len > CHECKSUM_MAX_LEN) continue;
         const BYTE* frame = raw.data() + p;
-        if (frame[2] != FRAME_SYS_ACK || CalcCheckSum(frame) != frame[len - 1]) continue;
-        if (frame[3] == SYS_MUSIC_INPUT && len >= kMinStatusLength) {
+        if (frame[FRAME_OFS_KIND] != FRAME_SYS_ACK || CalcCheckSum(frame) != frame[len - 1]) continue;
+        const BYTE command = frame[FRAME_OFS_CMD];
+        if (command == SYS_MUSIC_INPUT && len >= LEN_SYS_MUSIC_INPUT) {
             result = 1;
-            const int input = frame[4];
-            if (input > kMaxMusicInput) continue;  // no input of this device
-            auto* music = m_shell.Pages().LogicAs<MusicLogic>(kMusicTab);
+            const int input = frame[music_input_frame::kInput];
+            if (input > music_input_frame::kMaxInput) continue;  // no input of this device
+            auto* music = m_shell.Pages().LogicAs<MusicLogic>(TabOf(PageKind::Music));
             if (!music || input == music->m_nMusicInput) continue;
             if (++m_nInputReportCount >= 2) {
                 music->SetMusicInput(input);
@@ -149,9 +149,9 @@ int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {
             }
             break;
         }
-        if (frame[3] == SYS_USAGE && len >= kMinUsageLength) {
-            m_shell.Controls().SetControlText(IDC_MAIN_DSP_USAGE, Percent(frame[4]));
-            m_shell.Controls().SetControlText(IDC_MAIN_MEMORY_USAGE, Percent(frame[6]));
+        if (command == SYS_USAGE && len >= usage_report::kLength) {
+            m_shell.Controls().SetControlText(IDC_MAIN_DSP_USAGE, Percent(frame[usage_report::kDsp]));
+            m_shell.Controls().SetControlText(IDC_MAIN_MEMORY_USAGE, Percent(frame[usage_report::kMemory]));
         }
     }
     return result;

@@ -12,10 +12,11 @@
 #include <span>
 #include <vector>
 
+#include "pages/PageKind.h"
 #include "platform/Geometry.h"
 
 // Pages of the layout: the seven tabbed pages and the set-up page (index 7).
-inline constexpr int kLayoutPages = 8;
+inline constexpr int kLayoutPages = kPageCount + 1;
 // Space between a page's band-control grid and its bottom edge.
 inline constexpr int kPageBottomMargin = 15;
 

@@ -16,18 +16,6 @@
 #include "platform/Profile.h"
 #include "res/ControlIds.h"
 
-namespace {
-
-// Pages whose band view has groups (PREV / NEXT): the tab switch hides the
-// band controls of such a page it leaves and shows the first group of one
-// it enters.
-bool HasBandGroups(int tab) {
-    const PageKindRow* row = PageKindOfTab(tab);
-    return row && row->kind != PageKind::Effect && row->kind != PageKind::Bass;
-}
-
-}  // namespace
-
 MainShell::MainShell(ShellPages& pages, LabelHost& controls, GraphWaveModel& graph, ShellView& view,
                      FrameQueue& queue, PageSetUp& setUp, LinkParts link)
     : m_pages(pages),
@@ -123,16 +111,18 @@ void MainShell::OnHScroll(int sliderId, int pos) {
 
 // --- tab switch and graph ------------------------------------------------------------
 
-plat::LResult MainShell::OnTabChanged() {
+plat::LResult MainShell::OnTcnSelchangeTab() {
     const int cur = CurTab();
     IWave* wave = m_pages.Wave(cur);
     if (!wave) return 0;
     m_controls.ShowControl(IDC_MAIN_EQ_RESET, true);
     m_controls.ShowControl(IDC_MAIN_EQ_PASS, true);
-    for (int tab = 0; tab < kShellPageCount; ++tab) m_pages.ShowPage(tab, false);
+    for (int tab = 0; tab < kPageCount; ++tab) m_pages.ShowPage(tab, false);
     m_pages.ShowPage(cur, true);
-    if (HasBandGroups(m_nPrevTab)) m_pages.HideBandControls(m_nPrevTab);
-    if (HasBandGroups(cur)) m_pages.SetBandGroup(cur, 0);
+    // The band controls of a page with band groups that is left are hidden;
+    // one that is entered shows its first group.
+    if (TabHasBandGroups(m_nPrevTab)) m_pages.HideBandControls(m_nPrevTab);
+    if (TabHasBandGroups(cur)) m_pages.SetBandGroup(cur, 0);
 
     wave->GetCurveBands(m_graph.GetBandData());
     m_graph.SetBandCount(wave->GetBandCount() - 2);

@@ -139,7 +139,7 @@ public:
     void OnHScroll(int sliderId, int pos);
     // The user picked another tab: pages shown and hidden, band view and
     // graph of the new page, graph selection cleared. Returns 0.
-    plat::LResult OnTabChanged();
+    plat::LResult OnTcnSelchangeTab();
 
     // --- start-up ---------------------------------------------------------------------
     // Before the page layout: link counters, volume limits and language from

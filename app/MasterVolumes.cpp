@@ -6,7 +6,7 @@
 #include "app/ChangeFrames.h"
 #include "app/FrameQueue.h"
 #include "app/MainShell.h"
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "pages/LabelHost.h"
 
 MasterVolumes::MasterVolumes(MainShell& shell) : ShellModule(shell) {
@@ -17,8 +17,7 @@ MasterVolumes::MasterVolumes(MainShell& shell) : ShellModule(shell) {
 
 void MasterVolumes::SetUpSliders() {
     LabelHost& controls = m_shell.Controls();
-    for (const int i : kMasterSetUpOrder) {
-        const auto idx = static_cast<std::size_t>(i);
+    for (std::size_t idx = 0; idx < MasterVolumeSliderIds.size(); ++idx) {
         const int start =
             m_shell.m_nVolLimit[static_cast<std::size_t>(MasterVolumeStartLimit[idx])];
         const int end = m_shell.m_nVolLimit[static_cast<std::size_t>(MasterVolumeEndLimit[idx])];

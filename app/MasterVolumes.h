@@ -1,6 +1,6 @@
 // MasterVolumes: the five master sliders across the top of the main window
 // (music, mic 1, mic 2, effect, direct), their value labels, and the level
-// frames a moved slider sends (tables and frame: app/MasterVolume.h).
+// frames a moved slider sends (tables and frame: app/MasterVolumeTables.h).
 //
 // A module of the main window's core (app/ShellModule.h). A moved slider
 // shows its position as "%d" at once and re-arms the master volume timer
@@ -19,9 +19,9 @@ class MasterVolumes final : public ShellModule {
 public:
     explicit MasterVolumes(MainShell& shell);
 
-    // Start-up set-up, in the order music, mic 1, mic 2, effect, direct:
-    // range 0 .. the end limit, position the start limit, value label "%d"
-    // of the start limit (from the shell's m_nVolLimit).
+    // Start-up set-up of every master slider: range 0 .. the end limit,
+    // position the start limit, value label "%d" of the start limit (from
+    // the shell's m_nVolLimit).
     void SetUpSliders();
 
     // Master slider `sliderId` scrolled to `pos`: its value label, then its

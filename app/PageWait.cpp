@@ -16,15 +16,14 @@ constexpr std::chrono::milliseconds kStepPause{5};
 
 PageWait::PageWait() : Dialog(res::IDD_PAGE_WAIT) {}
 
-PageWait* PageWait::Start() {
+void PageWait::Start() {
     auto* wait = new PageWait;
     wait->m_bSelfDelete = true;
     if (!wait->Create(nullptr)) {
         delete wait;
-        return nullptr;
+        return;
     }
     wait->show();
-    return wait;
 }
 
 void PageWait::DoDataExchange() { BindControl(IDC_WAIT_PROGRESS, m_progress); }

@@ -21,9 +21,8 @@ public:
     PageWait();
 
     // Shows a new wait dialog without blocking; it deletes itself when it
-    // has ended. Returns it (for tests; it may be gone once control returns
-    // to the event loop after its end).
-    static PageWait* Start();
+    // has ended. A dialog that cannot be created is not shown.
+    static void Start();
 
     // The text of the counting static ("" before the first step).
     std::string StepText() const;

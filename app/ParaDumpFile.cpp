@@ -58,7 +58,7 @@ void ParaDumpFile::Append(const ParaRecord& record) {
     m_records.append(reinterpret_cast<const char*>(record.data()), record.size());
 }
 
-void ParaDumpFile::WriteRecords(const ReplyFrame& reply) {
+void ParaDumpFile::WriteParaRecord(const ReplyFrame& reply) {
     if (!m_bParaOpen) return;
     ParaRecord record = MakeParaRecord(reply);
     Append(record);

@@ -59,7 +59,7 @@ public:
 
     // Adds the record of `reply`, and its channel-7 record where the format
     // asks for one; 32 bytes each are counted. Nothing when not open.
-    void WriteRecords(const ReplyFrame& reply);
+    void WriteParaRecord(const ReplyFrame& reply);
 
     // Writes the file: the records, padded as the format says when they
     // total fewer than 8192 bytes. Then the recording is closed and the

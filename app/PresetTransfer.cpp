@@ -85,8 +85,8 @@ void PresetTransfer::OnFileImport() {
 PresetCheck PresetTransfer::ImportLines(const std::vector<std::string>& lines) {
     ShellPages& pages = m_shell.Pages();
     const int count = m_shell.View().TabCount();
-    std::array<PageLogic*, kShellPageCount> logics{};
-    for (int t = 0; t < count && t < kShellPageCount; ++t) logics[static_cast<std::size_t>(t)] = pages.Logic(t);
+    std::array<PageLogic*, kPageCount> logics{};
+    for (int t = 0; t < count && t < kPageCount; ++t) logics[static_cast<std::size_t>(t)] = pages.Logic(t);
 
     const PresetCheck check = CheckPresetLines(lines, logics);
     if (check == PresetCheck::CutShort) {

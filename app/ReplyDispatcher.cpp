@@ -6,7 +6,7 @@
 
 #include "app/LinkSupervisor.h"
 #include "app/MainShell.h"
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/ShellPages.h"
 #include "app/ShellView.h"
 #include "app/StartConfig.h"
@@ -19,12 +19,6 @@
 #include "pages/OutLogic.h"
 #include "pages/PageKind.h"
 #include "res/ControlIds.h"
-
-namespace {
-
-int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
-
-}  // namespace
 
 int VolumeLimitLevelToPos(int level) {
     return LevelToPos(MicVolTable, std::clamp(level, 0, kMasterLevelMax));
@@ -121,7 +115,7 @@ int ReplyDispatcher::DispatchDeviceFrame(const FrameWords& frame) {
 int ReplyDispatcher::DispatchRoute(const ReplyFrame& f, int unrouted) {
     for (const Route& r : kRoutes) {
         if (r.kind != f.Kind() || r.command != f.Command()) continue;
-        m_fileParaDump.WriteRecords(f);
+        m_fileParaDump.WriteParaRecord(f);
         return (this->*r.handler)(f);
     }
     return unrouted;

@@ -32,7 +32,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/ParaDumpFile.h"
 #include "app/ReplyDecode.h"
 #include "app/ShellModule.h"

@@ -43,8 +43,6 @@ std::optional<PageKind> ServedKind(int channel, std::initializer_list<PageKind> 
 constexpr std::initializer_list<PageKind> kOutputs = {PageKind::MainL, PageKind::MainR,
                                                       PageKind::Bass};
 
-int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
-
 // The output page whose frames carry `channel`, or nullptr.
 OutLogic* OutputOfChannel(ShellPages& pages, int channel) {
     const auto kind = ServedKind(channel, kOutputs);

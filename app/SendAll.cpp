@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/FrameQueue.h"
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/ShellPages.h"
 #include "controls/Messages.h"
 #include "link/Connection.h"

@@ -15,9 +15,8 @@
 #pragma once
 
 #include "pages/IWave.h"
+#include "pages/PageKind.h"
 #include "pages/PageLogic.h"
-
-inline constexpr int kShellPageCount = 7;
 
 class ShellPages {
 public:
@@ -42,7 +41,7 @@ public:
     // The page's band-group setter (MusicLogic, MicLogic: InputPageLogic;
     // MainOutLogic): clamps `group` to the page's range (0..1 on Music, Mic
     // and Mic2, 0..5 on MainL and MainR), stores it as the page's
-    // m_nBandGroup, updates PREV and NEXT, and shows the group. Effect and
-    // Bass have no band groups: nothing happens.
+    // m_nBandGroup, updates PREV and NEXT, and shows the group. A page
+    // without band groups (HasBandGroups, pages/PageKind.h): nothing happens.
     void SetBandGroup(int tab, int group);
 };

@@ -4,7 +4,7 @@
 
 namespace texts {
 
-const std::array<TextRow, 7> kTabCaptions = {{
+const std::array<TextRow, kPageCount> kTabCaptions = {{
     {{"音乐", "Music", "มิวสิว", "Nhạc", "Musik"}},
     {{"麦克风", "Mic", "ไมค์", "Micro", "Mikrofon"}},
     {{"麦克风2", "Mic2", "ไมค์2", "Micro2", "Mikrofon2"}},

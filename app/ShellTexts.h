@@ -7,12 +7,13 @@
 
 #include <array>
 
+#include "pages/PageKind.h"
 #include "res/LangText.h"
 
 namespace texts {
 
 // Tab strip 1000, tabs 0..6 (Music, Mic, Mic2, Effect, MainL, MainR, Bass).
-extern const std::array<TextRow, 7> kTabCaptions;
+extern const std::array<TextRow, kPageCount> kTabCaptions;
 
 extern const TextRow kSaveCaption;         // button 1434
 extern const TextRow kLoadCaption;         // button 1435

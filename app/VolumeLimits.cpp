@@ -9,7 +9,7 @@
 #include "app/FrameQueue.h"
 #include "app/LanguageSwitch.h"
 #include "app/MainShell.h"
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/MasterVolumes.h"
 #include "app/ShellTexts.h"
 #include "app/ShellView.h"
@@ -33,10 +33,7 @@ std::optional<int> LimitOfSlider(int sliderId) {
 
 BYTE* BuildVolumeLimitsCmd(BYTE* out, const VolLimits& limits) {
     namespace l = volume_limits_frame;
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = LEN_SYS_VOLUME_LIMITS;
-    out[FRAME_OFS_KIND] = FRAME_SYS;
-    out[FRAME_OFS_CMD] = SYS_VOLUME_LIMITS;
+    InitSysFrame(out, LEN_SYS_VOLUME_LIMITS, SYS_VOLUME_LIMITS);
     for (std::size_t i = 0; i < l::kCount; ++i) {
         const int pos = std::clamp(limits[i], 0, kVolLimitMax);
         out[l::kFirst + i] = static_cast<BYTE>(pos * 5 / 2);  // x 2.5, truncated

@@ -9,6 +9,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/LanguageMenus.h"
+#include "app/MasterVolumeTables.h"
 #include "app/PageWait.h"
 #include "app/VolLimitDlg.h"
 #include "app/ShellTexts.h"
@@ -29,14 +30,9 @@ constexpr plat::Size kTabItemSize{100, 28};
 constexpr int kMinTabWidth = 100;
 constexpr int kSysMenuAbout = IDM_ABOUTBOX;
 
-// Master sliders and their value statics, in the order of m_sldMaster.
-constexpr std::array<int, 5> kMasterSliderIds = {IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC2_LEVEL,
-                                                 IDC_MAIN_EFFECT_LEVEL, IDC_MAIN_MUSIC_LEVEL,
-                                                 IDC_MAIN_DIRECT_LEVEL};
-constexpr std::array<int, 5> kMasterValueIds = {IDC_MAIN_MIC1_LEVEL_VALUE, IDC_MAIN_MIC2_LEVEL_VALUE,
-                                                IDC_MAIN_EFFECT_LEVEL_VALUE, IDC_MAIN_MUSIC_LEVEL_VALUE,
-                                                IDC_MAIN_DIRECT_LEVEL_VALUE};
+// Master sliders: tic frequency and page size.
 constexpr int kMasterTicFreq = 8;
+constexpr int kMasterPageSize = 1;
 constexpr int kFitGap = 2;  // pixels kept between controls fitted to their texts
 
 // Width drop-down list `combo` needs to show its longest item in full.
@@ -65,13 +61,13 @@ CZelvo_KRM_P8Dlg::CZelvo_KRM_P8Dlg(Options options)
 CZelvo_KRM_P8Dlg::~CZelvo_KRM_P8Dlg() { m_graph.SetOwner(nullptr); }
 
 Page* CZelvo_KRM_P8Dlg::PageAt(int tab) const {
-    return tab >= 0 && tab < kShellPageCount ? m_pages[static_cast<std::size_t>(tab)] : nullptr;
+    return tab >= 0 && tab < kPageCount ? m_pages[static_cast<std::size_t>(tab)] : nullptr;
 }
 
 void CZelvo_KRM_P8Dlg::DoDataExchange() {
     for (std::size_t i = 0; i < m_sldMaster.size(); ++i) {
-        BindControl(kMasterSliderIds[i], m_sldMaster[i]);
-        BindControl(kMasterValueIds[i], m_stcMasterValue[i]);
+        BindControl(MasterVolumeSliderIds[i], m_sldMaster[i]);
+        BindControl(MasterVolumeValueIds[i], m_stcMasterValue[i]);
     }
     BindControl(IDC_MAIN_TAB, m_tab);
     BindControl(IDC_MAIN_GRAPH, m_graph);
@@ -109,12 +105,12 @@ bool CZelvo_KRM_P8Dlg::OnInitDialog() {
         page->ShowWindow(true);
     }
     m_setup.OnInitDialog();
-    for (int tab = 0; tab < kShellPageCount; ++tab) m_tab.InsertItem(tab, "");
+    for (int tab = 0; tab < kPageCount; ++tab) m_tab.InsertItem(tab, "");
     m_tab.SetCurSel(0);
 
     for (Slider& slider : m_sldMaster) {
         slider.SetTicFreq(kMasterTicFreq);
-        slider.SetPageSize(1);
+        slider.SetPageSize(kMasterPageSize);
     }
     m_shell.ApplyStartConfig(config);
     LayoutPages();
@@ -131,7 +127,7 @@ bool CZelvo_KRM_P8Dlg::OnInitDialog() {
 void CZelvo_KRM_P8Dlg::LayoutPages() {
     plat::Rect item;
     m_tab.GetItemRect(0, item);
-    std::array<int, kShellPageCount> bottoms{};
+    std::array<int, kPageCount> bottoms{};
     for (std::size_t i = 0; i < bottoms.size(); ++i) bottoms[i] = m_pages[i]->GetEqAreaBottom();
     m_rcPages = ::LayoutPages(m_graph.GetWindowRect(), m_tab.GetWindowRect().top, item.Height(), bottoms);
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
@@ -153,7 +149,7 @@ bool CZelvo_KRM_P8Dlg::OnCommand(int id, int code) {
 }
 
 plat::LResult CZelvo_KRM_P8Dlg::OnNotify(int id, int code) {
-    if (id == IDC_MAIN_TAB && code == plat::TCN_SELCHANGE) return m_shell.OnTabChanged();
+    if (id == IDC_MAIN_TAB && code == plat::TCN_SELCHANGE) return m_shell.OnTcnSelchangeTab();
     return Dialog::OnNotify(id, code);
 }
 
@@ -191,7 +187,7 @@ int CZelvo_KRM_P8Dlg::TabCount() const { return m_tab.GetItemCount(); }
 void CZelvo_KRM_P8Dlg::SetTabText(int tab, std::string_view text) { m_tab.SetItemText(tab, text); }
 
 void CZelvo_KRM_P8Dlg::PlaceGraphUnder(int tab) {
-    if (tab < 0 || tab >= kShellPageCount) return;
+    if (tab < 0 || tab >= kPageCount) return;
     m_graph.ShowWindow(true);
     m_graph.MoveWindow(GraphUnder(m_graph.GetWindowRect(), m_rcPages[static_cast<std::size_t>(tab)]));
 }
@@ -214,7 +210,6 @@ int CZelvo_KRM_P8Dlg::MessageBox(std::string_view text, std::string_view caption
 }
 
 std::optional<std::string> CZelvo_KRM_P8Dlg::AskPresetFile(bool save) {
-    if (m_presetFileHook) return m_presetFileHook(save);
     QFileDialog dialog(this);
     dialog.setNameFilter(QStringLiteral("IND Files (*.ind)"));
     // A name typed without a suffix gets ".ind", so the filter shows it later.
@@ -297,7 +292,7 @@ void CZelvo_KRM_P8Dlg::FitLanguageTexts() {
 // --- pages ------------------------------------------------------------------------------
 
 PageLogic* CZelvo_KRM_P8Dlg::WindowPages::Logic(int tab) {
-    return tab >= 0 && tab < kShellPageCount ? m_dlg.m_logics[static_cast<std::size_t>(tab)] : nullptr;
+    return tab >= 0 && tab < kPageCount ? m_dlg.m_logics[static_cast<std::size_t>(tab)] : nullptr;
 }
 
 void CZelvo_KRM_P8Dlg::WindowPages::ShowPage(int tab, bool show) {

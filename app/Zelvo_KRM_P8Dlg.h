@@ -23,8 +23,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +33,7 @@
 #include "app/LinkSupervisor.h"
 #include "app/MainLayout.h"
 #include "app/MainShell.h"
+#include "app/MasterVolumeTables.h"
 #include "app/ShellPages.h"
 #include "app/ShellView.h"
 #include "controls/Slider.h"
@@ -67,10 +68,6 @@ public:
     Tab& TabStrip() { return m_tab; }
     const plat::Rect& PageRect(int i) const { return m_rcPages[static_cast<std::size_t>(i)]; }
     const plat::Rect& InitClientRect() const { return m_rcInitClient; }
-    // Test seam: when set, AskPresetFile answers with it instead of showing
-    // the file dialog.
-    using PresetFileHook = std::function<std::optional<std::string>(bool save)>;
-    void SetPresetFileHook(PresetFileHook hook) { m_presetFileHook = std::move(hook); }
 
     // Smallest size of the window (OnGetMinMaxInfo).
     static constexpr plat::Size kMinTrackSize{900, 520};
@@ -131,7 +128,6 @@ private:
     void LayoutPages();
 
     Options m_options;
-    PresetFileHook m_presetFileHook;
     QString m_strPresetDir;  // folder of the preset file chosen last; empty before
     PageRects m_rcPages{};
 
@@ -145,13 +141,13 @@ private:
     PageBassOut m_pageBassOut;
     PageSetUp m_setup;
 
-    // Bound in the order mic 1, mic 2, effect, music, direct.
-    std::array<Slider, 5> m_sldMaster;
-    std::array<plat::Static, 5> m_stcMasterValue;
+    // By master index (MasterVolumeSliderIds, MasterVolumeValueIds).
+    std::array<Slider, kMasterVolumeCount> m_sldMaster;
+    std::array<plat::Static, kMasterVolumeCount> m_stcMasterValue;
     Tab m_tab;
     GraphWaveControl m_graph;
-    std::array<Page*, kShellPageCount> m_pages{};
-    std::array<PageLogic*, kShellPageCount> m_logics{};
+    std::array<Page*, kPageCount> m_pages{};
+    std::array<PageLogic*, kPageCount> m_logics{};
     plat::ComboBox m_cbEffectGroup;
     plat::Button m_btnSave;
     plat::Button m_btnLoad;

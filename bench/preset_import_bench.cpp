@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -112,7 +113,15 @@ void BM_ImportSendAll(benchmark::State& state) {
         dlg.SetUpPage().m_uart.Open("COM1");
         dlg.SetUpPage().m_uart.Start();
         dlg.Shell().Presets().ExportTo(path);
-        dlg.SetPresetFileHook([&](bool save) { return save ? std::nullopt : std::optional(path); });
+        // Every import's file dialog is answered with the show at once.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            dialog->selectFile(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, public in QDialog
+        });
+        answer.start(1);
         Spin(50);
 
         std::vector<double> wall, pacing, ratio;

@@ -18,6 +18,15 @@ void SealFrame(BYTE* frame) {
     frame[len - 1] = CalcCheckSum(frame);
 }
 
+BYTE* InitWriteFrame(BYTE* out, BYTE length, BYTE command, BYTE channel) {
+    out[FRAME_OFS_HEAD] = FRAME_HEAD;
+    out[FRAME_OFS_LEN] = length;
+    out[FRAME_OFS_KIND] = FRAME_WRITE;
+    out[FRAME_OFS_CMD] = command;
+    out[FRAME_OFS_CHANNEL] = channel;
+    return out;
+}
+
 BYTE* InitSysFrame(BYTE* out, BYTE len, BYTE command) {
     out[FRAME_OFS_HEAD] = FRAME_HEAD;
     out[FRAME_OFS_LEN] = len;
@@ -29,11 +38,7 @@ BYTE* InitSysFrame(BYTE* out, BYTE len, BYTE command) {
 EqBandCmd& InitEqBandFrame(EqBandCmd& cmd) {
     const BYTE enabled = cmd[eq_band_frame::kEnabled];
     cmd.bytes.fill(0);
-    cmd[FRAME_OFS_HEAD] = FRAME_HEAD;
-    cmd[FRAME_OFS_LEN] = LEN_EQ_BAND;
-    cmd[FRAME_OFS_KIND] = FRAME_WRITE;
-    cmd[FRAME_OFS_CMD] = CMD_EQ_BAND;
-    cmd[FRAME_OFS_CHANNEL] = 1;
+    InitWriteFrame(cmd.data(), LEN_EQ_BAND, CMD_EQ_BAND, kEqBandInitialChannel);
     cmd[eq_band_frame::kEnabled] = enabled;
     return cmd;
 }

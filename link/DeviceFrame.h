@@ -93,7 +93,6 @@ inline constexpr std::array<BYTE, LEN_SYS_POLL> SYS_POLL_FRAME = {0xA5, 0x06, 0x
 
 // Length limits: frames the program builds, lengths CalcCheckSum accepts,
 // lengths the receiver accepts.
-inline constexpr unsigned FRAME_BUILD_MIN_LEN = 5;
 inline constexpr unsigned FRAME_BUILD_MAX_LEN = 23;
 inline constexpr unsigned CHECKSUM_MIN_LEN = 2;
 inline constexpr unsigned CHECKSUM_MAX_LEN = 50;
@@ -125,6 +124,12 @@ BYTE CalcCheckSum(const BYTE* frame);
 // starts with FRAME_HEAD; leaves any other frame untouched.
 void SealFrame(BYTE* frame);
 
+// Bytes 0-4 of a parameter write of length `length`: A5 `length` F1
+// `command` `channel` (the DeviceChannel). The caller (owning at least
+// `length` bytes at `out`) writes the payload from byte 5 on and then
+// SealFrame; bytes past 4 are left as they were. Returns `out`.
+BYTE* InitWriteFrame(BYTE* out, BYTE length, BYTE command, BYTE channel);
+
 // Bytes 0-3 of a system command of length `len`: A5 len F9 `command`. The
 // caller (owning at least `len` bytes at `out`) writes the arguments from
 // byte 4 on and then SealFrame. Returns `out`.
@@ -139,6 +144,9 @@ struct EqBandCmd {
     BYTE operator[](std::size_t i) const { return bytes[i]; }
 };
 
-// Bytes 0-3 A5 10 F1 0A, byte 4 (channel) 1, byte 5 0, bytes 7-15 0; byte 6
+// Channel byte of a band frame before the page's builder sets its own.
+inline constexpr BYTE kEqBandInitialChannel = 1;
+
+// Bytes 0-3 A5 10 F1 0A, byte 4 (channel) kEqBandInitialChannel, byte 5 0, bytes 7-15 0; byte 6
 // (the band's enabled flag) is left as it was. Returns `cmd`.
 EqBandCmd& InitEqBandFrame(EqBandCmd& cmd);

@@ -248,18 +248,23 @@ inline constexpr std::size_t kChecksum = 4;
 static_assert(kChecksum == LEN_SYS_FACTORY_RESET - 1 && kChecksum == LEN_SYS_USAGE - 1);
 }  // namespace bare_sys_frame
 
-// SYS_USAGE report (FRAME_SYS_ACK): percentages, shown capped at 100.
+// SYS_USAGE report (FRAME_SYS_ACK), kLength (8) bytes: percentages, shown
+// capped at 100; byte 5 carries nothing.
 namespace usage_report {
 inline constexpr std::size_t kDsp = 4;
 inline constexpr std::size_t kMemory = 6;
+inline constexpr std::size_t kChecksum = 7;
+inline constexpr BYTE kLength = 8;
+static_assert(kChecksum == kLength - 1);
 }  // namespace usage_report
 
-// SYS_MUSIC_INPUT, LEN_SYS_MUSIC_INPUT (6): the music input (1..9, 0 for
-// none) to select; the FRAME_SYS_ACK status report carries the input in
-// use at the same place.
+// SYS_MUSIC_INPUT, LEN_SYS_MUSIC_INPUT (6): the music input (1..kMaxInput,
+// 0 for none) to select; the FRAME_SYS_ACK status report carries the input
+// in use (0..kMaxInput) at the same place.
 namespace music_input_frame {
 inline constexpr std::size_t kInput = 4;
 inline constexpr std::size_t kChecksum = 5;
+inline constexpr BYTE kMaxInput = 9;
 static_assert(kChecksum == LEN_SYS_MUSIC_INPUT - 1);
 }  // namespace music_input_frame
 

@@ -30,9 +30,9 @@ inline constexpr std::array<ReadItem, 51> ReadItemSequence{{
     {0x00AA, 1},  {0x00AB, 1},  {0x002C, 1},
 }};
 
-// After the last item the read goes on with these four, over and over.
+// After the last item the read goes on from this one: the last four items,
+// over and over.
 inline constexpr std::uint16_t kReadRepeatFirst = 0x0B16;
-inline constexpr std::size_t kReadRepeatCount = 4;
 
 // Replies that complete a read-back: a full answer to the 51 items plus one
 // more answer to the four repeated ones.

@@ -134,11 +134,7 @@ void BandModel::FillCurveBands(GraphBandData& out, int hpFreq, int lpFreq) const
 EqBandCmd* BandModel::BuildBaseBandCmd(EqBandCmd& out, int band) const {
     namespace f = eq_band_frame;
     if (!IsSlot(band)) return nullptr;
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = LEN_EQ_BAND;
-    out[FRAME_OFS_KIND] = FRAME_WRITE;
-    out[FRAME_OFS_CMD] = CMD_EQ_BAND;
-    out[FRAME_OFS_CHANNEL] = 1;
+    InitWriteFrame(out.data(), LEN_EQ_BAND, CMD_EQ_BAND, kEqBandInitialChannel);
     out[f::kOn] = 1;
     out[f::kEnabled] = static_cast<BYTE>(m_bEnabled[band] & 0xFF);
     out[f::kBand] = static_cast<BYTE>(band);

@@ -29,11 +29,7 @@ bool IsEffectSlot(int slot) { return slot >= 0 && slot < kEffectSlots; }
 BYTE Low8(int v) { return static_cast<BYTE>(static_cast<unsigned>(v) & 0xFFu); }
 
 void PutHead(BYTE* out, BYTE len, BYTE cmd) {
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = len;
-    out[FRAME_OFS_KIND] = FRAME_WRITE;
-    out[FRAME_OFS_CMD] = cmd;
-    out[FRAME_OFS_CHANNEL] = CH_EFFECT;
+    InitWriteFrame(out, len, cmd, CH_EFFECT);
 }
 
 struct EffectEqBand {

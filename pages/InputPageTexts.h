@@ -20,10 +20,6 @@ extern const TextRow kMusicHighPassCaption;
 extern const TextRow kMicHighPassCaption;
 extern const TextRow kMic2HighPassCaption;
 
-// Names of the ten music inputs (radios 1180..1189), the same in every
-// language.
-inline constexpr std::array<std::string_view, 10> kMusicInputNames = {
-    "AUX", "BT", "USB", "SD", "USBAUDIO", "SPDIF", "HDMI", "COA", "FM", "LINEIN"};
 // Items of the hidden high-pass slope combo 1439.
 inline constexpr std::array<std::string_view, 2> kMusicSlopeItems = {"12db", "24db"};
 

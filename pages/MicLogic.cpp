@@ -163,11 +163,7 @@ BYTE* MicLogic::BuildFbcCmd(BYTE* out) const {
     if (!out) return nullptr;
     const int mode = FbcSelection();
     const FbcMode& row = FbcModeTable[static_cast<std::size_t>(mode)];
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = LEN_FBC;
-    out[FRAME_OFS_KIND] = FRAME_WRITE;
-    out[FRAME_OFS_CMD] = CMD_FBC;
-    out[FRAME_OFS_CHANNEL] = CH_FBC;
+    InitWriteFrame(out, LEN_FBC, CMD_FBC, CH_FBC);
     out[fbc_frame::kSwitch] = mode != 0 ? 1 : 0;
     out[fbc_frame::kGain] = static_cast<BYTE>(row.gain);
     out[fbc_frame::kFc] = static_cast<BYTE>(row.fc);

@@ -86,10 +86,7 @@ void MusicLogic::SetLanguage(int lang) {
 
 BYTE* MusicLogic::BuildMusicInputCmd(BYTE* out) const {
     if (!out) return nullptr;
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = LEN_SYS_MUSIC_INPUT;
-    out[FRAME_OFS_KIND] = FRAME_SYS;
-    out[FRAME_OFS_CMD] = SYS_MUSIC_INPUT;
+    InitSysFrame(out, LEN_SYS_MUSIC_INPUT, SYS_MUSIC_INPUT);
     const bool sent = m_nMusicInput >= 1 && m_nMusicInput < kMusicInputCount;
     out[music_input_frame::kInput] = sent ? static_cast<BYTE>(m_nMusicInput) : 0;
     SealFrame(out);
@@ -122,8 +119,6 @@ void MusicLogic::OnCbnSelchangeSlope() {
     Host().SendToParent(WM_FILTER_SLIDER_CHANGED, static_cast<std::uintptr_t>(model.m_nFreq[s]),
                         static_cast<std::intptr_t>(slot) << 16 | model.m_nType[s]);
 }
-
-void MusicLogic::ResetSlopeSelection() { Host().SetComboSel(IDC_MUSIC_HP_SLOPE, 0); }
 
 void MusicLogic::InitControls() {
     InitBandGroup();

@@ -56,9 +56,6 @@ public:
     // is left. Then WM_FILTER_SLIDER_CHANGED with the slot's frequency and
     // (slot << 16 | type).
     void OnCbnSelchangeSlope();
-    // The slope combo back at "12db", without a notification (a group load
-    // and a factory reset do this before the reset).
-    void ResetSlopeSelection();
 
     // The dialog's start after the band controls exist: band group 0 with
     // PREV/NEXT, and the slope combo's two items with "12db" selected.

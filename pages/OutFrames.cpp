@@ -14,11 +14,7 @@ constexpr unsigned Word(int v) { return static_cast<unsigned>(std::clamp(v, 0, 0
 constexpr BYTE Byte(int v) { return static_cast<BYTE>(std::clamp(v, 0, 0xFF)); }
 
 void Head(BYTE* out, BYTE len, BYTE command, BYTE channel) {
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = len;
-    out[FRAME_OFS_KIND] = FRAME_WRITE;
-    out[FRAME_OFS_CMD] = command;
-    out[FRAME_OFS_CHANNEL] = channel;
+    InitWriteFrame(out, len, command, channel);
 }
 
 int PosOr(const LabelHost& host, int id, int fallback) { return host.SliderPos(id).value_or(fallback); }

@@ -32,7 +32,6 @@
 #include "pages/PageLabelHost.h"
 #include "platform/Dialog.h"
 
-enum class Formatter;  // pages/SliderLabels.h
 struct PresetBandView;  // pages/PresetEq.h
 
 class Slider;
@@ -113,38 +112,6 @@ public:
     // get the text background (DC, DC, DC).
     void OnCtlColor(plat::CtlColor& cc, plat::Control& ctl) override;
 
-    // --- value labels (pages/SliderLabels.h) ------------------------------------
-    // Each rewrites its label's caption in the page language and its value
-    // from the slider; on a page without the slider or label it does nothing
-    // (the filter ones still store the low-pass slot or write their edit).
-    void UpdateHpFreqLabel();
-    void UpdateLimitLevelLabel();
-    void UpdateAttackTimeLabel();
-    void UpdateReleaseTimeLabel();
-    void UpdateRatioLabel();
-    void UpdateSoftKneeLabel();
-    void UpdateGateStartLevelLabel();
-    void UpdateDelayLabel();
-    void UpdateBassDelayLabel();
-    void UpdateLeftVolumeLabel();
-    void UpdateRightVolumeLabel();
-    void UpdateLeftDelayLabel();
-    void UpdateRightDelayLabel();
-    void UpdateLpFreqLabel();
-    void UpdateLpFreqCaptions();
-    void UpdateHpFilterLabel();
-    void UpdateLpFilterLabel();
-    void UpdatePhaseLabel();
-    void UpdateEnergyLabel();
-    void UpdateGateHoldLabel();
-    void UpdateGateAttackLabel();
-    void UpdateGateReleaseLabel();
-    void UpdateStartGateLabel();
-    void UpdateEndGateLabel();
-    // Volume rows 0 left, 1 right, 2 bass, 3..7 the route sliders 1527,
-    // 1529, 1532, 1535, 1538; a row outside 0..7 does nothing.
-    void UpdateVolumeLabel(int row);
-
     // --- dialog ---------------------------------------------------------------
     bool OnInitDialog() override;
     // Enter validates the band edit that has the focus (the focus moves to
@@ -177,7 +144,6 @@ protected:
     plat::LResult SendToParent(unsigned msg, plat::WParam wParam, plat::LParam lParam);
 
 private:
-    void RunLabelFormatter(Formatter f);
     plat::Edit* BandEdit(int band, int which) const;  // 0 gain, 1 freq, 2 Q; nullptr if none
     Slider* BandSlider(int band) const;
     void ApplyBandView(BandView view, int arg);

@@ -15,7 +15,8 @@
 #include "res/DialogTemplates.h"
 
 enum class PageKind { Music, Mic, Mic2, Effect, MainL, MainR, Bass };
-inline constexpr int kPageKindCount = 7;
+// The channel pages, one per tab of the main window (tabs 0..6).
+inline constexpr int kPageCount = 7;
 
 // How the graph draws a page's slot 0 and closing slot.
 enum class FilterSlots {
@@ -42,7 +43,7 @@ struct PageKindRow {
 // Rows in tab order. The Effect page's band frame carries channel 7, which
 // marks it for repacking into an effect EQ frame before it is sent; its
 // section has the "///echo" line before the EQ block.
-inline constexpr std::array<PageKindRow, kPageKindCount> kPageKinds = {{
+inline constexpr std::array<PageKindRow, kPageCount> kPageKinds = {{
     {PageKind::Music, 0, res::IDD_PAGE_MUSIC, "[music eq]", "[MUSIC_DATA]", 1, CH_MUSIC, CH_MUSIC,
      9, 3, 11, FilterSlots::None},
     {PageKind::Mic, 1, res::IDD_PAGE_MIC, "[mic eq]", "[MIC1_DATA]", 1, CH_MIC1, CH_MIC1, 14, 3,
@@ -71,10 +72,24 @@ constexpr const PageKindRow* PageKindOfEqName(std::string_view eqName) {
     return nullptr;
 }
 
+// Tab index of the page of `kind`.
+constexpr int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
+
+// Whether the page of `kind` shows its band controls in groups with PREV and
+// NEXT (Music, Mic and Mic2 in two halves, MainL and MainR in groups of six);
+// Effect and Bass show all their bands at once.
+constexpr bool HasBandGroups(PageKind kind) { return kind != PageKind::Effect && kind != PageKind::Bass; }
+
 // The row of tab `tab`, or nullptr for a tab outside 0..6.
 constexpr const PageKindRow* PageKindOfTab(int tab) {
-    return (tab >= 0 && tab < kPageKindCount) ? &kPageKinds[static_cast<std::size_t>(tab)]
+    return (tab >= 0 && tab < kPageCount) ? &kPageKinds[static_cast<std::size_t>(tab)]
                                               : nullptr;
+}
+
+// HasBandGroups of the page of tab `tab`; false for a tab outside 0..6.
+constexpr bool TabHasBandGroups(int tab) {
+    const PageKindRow* row = PageKindOfTab(tab);
+    return row && HasBandGroups(row->kind);
 }
 
 namespace page_kind_checks {

@@ -10,41 +10,6 @@
 #include "pages/SliderDispatch.h"
 #include "pages/SliderLabels.h"
 
-void Page::RunLabelFormatter(Formatter f) {
-    PageLabelHost host(*this);
-    RunFormatter(host, m_nLanguage, f);
-}
-
-void Page::UpdateHpFreqLabel() { RunLabelFormatter(Formatter::HpFreq); }
-void Page::UpdateLimitLevelLabel() { RunLabelFormatter(Formatter::LimitLevel); }
-void Page::UpdateAttackTimeLabel() { RunLabelFormatter(Formatter::AttackTime); }
-void Page::UpdateReleaseTimeLabel() { RunLabelFormatter(Formatter::ReleaseTime); }
-void Page::UpdateRatioLabel() { RunLabelFormatter(Formatter::Ratio); }
-void Page::UpdateSoftKneeLabel() { RunLabelFormatter(Formatter::SoftKnee); }
-void Page::UpdateGateStartLevelLabel() { RunLabelFormatter(Formatter::GateStartLevel); }
-void Page::UpdateDelayLabel() { RunLabelFormatter(Formatter::Delay); }
-void Page::UpdateBassDelayLabel() { RunLabelFormatter(Formatter::BassDelay); }
-void Page::UpdateLeftVolumeLabel() { RunLabelFormatter(Formatter::LeftVolume); }
-void Page::UpdateRightVolumeLabel() { RunLabelFormatter(Formatter::RightVolume); }
-void Page::UpdateLeftDelayLabel() { RunLabelFormatter(Formatter::LeftDelay); }
-void Page::UpdateRightDelayLabel() { RunLabelFormatter(Formatter::RightDelay); }
-void Page::UpdateLpFreqLabel() { RunLabelFormatter(Formatter::LpFreq); }
-void Page::UpdateLpFreqCaptions() { RunLabelFormatter(Formatter::LpFreqCaptions); }
-void Page::UpdateHpFilterLabel() { RunLabelFormatter(Formatter::HpFilter); }
-void Page::UpdateLpFilterLabel() { RunLabelFormatter(Formatter::LpFilter); }
-void Page::UpdatePhaseLabel() { RunLabelFormatter(Formatter::Phase); }
-void Page::UpdateEnergyLabel() { RunLabelFormatter(Formatter::Energy); }
-void Page::UpdateGateHoldLabel() { RunLabelFormatter(Formatter::GateHold); }
-void Page::UpdateGateAttackLabel() { RunLabelFormatter(Formatter::GateAttack); }
-void Page::UpdateGateReleaseLabel() { RunLabelFormatter(Formatter::GateRelease); }
-void Page::UpdateStartGateLabel() { RunLabelFormatter(Formatter::StartGate); }
-void Page::UpdateEndGateLabel() { RunLabelFormatter(Formatter::EndGate); }
-
-void Page::UpdateVolumeLabel(int row) {
-    PageLabelHost host(*this);
-    RunVolumeFormatter(host, m_nLanguage, row);
-}
-
 void Page::SetLanguage(int lang) {
     m_nLanguage = texts::Lang(lang);
     PageLabelHost host(*this);

@@ -15,11 +15,7 @@ BYTE Byte(std::int64_t v) { return static_cast<BYTE>(std::clamp<std::int64_t>(v,
 
 void Head(BYTE* out, BYTE len, BYTE cmd, BYTE channel) {
     std::fill(out, out + len, BYTE{0});
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = len;
-    out[FRAME_OFS_KIND] = FRAME_WRITE;
-    out[FRAME_OFS_CMD] = cmd;
-    out[FRAME_OFS_CHANNEL] = channel;
+    InitWriteFrame(out, len, cmd, channel);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ public:
             pages[static_cast<std::size_t>(row.tab)] = std::make_unique<FakePage>(row.kind);
     }
     FakePage* Page(int tab) const {
-        return tab >= 0 && tab < kShellPageCount ? pages[static_cast<std::size_t>(tab)].get() : nullptr;
+        return tab >= 0 && tab < kPageCount ? pages[static_cast<std::size_t>(tab)].get() : nullptr;
     }
 
     IWave* Wave(int tab) override { return Page(tab); }
@@ -208,14 +208,14 @@ public:
     void HideBandControls(int tab) override {
         if (FakePage* p = Page(tab)) p->log.push_back("hide bands");
     }
-    std::array<std::unique_ptr<FakePage>, kShellPageCount> pages;
+    std::array<std::unique_ptr<FakePage>, kPageCount> pages;
 };
 
 class FakeView final : public ShellView {
 public:
     int tab = 0;
-    int tabCount = kShellPageCount;
-    std::array<std::string, kShellPageCount> tabTexts;
+    int tabCount = kPageCount;
+    std::array<std::string, kPageCount> tabTexts;
     std::vector<int> graphUnder;  // PlaceGraphUnder, in order
     // Answers and counts of the dialogs.
     int connectResult = plat::IDOK;
@@ -244,7 +244,7 @@ public:
     int TabCurSel() const override { return tabCount > 0 ? tab : -1; }
     int TabCount() const override { return tabCount; }
     void SetTabText(int t, std::string_view text) override {
-        if (t >= 0 && t < kShellPageCount) tabTexts[static_cast<std::size_t>(t)] = text;
+        if (t >= 0 && t < kPageCount) tabTexts[static_cast<std::size_t>(t)] = text;
     }
     void PlaceGraphUnder(int t) override { graphUnder.push_back(t); }
     int RunConnectDialog() override {
@@ -342,7 +342,7 @@ public:
     // The user picks tab `tab`.
     void SelectTab(int tab) {
         view.tab = tab;
-        shell.OnTabChanged();
+        shell.OnTcnSelchangeTab();
     }
     void Advance(std::uint64_t ms) { events.Advance(ms); }
     // The settings file's whole content ("" while it does not exist).

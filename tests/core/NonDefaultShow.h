@@ -41,7 +41,7 @@ inline FakeShell& Started(FakeShell& s) {
 inline void MakeNonDefault(FakeShell& s) {
     for (std::size_t i = 0; i < PresetVolumeSliderIds.size(); ++i)
         s.controls.SetSliderPos(PresetVolumeSliderIds[i], static_cast<int>(7 + 9 * i));
-    for (int tab = 0; tab < kShellPageCount; ++tab) {
+    for (int tab = 0; tab < kPageCount; ++tab) {
         FakePage& page = s.Page(tab);
         LabelHost& host = page.logic->Host();
         for (const auto& [id, pos] : std::map<int, int>(page.host.sliders)) {

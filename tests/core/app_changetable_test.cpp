@@ -2,7 +2,9 @@
 // what fires.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <string>
 
 #include "app/ChangeTable.h"
 #include "pages/PageKind.h"
@@ -12,6 +14,13 @@ namespace {
 constexpr int kMicTab = 1;
 constexpr int kEffectTab = 3;
 constexpr int kMainRTab = 5;
+
+// "msg 0x466": a row's message for failure reports.
+std::string MsgText(unsigned msg) {
+    char text[16];
+    std::snprintf(text, sizeof text, "msg 0x%X", msg);
+    return text;
+}
 
 TEST(ChangeTable, EveryMessageHasOneRow) {
     const unsigned messages[] = {WM_GRAPHWAVE_QCHANGE,
@@ -55,15 +64,15 @@ TEST(ChangeTable, EveryMessageHasOneRow) {
                                  WM_QUERY_USAGE,
                                  WM_AUTO_CONNECT};
     EXPECT_EQ(ChangeRows().size(), std::size(messages));
-    std::set<std::string_view> names;
+    std::set<const ChangeRow*> rows;
     for (unsigned msg : messages) {
         const ChangeRow* row = FindChangeRow(msg);
         ASSERT_NE(row, nullptr) << std::hex << msg;
         EXPECT_EQ(row->msg, msg);
-        EXPECT_TRUE(names.insert(row->name).second) << row->name;
+        EXPECT_TRUE(rows.insert(row).second) << MsgText(msg);
         // Only the two crossover slider handlers answer 0.
         const bool slider = msg == WM_HP_SLIDER_CHANGED || msg == WM_LP_SLIDER_CHANGED;
-        EXPECT_EQ(row->result, slider ? 0 : 1) << row->name;
+        EXPECT_EQ(row->result, slider ? 0 : 1) << MsgText(row->msg);
     }
     EXPECT_EQ(FindChangeRow(0x470), nullptr);
     EXPECT_EQ(FindChangeRow(IDT_MASTER_VOLUME), nullptr);
@@ -101,7 +110,7 @@ TEST(ChangeTable, TimerIdsOfTheRows) {
     for (const Case& c : cases) {
         const ChangeRow* row = FindChangeRow(c.msg);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(ChangeTimerId(*row, c.tab, c.band), c.id) << row->name << " tab " << c.tab;
+        EXPECT_EQ(ChangeTimerId(*row, c.tab, c.band), c.id) << MsgText(row->msg) << " tab " << c.tab;
     }
 }
 
@@ -110,15 +119,15 @@ TEST(ChangeTable, WhatFiresForEachTimer) {
     // page of its id or of the row.
     for (const ChangeRow& row : ChangeRows()) {
         if (row.timer == ChangeTimer::None) {
-            EXPECT_EQ(row.timerMsg, 0u) << row.name;
+            EXPECT_EQ(row.timerMsg, 0u) << MsgText(row.msg);
             continue;
         }
         const ChangeRow* fires = FindTimerRow(row.timerMsg);
-        ASSERT_NE(fires, nullptr) << row.name;
-        EXPECT_NE(fires->frame, ChangeFrame::None) << row.name;
+        ASSERT_NE(fires, nullptr) << MsgText(row.msg);
+        EXPECT_NE(fires->frame, ChangeFrame::None) << MsgText(row.msg);
         const bool fixed = row.timer == ChangeTimer::Fixed;
         EXPECT_EQ(fires->frameTab != kNoTab || fires->frame == ChangeFrame::UsageQuery, fixed)
-            << row.name;
+            << MsgText(row.msg);
     }
     EXPECT_EQ(FindTimerRow(WM_BAND_Q_CHANGED), nullptr);
     EXPECT_EQ(FindTimerRow(WM_GRAPHWAVE_BANDCHANGE)->frame, ChangeFrame::BandFrame);

@@ -94,7 +94,7 @@ struct ShellState {
 
 ShellState Snapshot(FakeShell& f) {
     ShellState s;
-    for (int tab = 0; tab < kShellPageCount; ++tab) {
+    for (int tab = 0; tab < kPageCount; ++tab) {
         const FakeLabelPage& h = f.Page(tab).host;
         PageState p{h.sliders, h.checks, h.enabled, h.shown, {}, {}, h.controls, h.faces, h.bitmaps,
                     f.Page(tab).GetPresetEqText()};
@@ -113,7 +113,7 @@ ShellState Snapshot(FakeShell& f) {
 // their range, combos to their last item, check boxes toggled, the middle
 // bands raised, mutes on, band groups 1.
 void ChangeEveryPage(FakeShell& f) {
-    for (int tab = 0; tab < kShellPageCount; ++tab) {
+    for (int tab = 0; tab < kPageCount; ++tab) {
         FakePage& page = f.Page(tab);
         FakeLabelPage& h = page.host;
         for (auto& [id, pos] : h.sliders) {
@@ -303,7 +303,7 @@ TEST_F(EffectGroupsTest, ThePageResetLeavesEveryPageAsAFreshStart) {
         ASSERT_NE(f.graph.Bands().gain, expectedGraph.gain);
         f.shell.Groups().ResetPagesAfterLoad();
         const ShellState after = Snapshot(f);
-        for (int t = 0; t < kShellPageCount; ++t) {
+        for (int t = 0; t < kPageCount; ++t) {
             SCOPED_TRACE(t);
             const PageState& a = after.pages[static_cast<std::size_t>(t)];
             const PageState& e = expected.pages[static_cast<std::size_t>(t)];

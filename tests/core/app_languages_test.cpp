@@ -80,7 +80,7 @@ TEST(AppLanguages, ThaiWhileConnectedRelabelsEverythingAndStoresTheChoice) {
     EXPECT_EQ(f.view.menus.back(), 2);
     const std::array<std::string, 7> tabs = {"มิวสิว", "ไมค์", "ไมค์2", "เอฟเฟค", "ด้านซ้ายหลัก", "สิทธิหลัก", "ซับวูเฟอร์"};
     EXPECT_EQ(f.view.tabTexts, tabs);
-    for (int tab = 0; tab < kShellPageCount; ++tab) EXPECT_EQ(f.Page(tab).bands.m_nLanguage, 2) << tab;
+    for (int tab = 0; tab < kPageCount; ++tab) EXPECT_EQ(f.Page(tab).bands.m_nLanguage, 2) << tab;
     const auto& combo = f.controls.combos[IDC_MAIN_EFFECT_GROUP];
     ASSERT_EQ(combo.items.size(), 16u);
     EXPECT_EQ(combo.items[0], "เอฟเฟค1");

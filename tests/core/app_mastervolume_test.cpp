@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/MasterVolumes.h"
 #include "core/FakeShell.h"
 

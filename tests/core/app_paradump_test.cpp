@@ -88,7 +88,7 @@ TEST(ParaRecord, MusicChannelRepliesOfFiveCommandsAreRecordedAsChannel7Too) {
         const auto path = dir.path / "p.bin";
         file.Open(path.string());
         const FrameWords w = LaidOutReply(c.command, 16, c.channel, {{5, 0x11}});
-        file.WriteRecords(ReplyFrame(w));
+        file.WriteParaRecord(ReplyFrame(w));
         EXPECT_EQ(file.Bytes(), c.twice ? 64 : 32) << int(c.command) << "/" << int(c.channel);
         ASSERT_TRUE(file.Finish());
         const std::vector<BYTE> bytes = ReadAll(path);
@@ -111,7 +111,7 @@ TEST(ParaDumpFile, PadsToEightKilobytesWithTheCountAt8160) {
     ParaDumpFile file;
     file.Open(path.string());
     const FrameWords w = LaidOutReply(CMD_ENERGY, LEN_ENERGY, 0, {{6, 50}});
-    for (int i = 0; i < 100; ++i) file.WriteRecords(ReplyFrame(w));
+    for (int i = 0; i < 100; ++i) file.WriteParaRecord(ReplyFrame(w));
     EXPECT_EQ(file.Bytes(), 3200);
     ASSERT_TRUE(file.Finish());
     EXPECT_EQ(file.Bytes(), 0);
@@ -127,7 +127,7 @@ TEST(ParaDumpFile, PadsToEightKilobytesWithTheCountAt8160) {
 
     // 255 records (8160 bytes) still get the count, at their very end.
     file.Open(path.string());
-    for (int i = 0; i < 255; ++i) file.WriteRecords(ReplyFrame(w));
+    for (int i = 0; i < 255; ++i) file.WriteParaRecord(ReplyFrame(w));
     ASSERT_TRUE(file.Finish());
     const std::vector<BYTE> full = ReadAll(path);
     ASSERT_EQ(full.size(), 8192u);
@@ -142,7 +142,7 @@ TEST(ParaDumpFile, EightKilobytesOfRecordsOrMoreAreLeftAsRecorded) {
     for (const int records : {256, 257, 300}) {
         ParaDumpFile file;
         file.Open(path.string());
-        for (int i = 0; i < records; ++i) file.WriteRecords(ReplyFrame(w));
+        for (int i = 0; i < records; ++i) file.WriteParaRecord(ReplyFrame(w));
         ASSERT_TRUE(file.Finish());
         const std::vector<BYTE> bytes = ReadAll(path);
         ASSERT_EQ(bytes.size(), static_cast<std::size_t>(records) * 32) << records;
@@ -154,12 +154,12 @@ TEST(ParaDumpFile, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     ParaDumpFile file;
     const FrameWords w = LaidOutReply(CMD_VOLUME, LEN_VOLUME, 6, {});
     // Not open: records are not kept, finishing writes nothing.
-    file.WriteRecords(ReplyFrame(w));
+    file.WriteParaRecord(ReplyFrame(w));
     EXPECT_EQ(file.Bytes(), 0);
     EXPECT_TRUE(file.Finish());
 
     file.Open("/nonexistent-folder/para0.bin");
-    file.WriteRecords(ReplyFrame(w));
+    file.WriteParaRecord(ReplyFrame(w));
     EXPECT_EQ(file.Bytes(), 64);
     const plat::FileWriteResult r = file.Finish();
     EXPECT_FALSE(r);
@@ -171,7 +171,7 @@ TEST(ParaDumpFile, AFileThatCannotBeWrittenIsReportedAndNothingElseChanges) {
     TempDir dir;
     const auto path = dir.path / "para0.bin";
     file.Open(path.string());
-    file.WriteRecords(ReplyFrame(w));
+    file.WriteParaRecord(ReplyFrame(w));
     EXPECT_EQ(file.Bytes(), 64);
     EXPECT_TRUE(file.Finish());
     EXPECT_EQ(ReadAll(path).size(), 8192u);

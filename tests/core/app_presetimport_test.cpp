@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/PresetTransfer.h"
 #include "controls/Messages.h"
 #include "core/FakeShell.h"

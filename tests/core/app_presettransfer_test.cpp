@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/PresetTransfer.h"
 #include "app/SendAll.h"
 #include "core/FakeShell.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "core/ReplyFixture.h"
 #include "link/FrameLayouts.h"
 #include "pages/EffectLogic.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "app/FrameQueue.h"
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/SendAll.h"
 #include "app/ShellPages.h"
 #include "controls/Messages.h"

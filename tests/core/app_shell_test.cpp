@@ -88,7 +88,7 @@ TEST(AppShell, TabSwitchShowsOnePageAndLoadsItsGraph) {
     f.graph.SelectBand(3);
     f.Page(1).host.bandHalf.reset();
     f.SelectTab(1);  // Music -> Mic
-    for (int tab = 0; tab < kShellPageCount; ++tab) EXPECT_EQ(f.pages.IsPageShown(tab), tab == 1) << tab;
+    for (int tab = 0; tab < kPageCount; ++tab) EXPECT_EQ(f.pages.IsPageShown(tab), tab == 1) << tab;
     EXPECT_EQ(f.Page(0).log.back(), "hide bands");
     EXPECT_EQ(f.Page(1).host.bandHalf, 0);
     EXPECT_EQ(f.graph.BandCount(), 12);  // 14 slots
@@ -126,7 +126,7 @@ TEST(AppShell, TabSwitchCarriesThePagesBypassToTheGraph) {
     EXPECT_FALSE(f.graph.EqBypass());
     // A selection outside the pages changes nothing.
     f.view.tab = 9;
-    f.shell.OnTabChanged();
+    f.shell.OnTcnSelchangeTab();
     EXPECT_EQ(f.shell.m_nPrevTab, 5);
 }
 

@@ -3,7 +3,7 @@
 // settings file.
 #include <gtest/gtest.h>
 
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/ShellTexts.h"
 #include "app/StartConfig.h"
 #include "app/VolumeLimits.h"

@@ -63,6 +63,27 @@ TEST(SealFrame, WritesLastByteAndNeverTheLength) {
     EXPECT_EQ(two, (Bytes{0xA5, 0x02}));
 }
 
+TEST(FrameHeads, WriteTheHeadAndLeaveThePayload) {
+    struct Case {
+        const char* name;
+        BYTE* (*init)(BYTE*);
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"output volume write", [](BYTE* out) { return InitWriteFrame(out, LEN_VOLUME, CMD_VOLUME, CH_BASS); },
+         {0xA5, 0x0B, 0xF1, 0x0F, 0x0B, 0xCC, 0xCC, 0xCC}},
+        {"routing write", [](BYTE* out) { return InitWriteFrame(out, LEN_ROUTING, CMD_ROUTING, CH_ROUTING); },
+         {0xA5, 0x14, 0xF1, 0x60, 0x08, 0xCC, 0xCC, 0xCC}},
+        {"music input command", [](BYTE* out) { return InitSysFrame(out, LEN_SYS_MUSIC_INPUT, SYS_MUSIC_INPUT); },
+         {0xA5, 0x06, 0xF9, 0x55, 0xCC, 0xCC, 0xCC, 0xCC}},
+    };
+    for (const Case& c : cases) {
+        Bytes out(8, 0xCC);
+        EXPECT_EQ(c.init(out.data()), out.data()) << c.name;
+        EXPECT_EQ(out, c.expected) << c.name;
+    }
+}
+
 TEST(InitEqBandFrame, SetsEveryByteButTheEnabledFlag) {
     for (const BYTE enabled : {BYTE{0}, BYTE{1}, BYTE{0x7F}}) {
         EqBandCmd cmd;

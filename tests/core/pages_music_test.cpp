@@ -147,9 +147,6 @@ TEST(MusicSlope, SecondHighPassStageAndBack) {
 
     EXPECT_EQ(p.host.combos.at(IDC_MUSIC_HP_SLOPE).items,
               (std::vector<std::string>{"12db", "24db"}));
-    p.host.SetComboSel(IDC_MUSIC_HP_SLOPE, 1);
-    p.logic.ResetSlopeSelection();
-    EXPECT_EQ(p.host.combos.at(IDC_MUSIC_HP_SLOPE).sel, 0);
 }
 
 TEST(MusicBandHalves, PrevNextPicturesAndHalves) {

@@ -94,7 +94,7 @@ inline std::string ShellState(FakeShell& f) {
     for (const int v : f.shell.m_nVolLimit) s += std::to_string(v) + ' ';
     s += "poll " + std::to_string(f.shell.Link().m_nPollTicks) + " input " +
          std::to_string(f.shell.Link().m_nInputReportCount) + '\n';
-    for (int tab = 0; tab < kShellPageCount; ++tab) s += PageState(f.Page(tab));
+    for (int tab = 0; tab < kPageCount; ++tab) s += PageState(f.Page(tab));
     return s;
 }
 

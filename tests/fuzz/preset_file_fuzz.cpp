@@ -79,7 +79,7 @@ void CheckFrames(const FakeShell& f) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const bool raw = (data[0] & 1) != 0;
-    const int tab = (data[0] >> 1) % kShellPageCount;
+    const int tab = (data[0] >> 1) % kPageCount;
     const std::string rest(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::string bytes = raw ? rest : EncodeUtf16Le(rest);
 
@@ -99,8 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.SelectTab(tab);
     f.queue.Clear();
     std::vector<BandModel> start;
-    std::array<PageLogic*, kShellPageCount> logics{};
-    for (int t = 0; t < kShellPageCount; ++t) {
+    std::array<PageLogic*, kPageCount> logics{};
+    for (int t = 0; t < kPageCount; ++t) {
         start.push_back(f.Page(t).bands);
         logics[static_cast<std::size_t>(t)] = f.Page(t).logic.get();
     }
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    for (int t = 0; t < kShellPageCount; ++t) {
+    for (int t = 0; t < kPageCount; ++t) {
         fuzz::CheckBands(f.Page(t).bands, start[static_cast<std::size_t>(t)], fuzz::kWriterBounds);
         fuzz::CheckSlidersInRange(f.Page(t).host);
     }

@@ -81,7 +81,7 @@ Run RunSteps(const std::vector<Step>& steps, bool staleZero) {
     f.controls.WithCombo(IDC_MAIN_EFFECT_GROUP, groups, 0);
     f.shell.Replies().m_fileParaDump.Open(f.configPath + ".para");  // counted, never written
     std::vector<BandModel> start;
-    for (int tab = 0; tab < kShellPageCount; ++tab) start.push_back(f.Page(tab).bands);
+    for (int tab = 0; tab < kPageCount; ++tab) start.push_back(f.Page(tab).bands);
     Run run;
     for (const Step& s : steps) {
         f.shell.m_nReplyChannel = s.list;
@@ -102,7 +102,7 @@ Run RunSteps(const std::vector<Step>& steps, bool staleZero) {
     }
     run.recordBytes = f.shell.Replies().m_fileParaDump.Bytes();
 
-    for (int tab = 0; tab < kShellPageCount; ++tab) {
+    for (int tab = 0; tab < kPageCount; ++tab) {
         fuzz::CheckBands(f.Page(tab).bands, start[static_cast<std::size_t>(tab)], fuzz::kReplyBounds);
         fuzz::CheckSlidersInRange(f.Page(tab).host);
     }

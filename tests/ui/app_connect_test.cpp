@@ -366,7 +366,7 @@ TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
 
     for (int tab = 0; tab < 7; ++tab) {
         dlg->TabStrip().SetCurSel(tab);
-        dlg->Shell().OnTabChanged();
+        dlg->Shell().OnTcnSelchangeTab();
         QApplication::processEvents();
         dlg->grab().save(QString("/work/wt/shots/connect-%1.png").arg(tab));
     }

@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, HostileSettingsAreClampedBeforeAnySliderSeesThem) {
 
 TEST_F(MainWindowTest, OnlyTheMusicPageIsShownWithTheGraphUnderIt) {
     CZelvo_KRM_P8Dlg& w = Open();
-    for (int tab = 0; tab < kShellPageCount; ++tab)
+    for (int tab = 0; tab < kPageCount; ++tab)
         EXPECT_EQ(w.PageAt(tab)->IsWindowVisible(), tab == 0) << tab;
     const plat::Rect music = w.PageAt(0)->GetWindowRect();
     EXPECT_EQ(GraphRect().top, music.bottom);
@@ -190,7 +190,7 @@ TEST_F(MainWindowTest, PagesWidenByTheClientWidthChangeOnly) {
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.resize(1400, 800);
     QApplication::processEvents();
-    for (int tab = 0; tab < kShellPageCount; ++tab) {
+    for (int tab = 0; tab < kPageCount; ++tab) {
         EXPECT_EQ(w.PageAt(tab)->GetWindowRect(), WidenedPage(w.PageRect(tab), 120)) << tab;
     }
     EXPECT_EQ(GraphRect(), graph);
@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, PagesWidenByTheClientWidthChangeOnly) {
     QApplication::processEvents();
     w.showNormal();
     QApplication::processEvents();
-    for (int tab = 0; tab < kShellPageCount; ++tab)
+    for (int tab = 0; tab < kPageCount; ++tab)
         EXPECT_EQ(w.PageAt(tab)->GetWindowRect(), w.PageRect(tab)) << tab;
 }
 

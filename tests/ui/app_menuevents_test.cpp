@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -171,16 +172,22 @@ TEST_F(MenuEventsTest, VolumeLimitDialogEndedFromItsOwnButtonAndByEscape) {
     EXPECT_EQ(dynamic_cast<CVolLimit*>(QApplication::activeModalWidget()), nullptr);
 }
 
-// File > Import of a file that is not there: the wait dialog starts, the
-// message box is ended from its own button, and the wait dialog ends and
-// frees itself after its hundred steps.
+// File > Import of a file that is no preset (UTF-8 text), picked in the
+// file dialog: the wait dialog starts, the message box is ended from its own
+// button, and the wait dialog ends and frees itself after its hundred steps.
 TEST_F(MenuEventsTest, ImportMessageBoxEndedFromItsButtonAndTheWaitDialogFreesItself) {
-    dlg->SetPresetFileHook([this](bool) { return std::optional<std::string>((dir / "missing.ind").string()); });
+    const std::string notPreset = (dir / "utf8.ind").string();
+    std::ofstream(notPreset, std::ios::binary) << "\xEF\xBB\xBF[MUSIC_DATA]\r\n";
+    auto picked = WhenModal<QFileDialog>([notPreset](QFileDialog& files) {
+        files.selectFile(QString::fromStdString(notPreset));
+        static_cast<QDialog&>(files).accept();  // QFileDialog::accept, public in QDialog
+    });
     auto said = WhenModal<QMessageBox>([](QMessageBox& box) {
         ASSERT_FALSE(box.buttons().isEmpty());
         QTest::mouseClick(box.buttons().front(), Qt::LeftButton);
     });
     RunMenuCommand(kFilePopup, ID_FILE_IMPORT, Pick::Keys);
+    EXPECT_TRUE(*picked);
     EXPECT_TRUE(*said);
 
     const auto waits = [] {
@@ -203,9 +210,9 @@ TEST_F(MenuEventsTest, AboutFromTheContextMenuEndedFromItsButton) {
     QWidget* under = dlg->childAt(background);
     ASSERT_TRUE(under == nullptr || under == dlg->ClientArea());
 
-    auto about = std::make_shared<bool>(false);
     auto picked = std::make_shared<bool>(false);
-    QTimer::singleShot(0, dlg.get(), [this, about, picked] {
+    std::shared_ptr<bool> about;  // set once the About box was shown
+    QTimer::singleShot(0, dlg.get(), [this, picked, &about] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         QAction* item = nullptr;  // the system menu's one item
@@ -213,15 +220,16 @@ TEST_F(MenuEventsTest, AboutFromTheContextMenuEndedFromItsButton) {
             if (!a->isSeparator()) item = a;
         if (!item) return;
         *picked = true;
-        auto shown = WhenModal<CAboutDlg>([](CAboutDlg& box) {
+        about = WhenModal<CAboutDlg>([](CAboutDlg& box) {
             QTest::mouseClick(box.GetDlgItem(plat::IDOK)->Widget(), Qt::LeftButton);
         });
         PickItem(menu, item, Pick::Keys);
-        *about = *shown;
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, background, dlg->mapToGlobal(background));
     QApplication::sendEvent(dlg.get(), &event);
     EXPECT_TRUE(*picked);
+    // The command runs once the menu has closed, still inside the click.
+    ASSERT_TRUE(about);
     EXPECT_TRUE(*about);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

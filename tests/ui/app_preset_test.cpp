@@ -46,10 +46,39 @@ TEST_F(PresetWindow, SaveDialogAddsTheIndSuffixAndAsksBeforeReplacing) {
         EXPECT_TRUE(seen.confirmsOverwrite);
         EXPECT_EQ(seen.save, save);
     }
-    // The seam answers instead of the dialog.
-    Window().SetPresetFileHook([](bool save) { return std::optional<std::string>(save ? "out.ind" : "in.ind"); });
-    EXPECT_EQ(Window().AskPresetFile(true), "out.ind");
-    EXPECT_EQ(Window().AskPresetFile(false), "in.ind");
+}
+
+// Answers the next file dialog once it is shown: selects `path` and accepts.
+class FileDialogAnswer {
+public:
+    explicit FileDialogAnswer(std::string path) : m_path(std::move(path)) {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            m_poll.stop();
+            dialog->selectFile(QString::fromStdString(m_path));
+            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, public in QDialog
+            m_answered = true;
+        });
+        m_poll.start(10);
+    }
+    bool Answered() const { return m_answered; }
+
+private:
+    std::string m_path;
+    QTimer m_poll;
+    bool m_answered = false;
+};
+
+TEST_F(PresetWindow, FileDialogAnswersTheChosenFile) {
+    const std::string path = (std::filesystem::path(configPath).parent_path() / "chosen.ind").string();
+    // Saved as a new file (no question), then opened.
+    for (const bool save : {true, false}) {
+        if (!save) std::ofstream(path) << "\n";
+        FileDialogAnswer answer(path);
+        EXPECT_EQ(Window().AskPresetFile(save), path) << (save ? "save" : "open");
+        EXPECT_TRUE(answer.Answered());
+    }
 }
 
 std::string Hex(const sim::Frame& f) {
@@ -151,7 +180,7 @@ protected:
 
 TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     ASSERT_TRUE(WaitConnected());
-    Window().SetPresetFileHook([this](bool save) { return save ? std::nullopt : std::optional(path); });
+    FileDialogAnswer answer(path);
     // The queue drops a frame identical to one still queued: the second mic
     // page's frame of the one feedback suppressor, and the reverb filter
     // slots' EQ frames, which repeat the reverb high- and low-pass frames.

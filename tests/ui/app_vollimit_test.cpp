@@ -15,7 +15,7 @@
 #include "MainWindowE2E.h"
 #include "app/LanguageMenus.h"
 #include "app/LanguageSwitch.h"
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 #include "app/ShellTexts.h"
 #include "app/StartConfig.h"
 #include "app/VolLimitDlg.h"

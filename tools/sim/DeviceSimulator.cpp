@@ -12,6 +12,7 @@
 #include <climits>
 
 #include "link/DeviceFrame.h"
+#include "link/FrameLayouts.h"
 
 namespace sim {
 
@@ -36,6 +37,33 @@ bool MakeRaw(int fd) {
 void CloseFd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
+}
+
+// A report of the device (FRAME_SYS_ACK) of `length` bytes, payload 0.
+Frame SysReport(std::uint8_t command, std::uint8_t length) {
+    Frame f(length, 0);
+    f[FRAME_OFS_HEAD] = FRAME_HEAD;
+    f[FRAME_OFS_LEN] = length;
+    f[FRAME_OFS_KIND] = FRAME_SYS_ACK;
+    f[FRAME_OFS_CMD] = command;
+    return f;
+}
+
+// The status report: the music input in use, where the program writes it.
+Frame StatusReport(std::uint8_t musicInput) {
+    Frame f = SysReport(SYS_MUSIC_INPUT, LEN_SYS_MUSIC_INPUT);
+    f[music_input_frame::kInput] = musicInput;
+    SealFrame(f.data());
+    return f;
+}
+
+// The usage report: DSP and memory usage in percent.
+Frame UsageReport(std::uint8_t dspPercent, std::uint8_t memoryPercent) {
+    Frame f = SysReport(SYS_USAGE, usage_report::kLength);
+    f[usage_report::kDsp] = dspPercent;
+    f[usage_report::kMemory] = memoryPercent;
+    SealFrame(f.data());
+    return f;
 }
 
 }  // namespace
@@ -270,7 +298,7 @@ std::vector<Frame> DeviceSimulator::Answer(const Frame& frame) {
         }
         // The music input the program selects is the one the status report gives.
         if (kind == FRAME_SYS && command == SYS_MUSIC_INPUT && frame.size() == LEN_SYS_MUSIC_INPUT)
-            m_state.musicInput = frame[FRAME_OFS_CHANNEL];
+            m_state.musicInput = frame[music_input_frame::kInput];
         const bool allowed = !m_allowed || m_allowed->count({kind, command}) != 0;
         if (!m_silent.load() && allowed) {
             if (auto it = m_handlers.find({kind, command}); it != m_handlers.end()) {
@@ -280,10 +308,9 @@ std::vector<Frame> DeviceSimulator::Answer(const Frame& frame) {
                     replies.clear();  // a handler's fault must not end the reader
                 }
             } else if (kind == FRAME_SYS && command == SYS_POLL) {
-                replies.push_back(MakeFrame(FRAME_SYS_ACK, SYS_MUSIC_INPUT, {m_state.musicInput}));
+                replies.push_back(StatusReport(m_state.musicInput));
             } else if (kind == FRAME_SYS && command == SYS_USAGE) {
-                replies.push_back(MakeFrame(FRAME_SYS_ACK, SYS_USAGE,
-                                            {m_state.dspUsage, 0, m_state.memoryUsage}));
+                replies.push_back(UsageReport(m_state.dspUsage, m_state.memoryUsage));
             }
         }
     }

@@ -1,4 +1,4 @@
-#include "app/MasterVolume.h"
+#include "app/MasterVolumeTables.h"
 
 #include <algorithm>
 
@@ -32,11 +32,7 @@ BYTE* BuildMasterVolumeCmd(BYTE* out, int i, int pos) {
     const int p = std::clamp(pos, 0, kMasterVolumeMaxPos);
     namespace v = volume_frame;
     std::fill(out, out + LEN_VOLUME, BYTE{0});
-    out[FRAME_OFS_HEAD] = FRAME_HEAD;
-    out[FRAME_OFS_LEN] = LEN_VOLUME;
-    out[FRAME_OFS_KIND] = FRAME_WRITE;
-    out[FRAME_OFS_CMD] = VolumeCmdTable[idx];
-    out[FRAME_OFS_CHANNEL] = VolumeChannelTable[idx];
+    InitWriteFrame(out, LEN_VOLUME, VolumeCmdTable[idx], VolumeChannelTable[idx]);
     out[v::kSwitch] = 1;
     out[v::kMute] = 0;
     out[v::kReserved] = 0;

@@ -7,8 +7,8 @@
 // Master index i (0..4) is the order of MasterVolumeSliderIds: 0 mic 1,
 // 1 mic 2, 2 direct, 3 effect, 4 music. It numbers the bit of i in the mask
 // of the IDT_MASTER_VOLUME timer (MasterVolumeTimerId) and every per-index
-// table below. The main window binds its sliders in another order; it finds
-// a slider's index by control id only (MasterIndexOfSlider).
+// table below, and the order in which the main window binds its sliders.
+// A slider's index is found by control id (MasterIndexOfSlider).
 //
 // Music goes to the device twice, on channel 6 and then on channel 7
 // (the music pair); the other four once.
@@ -55,16 +55,13 @@ static_assert(MusicVolTable.back() == kMasterLevelMax && MicVolTable.back() == k
 inline constexpr const LevelTable& EffectVolTable = MicVolTable;
 inline constexpr const LevelTable& DirectVolTable = MicVolTable;
 
-// Per master index: the slider, its "%d" value static and its caption static.
+// Per master index: the slider and its "%d" value static.
 inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeSliderIds = {
     IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC2_LEVEL, IDC_MAIN_DIRECT_LEVEL, IDC_MAIN_EFFECT_LEVEL,
     IDC_MAIN_MUSIC_LEVEL};
 inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeValueIds = {
     IDC_MAIN_MIC1_LEVEL_VALUE, IDC_MAIN_MIC2_LEVEL_VALUE, IDC_MAIN_DIRECT_LEVEL_VALUE,
     IDC_MAIN_EFFECT_LEVEL_VALUE, IDC_MAIN_MUSIC_LEVEL_VALUE};
-inline constexpr std::array<int, kMasterVolumeCount> MasterVolumeCaptionIds = {
-    IDC_MAIN_MIC1_LEVEL_CAPTION, IDC_MAIN_MIC2_LEVEL_CAPTION, IDC_MAIN_DIRECT_LEVEL_CAPTION,
-    IDC_MAIN_EFFECT_LEVEL_CAPTION, IDC_MAIN_MUSIC_LEVEL_CAPTION};
 // DeviceChannel of each master frame (music also goes out on CH_MUSIC2).
 inline constexpr std::array<BYTE, kMasterVolumeCount> VolumeChannelTable = {
     CH_MIC1, CH_MIC2, CH_DIRECT, CH_EFFECT, CH_MUSIC};
@@ -78,11 +75,6 @@ inline constexpr std::array<VolLimitIndex, kMasterVolumeCount> MasterVolumeStart
 inline constexpr std::array<VolLimitIndex, kMasterVolumeCount> MasterVolumeEndLimit = {
     VOL_MIC_END, VOL_MIC_END, VOL_DIR_END, VOL_EFFECT_END, VOL_MUSIC_END};
 inline constexpr int kMasterMusicIndex = 4;
-// Slider set-up order at start: music, mic 1, mic 2, effect, direct.
-inline constexpr std::array<int, kMasterVolumeCount> kMasterSetUpOrder = {4, 0, 1, 3, 2};
-// Slider tic frequency and page size.
-inline constexpr int kMasterVolumeTicFreq = 8;
-inline constexpr int kMasterVolumePageSize = 1;
 
 // The level table of master index i (0..4); i outside gives the mic table.
 const LevelTable& MasterLevelTable(int i);
