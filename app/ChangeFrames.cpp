@@ -43,16 +43,16 @@ BYTE* EffectVolume(ShellPages& pages, int tab, BYTE* out, BYTE) {
 constexpr int kMicPage = PageKindInfo(PageKind::Mic).tab;
 constexpr int kMic2Page = PageKindInfo(PageKind::Mic2).tab;
 
-// The feedback suppressor is one for both microphones: the frame comes from
-// the combo of the page that changed, and the other mic page's combo then
-// shows the same mode (without a notification). A combo with no mode
-// selected sends nothing and mirrors nothing.
-BYTE* FbcAndMirror(ShellPages& pages, int tab, BYTE* out, BYTE) {
+// The feedback suppressor is one for both microphones: the deferred send
+// takes the frame from the combo of the page that changed, and the other mic
+// page's combo then shows the same mode (without a notification). A combo
+// with no mode selected sends nothing and mirrors nothing.
+BYTE* FbcAndMirror(ShellPages& pages, int tab, BYTE* out, BYTE channel) {
     MicLogic* from = pages.LogicAs<MicLogic>(tab);
     if (!from) return nullptr;
     const int sel = from->Host().ComboSel(IDC_MIC_FBC_MODE).value_or(-1);
     if (sel < 0 || sel >= kFbcModeCount) return nullptr;
-    BYTE* frame = from->BuildFbcCmd(out);
+    BYTE* frame = Own<MicLogic, &MicLogic::BuildFbcCmd>(pages, tab, out, channel);
     if (MicLogic* other = pages.LogicAs<MicLogic>(tab == kMicPage ? kMic2Page : kMicPage))
         other->SetFbcSelection(sel);
     return frame;
@@ -85,7 +85,8 @@ struct FrameRow {
     unsigned tabs;  // the pages that send it; 0: the frame has no page
     int channel;    // for builders that take one: a DeviceChannel or kPageChannel
     Pair pair;
-    Build build;
+    Build build;           // the frame alone (BuildChangeFrame, the send-all)
+    Build timer = nullptr;  // the deferred send's, when it does more than `build`
 };
 
 using F = ChangeFrame;
@@ -111,7 +112,7 @@ constexpr std::array kFrameRows = {
     FrameRow{F::Energy,       kMusicTab,  CH_MUSIC,     Pair::Channel7AfterPause, OnChannel<IP, &IP::BuildEnergyCmd>},
     FrameRow{F::Energy,       kMicTabs,   kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildEnergyCmd>},
     FrameRow{F::Energy,       kMainTabs,  kPageChannel, Pair::None,               Own<ML, &ML::BuildEnergyCmd>},
-    FrameRow{F::Fbc,          kMicTabs,   CH_FBC,       Pair::None,               FbcAndMirror},
+    FrameRow{F::Fbc,          kMicTabs,   CH_FBC,       Pair::None,               Own<MicLogic, &MicLogic::BuildFbcCmd>, FbcAndMirror},
     FrameRow{F::MusicInput,   kMusicTab,  kPageChannel, Pair::None,               Own<MusicLogic, &MusicLogic::BuildMusicInputCmd>},
     FrameRow{F::EffectParam,  kEffectTab, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEffectParamCmd>},
     FrameRow{F::EchoHp,       kEffectTab, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEchoHpCmd>},
@@ -160,7 +161,8 @@ int SendChangeFrames(ChangeFrame frame, int tab, ShellPages& pages, FrameQueue& 
     const FrameRow* row = FindFrameRow(frame, tab);
     if (!row) return 0;
     std::array<BYTE, FRAME_BUILD_MAX_LEN> out{};
-    if (!row->build(pages, tab, out.data(), ChannelOf(*row, tab))) return 0;
+    const Build first = row->timer ? row->timer : row->build;
+    if (!first(pages, tab, out.data(), ChannelOf(*row, tab))) return 0;
     queue.AddCmd(out.data());
     if (row->pair == Pair::None) return 1;
     if (row->pair == Pair::Channel7AfterPause) queue.Pause(kRepeatPauseMs);
