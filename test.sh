@@ -23,6 +23,15 @@ export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
 
 if [ "$quick" -eq 0 ]; then
+  # The sanitizers do not see into Qt, which is not instrumented: run the
+  # window tests that drive menus and dialogs through Qt's own key and mouse
+  # paths under valgrind's memcheck, which fails on any invalid read or
+  # write, use of freed memory or use of an uninitialised value, inside Qt
+  # as well (leaks are not checked here).
+  memcheck_start=$SECONDS
+  valgrind --tool=memcheck --error-exitcode=99 --leak-check=no build/tests/app_menuevents_test
+  echo "memcheck of the menu and dialog tests: $((SECONDS - memcheck_start)) s"
+
   # The device link shares flags and buffers between three threads: run its
   # tests and the simulator's once more under ThreadSanitizer.
   cmake -S . -B build-tsan -G Ninja -DKARAOKE_TSAN=ON -DKARAOKE_UI=OFF -DKARAOKE_BENCH=OFF \

@@ -213,11 +213,20 @@ void Dialog::SetMenu(int menuId) {
         }
         m_client->show();
     }
-    delete m_menuBar;
-    m_menuBar = nullptr;
-    if (const MenuTemplate* menu = FindMenuTemplate(menuId)) {
+    if (!m_menuBar) {
         m_menuBar = new QMenuBar(this);
         m_menuBar->setFont(font());
+    }
+    // The bar stays; its menus are replaced. A switch usually runs from a
+    // command of one of these menus, and Qt goes on working on that menu
+    // after the command returns: take the old menus off the bar now and free
+    // them only once control is back in the event loop.
+    for (QAction* top : m_menuBar->actions()) {
+        m_menuBar->removeAction(top);
+        if (QMenu* old = top->menu()) old->deleteLater();
+    }
+    const MenuTemplate* menu = FindMenuTemplate(menuId);
+    if (menu) {
         for (const MenuPopup& popup : menu->popups) {
             QMenu* sub = m_menuBar->addMenu(ToQt(popup.text));
             for (const MenuItem& item : popup.items) {
@@ -233,8 +242,8 @@ void Dialog::SetMenu(int menuId) {
                 QObject::connect(action, &QAction::triggered, this, [this, id] { OnCommand(id, BN_CLICKED); });
             }
         }
-        m_menuBar->show();
     }
+    m_menuBar->setVisible(menu != nullptr);
     LayoutClient();
 }
 
@@ -264,8 +273,9 @@ void Dialog::AppendSystemMenuItem(std::string_view utf8, int id) { m_sysMenu.emp
 
 void Dialog::LayoutClient() {
     if (!m_client) return;
-    const int top = m_menuBar ? m_menuBar->sizeHint().height() : 0;
-    if (m_menuBar) m_menuBar->setGeometry(0, 0, width(), top);
+    const bool bar = m_menuBar && !m_menuBar->isHidden();
+    const int top = bar ? m_menuBar->sizeHint().height() : 0;
+    if (bar) m_menuBar->setGeometry(0, 0, width(), top);
     m_client->setGeometry(0, top, width(), std::max(0, height() - top));
 }
 

@@ -121,7 +121,10 @@ public:
     // client area; a command of it arrives as OnCommand(id, BN_CLICKED).
     // The window keeps its size and the client area shrinks by the bar; the
     // controls and child dialogs keep their client coordinates. An unknown
-    // id removes the bar.
+    // id hides the bar. Calling it again replaces the bar's menus, also from
+    // a command of those menus: the old menus leave the bar at once and are
+    // freed once control is back in the event loop, after Qt has finished
+    // delivering the key or click that ran the command.
     void SetMenu(int menuId);
     // The menu bar's commands by id, in menu order (empty without a bar).
     std::vector<int> MenuCommands() const;

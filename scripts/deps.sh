@@ -9,6 +9,7 @@ KARAOKE_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-wqy-microhei fonts-thai-tlwg fonts-dejavu-core
   xvfb xauth
+  valgrind                     # test.sh: memcheck of the menu and dialog tests
   clang libclang-rt-dev llvm   # the fuzz build: clang, libFuzzer and sanitizer runtimes, symbolizer
 )
 
