@@ -7,6 +7,7 @@
 #include "app/ShellPages.h"
 #include "app/ShellView.h"
 #include "controls/Messages.h"
+#include "app/LinkSupervisor.h"
 #include "link/FrameLayouts.h"
 #include "pages/BandModel.h"
 #include "pages/LabelHost.h"
@@ -79,7 +80,7 @@ int EffectGroups::SelectedGroup() const {
 }
 
 bool EffectGroups::CheckConnected() {
-    if (m_shell.m_bConnected != 0) return true;
+    if (m_shell.Link().m_bConnected != 0) return true;
     const int lang = m_shell.m_nLanguage;
     m_shell.View().MessageBox(texts::Text(texts::kGroupNotConnected, lang), kGroupBoxCaption,
                               plat::MB_OK | plat::MB_ICONWARNING, texts::LanguageId(lang));

@@ -81,7 +81,7 @@ void LanguageSwitch::SetLanguage(int language) {
     m_shell.View().FitLanguageTexts();
 
     m_shell.SetUp().SetLanguage(lang);
-    controls.SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(lang, m_shell.m_bConnected != 0));
+    controls.SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(lang, m_shell.Link().m_bConnected != 0));
     m_shell.m_nLanguage = lang;
     ReportSettingsWrite(plat::WritePrivateProfileString(kConfigSection, kLanguageKey,
                                                         std::to_string(lang), m_shell.m_strConfigPath));

@@ -20,9 +20,6 @@
 #include "res/IndicatorBitmaps.h"
 #include "res/LangText.h"
 
-int g_nPollTicks = 0;
-int g_nInputReportCount = 0;
-
 namespace {
 
 constexpr int kMusicTab = 0;
@@ -47,6 +44,7 @@ bool UartLinkPort::IsOpen() const { return m_uart.IsOpen(); }
 bool UartLinkPort::Open(const std::string& name) { return m_uart.Open(name) == 1; }
 void UartLinkPort::Start() { m_uart.Start(); }
 void UartLinkPort::Close() { m_uart.Close(); }
+void UartLinkPort::SetTextMode() { m_uart.m_bKrm = 0; }
 
 // --- the module ----------------------------------------------------------------------------
 
@@ -55,11 +53,11 @@ int IndicatorBitmap(int lang, bool on) {
     return on ? row.connected : row.notConnected;
 }
 
-LinkSupervisor::LinkSupervisor(MainShell& shell)
+LinkSupervisor::LinkSupervisor(MainShell& shell, LinkParts parts)
     : ShellModule(shell),
-      m_uartPort(std::make_unique<UartLinkPort>(shell.SetUp().m_uart)),
-      m_port(m_uartPort.get()),
-      m_launch(plat::LaunchProgram) {
+      m_uartPort(parts.port ? nullptr : std::make_unique<UartLinkPort>(shell.SetUp().m_uart)),
+      m_port(parts.port ? *parts.port : *m_uartPort),
+      m_launch(parts.launch ? std::move(parts.launch) : plat::LaunchProgram) {
     // The automatic first connect: the timer posts the connect command.
     m_shell.HandleTimer(IDT_AUTO_CONNECT, [this](plat::TimerId) {
         m_shell.KillTimer(IDT_AUTO_CONNECT);
@@ -68,7 +66,7 @@ LinkSupervisor::LinkSupervisor(MainShell& shell)
     // The indicator refresh after a language switch.
     m_shell.HandleTimer(IDT_INDICATOR, [this](plat::TimerId) {
         m_shell.KillTimer(IDT_INDICATOR);
-        SetConnectIndicator(m_shell.m_bConnected);
+        SetConnectIndicator(m_bConnected);
     });
     m_shell.HandleTimer(IDT_KEEP_ALIVE, [this](plat::TimerId) { OnKeepAlive(); });
     m_shell.HandleCommand(ID_MENU_DSP_UPDATE, [this] { OnDspUpdate(); });
@@ -76,12 +74,10 @@ LinkSupervisor::LinkSupervisor(MainShell& shell)
 
 LinkSupervisor::~LinkSupervisor() = default;
 
-void LinkSupervisor::SetPort(ILinkPort* port) { m_port = port ? port : m_uartPort.get(); }
-
 void LinkSupervisor::SetConnectIndicator(int on) {
     m_shell.Controls().SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(m_shell.m_nLanguage, on != 0));
     g_bConnected = on != 0 ? 1 : 0;
-    m_shell.m_bConnected = on != 0 ? 1 : 0;
+    m_bConnected = on != 0 ? 1 : 0;
 }
 
 void LinkSupervisor::ShowStartIndicator() {
@@ -92,38 +88,38 @@ void LinkSupervisor::MarkDisconnected() { SetConnectIndicator(0); }
 
 void LinkSupervisor::OnKeepAlive() {
     std::vector<BYTE> bytes;
-    if (m_port->TakeReceived(bytes)) {
+    if (m_port.TakeReceived(bytes)) {
         const int alive = ParseStatusFrames(bytes);
-        m_shell.m_nLinkCountdown = 1;
-        if (m_shell.m_bConnected == 0) SetConnectIndicator(1);
-        if (alive) m_shell.m_nMissedPolls = 0;
-        else ++m_shell.m_nMissedPolls;
-    } else if (m_port->FrameMode()) {
+        m_nLinkCountdown = 1;
+        if (m_bConnected == 0) SetConnectIndicator(1);
+        if (alive) m_nMissedPolls = 0;
+        else ++m_nMissedPolls;
+    } else if (m_port.FrameMode()) {
         // A connect dialog is reading: nothing.
-    } else if (m_shell.m_nLinkCountdown != 0) {
-        --m_shell.m_nLinkCountdown;
-    } else if (m_shell.m_bConnected == 1) {
+    } else if (m_nLinkCountdown != 0) {
+        --m_nLinkCountdown;
+    } else if (m_bConnected == 1) {
         MarkDisconnected();
-        m_shell.m_nMissedPolls = 0;
+        m_nMissedPolls = 0;
     } else {
         // Reopen; a port that does not open is tried again at the next
         // silent tick.
-        if (m_port->IsOpen()) m_port->Close();
-        if (m_port->Open("COM" + std::to_string(m_shell.m_nComPort))) {
-            m_port->Start();
-            m_shell.m_nLinkCountdown = kReopenCountdown;
+        if (m_port.IsOpen()) m_port.Close();
+        if (m_port.Open("COM" + std::to_string(m_shell.m_nComPort))) {
+            m_port.Start();
+            m_nLinkCountdown = kReopenCountdown;
         }
     }
 
-    if (m_shell.m_nMissedPolls >= kMissedPollLimit) {
-        m_shell.m_nMissedPolls = 0;
+    if (m_nMissedPolls >= kMissedPollLimit) {
+        m_nMissedPolls = 0;
         m_shell.KillTimer(IDT_KEEP_ALIVE);
         MarkDisconnected();
         return;
     }
     m_shell.Queue().AddCmd(SYS_POLL_FRAME.data());
-    if (++g_nPollTicks > kUsageTickLimit) {
-        g_nPollTicks = 0;
+    if (++m_nPollTicks > kUsageTickLimit) {
+        m_nPollTicks = 0;
         m_shell.PostMessage(WM_QUERY_USAGE);
     }
 }
@@ -146,10 +142,10 @@ int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {
             if (input > kMaxMusicInput) continue;  // no input of this device
             auto* music = m_shell.Pages().LogicAs<MusicLogic>(kMusicTab);
             if (!music || input == music->m_nMusicInput) continue;
-            if (++g_nInputReportCount >= 2) {
+            if (++m_nInputReportCount >= 2) {
                 music->SetMusicInput(input);
                 music->m_nMusicInput = input;
-                g_nInputReportCount = 0;
+                m_nInputReportCount = 0;
             }
             break;
         }
@@ -164,17 +160,22 @@ int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {
 bool LinkSupervisor::PauseForConnect() {
     const bool running = m_shell.IsTimerArmed(IDT_KEEP_ALIVE);
     m_shell.KillTimer(IDT_KEEP_ALIVE);
-    m_shell.m_nMissedPolls = 0;
+    m_nMissedPolls = 0;
     return running;
 }
 
 void LinkSupervisor::StartKeepAlive() { m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true); }
 
+void LinkSupervisor::EndConnect() {
+    m_nLinkCountdown = kConnectCountdown;
+    m_port.SetTextMode();
+}
+
 void LinkSupervisor::OnDspUpdate() {
     // Always release the port, connected or not, so that the reopen of a
     // silent link cannot take it from the loader.
     m_shell.KillTimer(IDT_KEEP_ALIVE);
-    m_port->Close();
+    m_port.Close();
     MarkDisconnected();
     if (!m_launch(kFirmwareLoader)) {
         const int lang = m_shell.m_nLanguage;

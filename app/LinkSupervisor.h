@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/MainShell.h"
 #include "app/ShellModule.h"
 #include "link/DeviceFrame.h"
 
@@ -27,6 +28,7 @@ inline constexpr unsigned kIndicatorMs = 200;  // indicator refresh after a lang
 inline constexpr int kMissedPollLimit = 13;  // ticks with bytes but no status report
 inline constexpr int kUsageTickLimit = 5;    // a usage query after every sixth tick
 inline constexpr int kReopenCountdown = 3;   // silent ticks after a successful reopen
+inline constexpr int kConnectCountdown = 4;  // silent ticks after a connect
 // The firmware loader, started from the program's folder.
 inline constexpr const char* kFirmwareLoader = "Quillbox v3.0.2.1.exe";
 
@@ -44,6 +46,8 @@ public:
     virtual bool Open(const std::string& name) = 0;
     virtual void Start() = 0;
     virtual void Close() = 0;
+    // The reader back in text mode (a connect has ended).
+    virtual void SetTextMode() = 0;
 };
 
 // ILinkPort over the set-up page's Uart.
@@ -56,24 +60,21 @@ public:
     bool Open(const std::string& name) override;
     void Start() override;
     void Close() override;
+    void SetTextMode() override;
 
 private:
     Uart& m_uart;
 };
 
-// Process-wide keep-alive counters (GUI thread only).
-extern int g_nPollTicks;          // ticks since the last usage query
-extern int g_nInputReportCount;   // differing status reports seen
-
 class LinkSupervisor final : public ShellModule {
 public:
-    using Launcher = std::function<bool(const std::string& fileName)>;
-
-    explicit LinkSupervisor(MainShell& shell);
+    // Works on `parts.port` and starts the loader with `parts.launch`
+    // (app/MainShell.h: LinkParts, the defaults where they are empty).
+    LinkSupervisor(MainShell& shell, LinkParts parts);
     ~LinkSupervisor() override;
 
     // The picture of the shell's language and `on` on the indicator;
-    // g_bConnected = on; m_bConnected = (on != 0).
+    // g_bConnected = on; m_bConnected = (on != 0). The only writer of both.
     void SetConnectIndicator(int on);
     // The start-up picture: Chinese, not connected (replaced by the
     // language's picture when the indicator refresh fires).
@@ -96,21 +97,28 @@ public:
     bool PauseForConnect();
     // Starts (or restarts) the keep-alive: every 1000 ms, repeating.
     void StartKeepAlive();
+    // A connect has ended, whatever its result: the link countdown is 4 and
+    // the reader is back in text mode.
+    void EndConnect();
+    // m_nMissedPolls = 0.
+    void ResetMissedPolls() { m_nMissedPolls = 0; }
 
     // Menu 32880: stops the keep-alive, closes the port, shows not connected
     // and starts the firmware loader; a loader that cannot be started is
     // reported in the interface language.
     void OnDspUpdate();
 
-    // Tests: the port the keep-alive works on (default: the set-up page's
-    // Uart) and the way the loader is started (default: plat::LaunchProgram).
-    void SetPort(ILinkPort* port);
-    void SetLauncher(Launcher launch) { m_launch = std::move(launch); }
+    // --- the link state (GUI thread; written only by this module) ---------------
+    BYTE m_bConnected = 0;        // the device is connected; mirrored in g_bConnected
+    int m_nMissedPolls = 0;       // ticks with bytes but without a status report
+    int m_nLinkCountdown = 0;     // silent ticks still to let pass
+    int m_nPollTicks = 0;         // ticks since the last usage query; a connect leaves it
+    int m_nInputReportCount = 0;  // status reports of another music input seen
 
 private:
     void MarkDisconnected();
 
-    std::unique_ptr<UartLinkPort> m_uartPort;
-    ILinkPort* m_port = nullptr;
-    Launcher m_launch;
+    std::unique_ptr<UartLinkPort> m_uartPort;  // when no port was given
+    ILinkPort& m_port;
+    std::function<bool(const std::string& fileName)> m_launch;
 };

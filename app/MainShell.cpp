@@ -29,7 +29,7 @@ bool HasBandGroups(int tab) {
 }  // namespace
 
 MainShell::MainShell(ShellPages& pages, LabelHost& controls, GraphWaveModel& graph, ShellView& view,
-                     FrameQueue& queue, PageSetUp& setUp)
+                     FrameQueue& queue, PageSetUp& setUp, LinkParts link)
     : m_pages(pages),
       m_controls(controls),
       m_graph(graph),
@@ -41,7 +41,7 @@ MainShell::MainShell(ShellPages& pages, LabelHost& controls, GraphWaveModel& gra
     m_scheduler = std::make_unique<ChangeScheduler>(*this);
     m_masters = std::make_unique<MasterVolumes>(*this);
     m_replies = std::make_unique<ReplyDispatcher>(*this);
-    m_link = std::make_unique<LinkSupervisor>(*this);
+    m_link = std::make_unique<LinkSupervisor>(*this, std::move(link));
     m_presets = std::make_unique<PresetTransfer>(*this);
     m_groups = std::make_unique<EffectGroups>(*this);
     m_languages = std::make_unique<LanguageSwitch>(*this);
@@ -163,7 +163,7 @@ void MainShell::RefreshGraphFromPage() {
 // --- start-up -------------------------------------------------------------------------
 
 void MainShell::ApplyStartConfig(const StartConfig& config) {
-    m_nMissedPolls = 0;
+    m_link->ResetMissedPolls();
     m_nVolLimit = ClampVolLimits(config.volLimit);
     m_nLanguage = config.language;
     m_languages->SetLanguage(m_nLanguage);
@@ -189,3 +189,5 @@ int MainShell::DispatchDeviceFrame(const FrameWords& frame) {
 void MainShell::OnItemRequested(std::uint16_t) { m_replies->OnItemRequested(); }
 
 void MainShell::SetConnectIndicator(int on) { m_link->SetConnectIndicator(on); }
+
+void MainShell::ResetMissedPolls() { m_link->ResetMissedPolls(); }

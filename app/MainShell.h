@@ -44,6 +44,7 @@ class ChangeScheduler;
 class EffectGroups;
 class FrameQueue;
 class GraphWaveModel;
+class ILinkPort;
 class LabelHost;
 class LanguageSwitch;
 class LinkSupervisor;
@@ -62,9 +63,21 @@ inline constexpr plat::TimerId IDT_AUTO_CONNECT = 104;  // 2000 ms after start, 
 inline constexpr plat::TimerId IDT_KEEP_ALIVE = 1224;   // 1000 ms, repeating
 inline constexpr plat::TimerId IDT_INDICATOR = 1226;    // 200 ms after a language switch
 inline constexpr unsigned kAutoConnectMs = 2000;
+// An automatic connect that comes due while another modal dialog is open
+// looks again this much later, until the dialog has closed.
+inline constexpr unsigned kAutoConnectRetryMs = 250;
 
 // m_nInitMark once the start-up has finished.
 inline constexpr int kInitDone = 170;
+
+// What the link supervision works on besides the shell: the serial link as
+// the keep-alive uses it (null: the set-up page's Uart) and the way the
+// firmware loader is started (empty: plat::LaunchProgram). A port given here
+// must outlive the shell.
+struct LinkParts {
+    ILinkPort* port = nullptr;
+    std::function<bool(const std::string& fileName)> launch;
+};
 
 class MainShell final : public ConnectOwner, public plat::TimerTarget, public plat::MessageTarget {
 public:
@@ -75,7 +88,7 @@ public:
 
     // Every part must outlive the shell.
     MainShell(ShellPages& pages, LabelHost& controls, GraphWaveModel& graph, ShellView& view,
-              FrameQueue& queue, PageSetUp& setUp);
+              FrameQueue& queue, PageSetUp& setUp, LinkParts link = {});
     ~MainShell() override;
     MainShell(const MainShell&) = delete;
     MainShell& operator=(const MainShell&) = delete;
@@ -148,11 +161,11 @@ public:
     // repainted; the band count is left. Nothing without tab items.
     void RefreshGraphFromPage() override;
     void SetConnectIndicator(int on) override;
+    void ResetMissedPolls() override;
 
     // --- the main window's state --------------------------------------------------------
     VolLimits m_nVolLimit = kVolLimitDefaults;
     int m_nLanguage = 0;       // interface language 0..4
-    int m_nLinkCountdown = 0;  // link supervision
     int m_nInitMark = 0;       // kInitDone once the start-up has finished
     int m_nPrevTab = 0;        // the tab shown before the last switch
     // The settings file (".\config.ini" in the working directory at

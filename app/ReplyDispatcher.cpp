@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kLinkCountdownAfterConnect = 4;
-
 int TabOf(PageKind kind) { return PageKindInfo(kind).tab; }
 
 }  // namespace
@@ -65,13 +63,30 @@ const std::array<ReplyDispatcher::Route, 19> ReplyDispatcher::kRoutes = {{
 
 ReplyDispatcher::ReplyDispatcher(MainShell& shell) : ShellModule(shell) {
     m_shell.HandleMessage(WM_AUTO_CONNECT, [this](plat::WParam, plat::LParam) {
-        OnConnect();
+        OnAutoConnect();
         return plat::LResult{1};
     });
     m_shell.HandleCommand(ID_MENU_CONNECT, [this] { OnConnect(); });
 }
 
+void ReplyDispatcher::OnAutoConnect() {
+    if (m_bConnecting) return;
+    if (m_shell.View().IsModalDialogOpen()) {
+        // Not under another dialog (a limit dialog would overwrite the
+        // limits just read, a box would wait behind the read): once more
+        // when it has closed.
+        m_shell.SetTimer(IDT_AUTO_CONNECT, kAutoConnectRetryMs);
+        return;
+    }
+    OnConnect();
+}
+
 void ReplyDispatcher::OnConnect() {
+    // One connect at a time: a second one would take over the port, the
+    // record file and the request in flight of the first.
+    if (m_bConnecting) return;
+    m_bConnecting = true;
+    m_shell.KillTimer(IDT_AUTO_CONNECT);
     const int group = m_shell.Controls().ComboSel(IDC_MAIN_EFFECT_GROUP).value_or(-1);
     const std::filesystem::path folder = std::filesystem::path(m_shell.m_strConfigPath).parent_path();
     m_fileParaDump.Open((folder / ParaDumpFileName(group)).string());
@@ -86,8 +101,8 @@ void ReplyDispatcher::OnConnect() {
     (void)m_fileParaDump.Finish();
     ++m_nConnects;
     m_nLastConnectResult = result;
-    m_shell.m_nLinkCountdown = kLinkCountdownAfterConnect;
-    m_shell.SetUp().m_uart.m_bKrm = 0;
+    m_shell.Link().EndConnect();
+    m_bConnecting = false;
 }
 
 void ReplyDispatcher::OnItemRequested() { m_nReplyFrames = 0; }

@@ -53,14 +53,24 @@ class ReplyDispatcher final : public ShellModule {
 public:
     explicit ReplyDispatcher(MainShell& shell);
 
-    // The connect: the record file "para<n>.bin" (n the selection of the
+    // The connect (menu 32792): the automatic connect's timer is killed;
+    // the record file "para<n>.bin" (n the selection of the
     // effect-group combo, -1 with none) in the folder of the settings file
     // (the working directory), then the connect dialog, which reads with the
     // keep-alive stopped and the missed-poll count at 0. When it ends with
     // IDOK, or when the keep-alive ran before it, the keep-alive (re)starts
     // (1000 ms, repeating). Then the record file is written, the link
     // countdown is 4 and the link is back in text mode, whatever the outcome.
+    // Ignored while a connect runs (its dialog's loop delivers the window's
+    // commands and messages).
     void OnConnect();
+    // WM_AUTO_CONNECT: ignored while a connect runs; while another modal
+    // dialog is open, IDT_AUTO_CONNECT is armed for kAutoConnectRetryMs
+    // instead, so the connect runs once that dialog has closed; else the
+    // connect.
+    void OnAutoConnect();
+    // A connect dialog is running.
+    bool Connecting() const { return m_bConnecting; }
 
     // One reply of the read-back: 1 (its item is complete), 2 (more frames
     // of the item follow) or 0 (nothing handled).
@@ -83,6 +93,7 @@ public:
     int m_nLastConnectResult = 0;
 
 private:
+    bool m_bConnecting = false;
     // The handler of the route of f's kind and command, after the frame's
     // records go to the record file; `unrouted` when no route has them.
     int DispatchRoute(const ReplyFrame& f, int unrouted);

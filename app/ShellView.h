@@ -49,6 +49,10 @@ public:
     // The volume-limit dialog in language `lang` over `limits` (the eight
     // m_nVolLimit values); true, with `limits` changed, on OK.
     virtual bool RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) = 0;
+    // A modal dialog of the program other than the main window itself is
+    // open (a connect or wait dialog, a box, the file or volume-limit
+    // dialog, the About box).
+    virtual bool IsModalDialogOpen() const = 0;
 
     // --- window -------------------------------------------------------------------------
     // Puts the menu of language `lang` (0..4) on the main window.

@@ -1,5 +1,6 @@
 #include "app/Zelvo_KRM_P8Dlg.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -229,6 +230,13 @@ bool CZelvo_KRM_P8Dlg::RunVolumeLimitDialog(int lang, std::array<int, 8>& limits
     if (dialog.DoModal(this) != plat::IDOK) return false;
     limits = dialog.m_nVolLimit;
     return true;
+}
+
+bool CZelvo_KRM_P8Dlg::IsModalDialogOpen() const {
+    // The main window runs modally itself in the program: only a modal
+    // window above it counts.
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != this;
 }
 
 void CZelvo_KRM_P8Dlg::SetLanguageMenu(int lang) {

@@ -30,6 +30,7 @@
 
 #include "app/FrameQueue.h"
 #include "app/GraphWaveControl.h"
+#include "app/LinkSupervisor.h"
 #include "app/MainLayout.h"
 #include "app/MainShell.h"
 #include "app/ShellPages.h"
@@ -50,6 +51,9 @@ public:
     struct Options {
         bool redirectLog = true;  // standard output to "log.txt"
         std::string configPath;   // the settings file; empty: ".\config.ini"
+        // The serial link as the keep-alive uses it, made over the set-up
+        // page's Uart; empty: the Uart itself (UartLinkPort).
+        std::function<std::unique_ptr<ILinkPort>(Uart&)> linkPort = {};
     };
 
     explicit CZelvo_KRM_P8Dlg(Options options);
@@ -98,6 +102,7 @@ public:
     int MessageBox(std::string_view text, std::string_view caption, unsigned type, int langId) override;
     std::optional<std::string> AskPresetFile(bool save) override;
     bool RunVolumeLimitDialog(int lang, std::array<int, 8>& limits) override;
+    bool IsModalDialogOpen() const override;
     void SetLanguageMenu(int lang) override;
     void EndMainWindow(int result) override;
     // The master captions, the effect-group combo and the usage captions
@@ -166,5 +171,7 @@ private:
     ControlsOnlyHost m_controls{*this};
     WindowPages m_shellPages{*this};
     SetUpFrameQueue m_queue{m_setup};
-    MainShell m_shell{m_shellPages, m_controls, m_graph.Model(), *this, m_queue, m_setup};
+    std::unique_ptr<ILinkPort> m_linkPort{m_options.linkPort ? m_options.linkPort(m_setup.m_uart) : nullptr};
+    MainShell m_shell{m_shellPages, m_controls, m_graph.Model(), *this, m_queue, m_setup,
+                      LinkParts{m_linkPort.get(), {}}};
 };

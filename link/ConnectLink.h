@@ -67,13 +67,14 @@ public:
     // Shows the current page's bands on the response graph.
     virtual void RefreshGraphFromPage() = 0;
     // Shows the connected (1) or not-connected (0) picture on the indicator
-    // and sets m_bConnected and g_bConnected to match.
+    // and marks the device connected or not (m_bConnected and g_bConnected).
     virtual void SetConnectIndicator(int on) = 0;
+    // The keep-alive's count of ticks without a status report starts again
+    // at 0 (m_nMissedPolls).
+    virtual void ResetMissedPolls() = 0;
 
-    int m_nComPort = 0;       // the last port that opened
+    int m_nComPort = 0;       // the port of the last device that answered the handshake
     int m_nReplyChannel = 0;  // list of the request in flight
-    BYTE m_bConnected = 0;    // mirrored in g_bConnected
-    int m_nMissedPolls = 0;   // keep-alive ticks without a status report
 };
 
 // The dialog window of a connect: its status text, progress bar and end.

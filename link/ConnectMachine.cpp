@@ -83,12 +83,10 @@ void ConnectMachine::Step() {
         break;
     case StepFailed:
         m_owner.SetConnectIndicator(0);
-        m_owner.m_bConnected = 0;
-        g_bConnected = 0;
         m_view.SetStatusText(texts::Text(texts::kConnectExitText, texts::kLinkTextLang));
         m_link.SetFrameMode(false);
         Finish(plat::IDCANCEL);
-        m_owner.m_nMissedPolls = 0;
+        m_owner.ResetMissedPolls();
         break;
     default: break;
     }
@@ -114,7 +112,6 @@ void ConnectMachine::StepOpenPort() {
         }
         return;
     }
-    m_owner.m_nComPort = m_nComPort;
     m_link.AppendTrace("Open Ok\n");
     m_link.SetFrameMode(true);
     m_link.Start();
@@ -131,11 +128,12 @@ void ConnectMachine::StepHandshakePoll() {
         m_link.AppendTrace("Start Resv Data\n");
         m_readtype = 0;
         m_nRetry = 0;
+        // The port the keep-alive reopens: only one whose device answered,
+        // so that a later connect that finds nothing leaves it alone.
+        m_owner.m_nComPort = m_nComPort;
         m_owner.m_nReplyChannel = 0;
         m_nReadItem = ReadItemSequence.front().code;
         m_owner.SetConnectIndicator(1);
-        m_owner.m_bConnected = 1;
-        g_bConnected = 1;
         m_nDelay = kPollDelayTicks;
         return;
     }

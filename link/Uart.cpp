@@ -20,12 +20,12 @@ void WritePaced(std::span<const BYTE> bytes,
 
 Uart::~Uart() { Close(); }
 
-int Uart::Open(const std::string& name) {
+plat::PortOpenResult Uart::OpenPort(const std::string& name) {
     std::unique_lock lock(m_csPort);
-    if (m_hComm.IsOpen()) return 0;
+    if (m_hComm.IsOpen()) return plat::PortOpenResult::AlreadyOpen;
     const auto path = plat::ComPortPath(name);
-    if (!path) return 0;
-    return m_hComm.Open(*path) ? 1 : 0;
+    if (!path) return plat::PortOpenResult::Missing;
+    return m_hComm.Open(*path);
 }
 
 void Uart::Start() {

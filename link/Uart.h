@@ -60,9 +60,13 @@ public:
     Uart& operator=(const Uart&) = delete;
 
     // Opens "COM<n>" through the port mapping and configures 115200 8N1 with
-    // both driver queues discarded. Returns 1 on success; 0, changing
-    // nothing, when a port is already open or the port cannot be opened.
-    int Open(const std::string& name);
+    // both driver queues discarded. Returns Opened on success; otherwise,
+    // changing nothing, why not: AlreadyOpen when a port is open, Missing for
+    // a name without a device, or the port's own reason (Busy, NoPermission,
+    // NotSerial, Failed).
+    plat::PortOpenResult OpenPort(const std::string& name);
+    // OpenPort as 1 (opened) or 0 (not).
+    int Open(const std::string& name) { return OpenPort(name) == plat::PortOpenResult::Opened ? 1 : 0; }
     // Creates the reader thread unless one runs; its parser starts in state 0.
     void Start();
     // Stops the reader thread (waiting for it) and closes the port; both

@@ -13,16 +13,37 @@ namespace plat {
 
 SerialPort::~SerialPort() { Close(); }
 
-bool SerialPort::Open(const std::string& devicePath) {
-    if (m_fd >= 0) return false;
+PortOpenResult PortOpenResultOfErrno(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+    case ENOTDIR: return PortOpenResult::Missing;
+    case EBUSY:
+    case EWOULDBLOCK: return PortOpenResult::Busy;
+    case EACCES:
+    case EPERM:
+    case EROFS: return PortOpenResult::NoPermission;
+    case ENOTTY: return PortOpenResult::NotSerial;
+    default: return PortOpenResult::Failed;
+    }
+}
+
+PortOpenResult SerialPort::Open(const std::string& devicePath) {
+    if (m_fd >= 0) return PortOpenResult::AlreadyOpen;
     const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return PortOpenResultOfErrno(errno);
+    if (!::isatty(fd)) {
+        ::close(fd);
+        return PortOpenResult::NotSerial;
+    }
     // Not shared: a port that another program (or another port object) holds
     // is busy. The lock goes with the descriptor, so it ends when the port is
     // closed or the process ends.
-    if (!::isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
         ::close(fd);
-        return false;
+        return PortOpenResultOfErrno(err);
     }
     // And the terminal's own exclusive mode, which also stops programs that
     // never look at the lock. A driver that refuses it leaves the port
@@ -41,7 +62,7 @@ bool SerialPort::Open(const std::string& devicePath) {
     }
     ::tcflush(fd, TCIOFLUSH);
     m_fd = fd;
-    return true;
+    return PortOpenResult::Opened;
 }
 
 long SerialPort::Read(std::uint8_t* buffer, std::size_t capacity) {

@@ -12,6 +12,20 @@
 
 namespace plat {
 
+// Why SerialPort::Open did or did not open a port.
+enum class PortOpenResult {
+    Opened,
+    AlreadyOpen,   // this object holds a port already; nothing changed
+    Missing,       // no such device (or no device behind the name)
+    Busy,          // another program or port object holds it
+    NoPermission,  // the user may not open it
+    NotSerial,     // the path is no terminal device
+    Failed,        // any other error of the system
+};
+
+// The reason for an open that failed with `err` (an errno value).
+PortOpenResult PortOpenResultOfErrno(int err);
+
 class SerialPort {
 public:
     SerialPort() = default;
@@ -32,10 +46,10 @@ public:
     // program that ignores the lock. Neither stops a process with
     // CAP_SYS_ADMIN (root) from opening it, nor a program that had it open
     // before.
-    // Returns false, with nothing open, when the path cannot be opened, is
-    // not a terminal device or is busy. Returns false at once when already
-    // open.
-    bool Open(const std::string& devicePath);
+    // Returns Opened when the port is open and set up; otherwise, with
+    // nothing open, why not: AlreadyOpen at once when this object holds a
+    // port, else Missing, Busy, NoPermission, NotSerial or Failed.
+    PortOpenResult Open(const std::string& devicePath);
     bool IsOpen() const { return m_fd >= 0; }
 
     // Returns at once with the bytes that have arrived, at most `capacity`:

@@ -239,6 +239,7 @@ public:
     VolLimits limitsShown{};
     std::vector<int> menus;
     int endResult = 0;  // 0 while the window runs
+    bool modalOpen = false;  // another modal dialog is open
 
     int TabCurSel() const override { return tabCount > 0 ? tab : -1; }
     int TabCount() const override { return tabCount; }
@@ -269,6 +270,7 @@ public:
         if (limitsOk) limits = limitsAnswer;
         return limitsOk;
     }
+    bool IsModalDialogOpen() const override { return modalOpen; }
     void SetLanguageMenu(int lang) override { menus.push_back(lang); }
     void EndMainWindow(int result) override { endResult = result; }
 };
@@ -311,7 +313,9 @@ public:
 
 class FakeShell {
 public:
-    FakeShell() {
+    // `link`: the port and loader the link supervision works on (the
+    // set-up page's Uart and the real loader start when empty).
+    explicit FakeShell(LinkParts link = {}) : m_link(std::move(link)) {
         plat::SetEvents(&events);
         AddTemplateControls(controls, res::IDD_MAIN);
         graph.SetView(&graphView);
@@ -358,10 +362,11 @@ public:
 
 private:
     std::filesystem::path m_dir = MakeDir();
+    LinkParts m_link;
 
 public:
     std::string configPath = (m_dir / "config.ini").string();
-    MainShell shell{pages, controls, graph, view, queue, setUp};
+    MainShell shell{pages, controls, graph, view, queue, setUp, m_link};
 
 private:
     static std::filesystem::path MakeDir() {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/LinkSupervisor.h"
 #include "app/EffectGroups.h"
 #include "app/FrameQueue.h"
 #include "app/SendAll.h"
@@ -141,7 +142,7 @@ protected:
     EffectGroupsTest() {
         f.Start();
         f.Advance(5000);  // the start-up timers out of the way (the connect answered OK)
-        f.shell.m_bConnected = 1;
+        f.shell.Link().m_bConnected = 1;
         f.shell.SetTimer(IDT_KEEP_ALIVE, 1000, true);
         f.queue.Clear();
         f.view.boxes.clear();
@@ -263,7 +264,7 @@ TEST_F(EffectGroupsTest, NothingIsQueuedWhileNotConnectedOrWithoutAGroup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.command) + " sel " + std::to_string(c.sel));
         f.view.boxes.clear();
-        f.shell.m_bConnected = c.connected;
+        f.shell.Link().m_bConnected = c.connected;
         f.shell.m_nLanguage = c.lang;
         SelectGroup(c.sel);
         ChangeEveryPage(f);

@@ -50,6 +50,7 @@ public:
         log.push_back("close");
         open = false;
     }
+    void SetTextMode() override { frameMode = false; }
 };
 
 std::vector<BYTE> Report(std::vector<BYTE> frame) {
@@ -71,22 +72,25 @@ void UseMusicLogic(FakeShell& f) {
 }
 
 struct LinkFixture {
-    FakeShell f;
     ScriptPort port;
+    // The loader starts: its name and whether the port was open then.
+    std::vector<std::string> launched;
+    bool launchAnswer = true;
+    FakeShell f{LinkParts{&port, [this](const std::string& name) {
+                              launched.push_back(name + (port.open ? " port open" : " port closed"));
+                              return launchAnswer;
+                          }}};
     LinkFixture() {
-        g_nPollTicks = 0;
-        g_nInputReportCount = 0;
         UseMusicLogic(f);
         f.Start();
         f.shell.KillTimer(IDT_AUTO_CONNECT);  // no second connect in the middle
-        f.shell.Link().SetPort(&port);
         f.shell.m_nComPort = 7;
         // A connect that ended with OK.
         f.shell.OnCommand(ID_MENU_CONNECT);
         f.shell.SetConnectIndicator(1);
         f.queue.Clear();
     }
-    ~LinkFixture() { f.shell.Link().SetPort(nullptr); }
+    LinkSupervisor& Link() { return f.shell.Link(); }
     // One keep-alive tick.
     void Tick() { f.Advance(kKeepAliveMs); }
     int Polls() const {
@@ -113,10 +117,10 @@ TEST(LinkSupervisor, DeviceAnsweringEveryPollStaysConnectedWithUsageEverySixthTi
     for (; ticks < 12; ++ticks) t.Tick();
     t.f.Advance(300);
     EXPECT_TRUE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
-    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    EXPECT_EQ(t.Link().m_bConnected, 1);
     EXPECT_EQ(g_bConnected.load(), 1);
     EXPECT_EQ(t.Picture(), IndicatorBitmap(0, true));
-    EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);
+    EXPECT_EQ(t.Link().m_nMissedPolls, 0);
     EXPECT_EQ(t.Polls(), 12);
     EXPECT_EQ(usageAt, (std::vector<int>{5, 11}));  // the 6th and the 12th
     EXPECT_TRUE(t.port.log.empty());
@@ -143,8 +147,8 @@ TEST(LinkSupervisor, DeviceFallingSilentCountsDownDisconnectsAndReopens) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i + 1);
         t.Tick();
-        EXPECT_EQ(t.f.shell.m_nLinkCountdown, steps[i].countdown);
-        EXPECT_EQ(t.f.shell.m_bConnected, steps[i].connected);
+        EXPECT_EQ(t.Link().m_nLinkCountdown, steps[i].countdown);
+        EXPECT_EQ(t.Link().m_bConnected, steps[i].connected);
         EXPECT_EQ(t.port.log, steps[i].portLog);
         EXPECT_EQ(t.Polls(), int(i + 1));
     }
@@ -160,7 +164,7 @@ TEST(LinkSupervisor, DeviceFallingSilentCountsDownDisconnectsAndReopens) {
     // The first tick with bytes marks the link connected again.
     t.port.script.push_back(Status(0));
     t.Tick();
-    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    EXPECT_EQ(t.Link().m_bConnected, 1);
     EXPECT_EQ(t.Picture(), IndicatorBitmap(0, true));
 }
 
@@ -168,13 +172,13 @@ TEST(LinkSupervisor, BytesWithoutStatusReportEndSupervisionAtThirteenthTick) {
     LinkFixture t;
     for (int i = 0; i < 20; ++i) t.port.script.push_back(Usage(10, 20));
     for (int i = 0; i < 12; ++i) t.Tick();
-    EXPECT_EQ(t.f.shell.m_nMissedPolls, 12);
-    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    EXPECT_EQ(t.Link().m_nMissedPolls, 12);
+    EXPECT_EQ(t.Link().m_bConnected, 1);
     t.Tick();
     EXPECT_FALSE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
-    EXPECT_EQ(t.f.shell.m_bConnected, 0);
+    EXPECT_EQ(t.Link().m_bConnected, 0);
     EXPECT_EQ(g_bConnected.load(), 0);
-    EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);
+    EXPECT_EQ(t.Link().m_nMissedPolls, 0);
     EXPECT_EQ(t.Picture(), IndicatorBitmap(0, false));
     EXPECT_EQ(t.Polls(), 12);
     t.Tick();
@@ -184,10 +188,10 @@ TEST(LinkSupervisor, BytesWithoutStatusReportEndSupervisionAtThirteenthTick) {
 TEST(LinkSupervisor, TickDuringConnectReadChangesNothing) {
     LinkFixture t;
     t.port.frameMode = true;
-    t.f.shell.m_nLinkCountdown = 0;
+    t.Link().m_nLinkCountdown = 0;
     t.Tick();
-    EXPECT_EQ(t.f.shell.m_nLinkCountdown, 0);
-    EXPECT_EQ(t.f.shell.m_bConnected, 1);
+    EXPECT_EQ(t.Link().m_nLinkCountdown, 0);
+    EXPECT_EQ(t.Link().m_bConnected, 1);
     EXPECT_TRUE(t.port.log.empty());
 }
 
@@ -200,11 +204,11 @@ TEST(LinkSupervisor, InputChangesAtSecondDifferingReport) {
     t.Tick();
     t.Tick();
     EXPECT_EQ(t.Music().m_nMusicInput, 2);
-    EXPECT_EQ(g_nInputReportCount, 1);
+    EXPECT_EQ(t.Link().m_nInputReportCount, 1);
     t.Tick();
     EXPECT_EQ(t.Music().m_nMusicInput, 5);
     EXPECT_EQ(t.f.Page(0).host.IsChecked(MusicInputRadioId(5)), std::optional<bool>(true));
-    EXPECT_EQ(g_nInputReportCount, 0);
+    EXPECT_EQ(t.Link().m_nInputReportCount, 0);
 }
 
 TEST(LinkSupervisor, StatusReportOfInputThreeSelectsSdAtSecondTick) {
@@ -223,7 +227,7 @@ TEST(LinkSupervisor, InputChangeTable) {
         int current;
         std::vector<int> reports;  // one status report per tick
         int input;                 // the Music page's input afterwards
-        int count;                 // g_nInputReportCount afterwards
+        int count;                 // m_nInputReportCount afterwards
     };
     const std::vector<Case> cases = {
         {"second differing report, another value", 0, {4, 7}, 7, 0},
@@ -239,8 +243,8 @@ TEST(LinkSupervisor, InputChangeTable) {
         for (const int r : c.reports) t.port.script.push_back(Status(r));
         for (std::size_t i = 0; i < c.reports.size(); ++i) t.Tick();
         EXPECT_EQ(t.Music().m_nMusicInput, c.input);
-        EXPECT_EQ(g_nInputReportCount, c.count);
-        EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);  // every one was a status report
+        EXPECT_EQ(t.Link().m_nInputReportCount, c.count);
+        EXPECT_EQ(t.Link().m_nMissedPolls, 0);  // every one was a status report
     }
 }
 
@@ -260,12 +264,12 @@ TEST(LinkSupervisor, ConnectReadsWithKeepAliveStoppedAndMissedPollsReset) {
         SCOPED_TRACE(testing::Message() << c.runningBefore << " " << c.result);
         LinkFixture t;
         if (!c.runningBefore) t.f.shell.KillTimer(IDT_KEEP_ALIVE);
-        t.f.shell.m_nMissedPolls = 12;
+        t.Link().m_nMissedPolls = 12;
         bool armedWhileReading = true;
         int missedWhileReading = -1;
         t.f.view.onConnect = [&] {
             armedWhileReading = t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE);
-            missedWhileReading = t.f.shell.m_nMissedPolls;
+            missedWhileReading = t.Link().m_nMissedPolls;
             // A long read-back: no poll mixes in, nothing is counted.
             for (int i = 0; i < 20; ++i) t.port.script.push_back(std::vector<BYTE>{0x01});
             for (int i = 0; i < 20; ++i) t.Tick();
@@ -275,7 +279,7 @@ TEST(LinkSupervisor, ConnectReadsWithKeepAliveStoppedAndMissedPollsReset) {
         EXPECT_FALSE(armedWhileReading);
         EXPECT_EQ(missedWhileReading, 0);
         EXPECT_EQ(t.Polls(), 0);
-        EXPECT_EQ(t.f.shell.m_nMissedPolls, 0);
+        EXPECT_EQ(t.Link().m_nMissedPolls, 0);
         EXPECT_EQ(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.runningAfter);
     }
 }
@@ -287,7 +291,7 @@ TEST(LinkSupervisor, StatusScanTable) {
         int alive;
         const char* dsp;  // static 1617 afterwards ("" untouched)
         const char* mem;
-        int inputCount;   // g_nInputReportCount afterwards (input 0 current)
+        int inputCount;   // m_nInputReportCount afterwards (input 0 current)
     };
     std::vector<BYTE> badSum = Status(0);
     badSum.back() ^= 1;
@@ -317,13 +321,12 @@ TEST(LinkSupervisor, StatusScanTable) {
         SCOPED_TRACE(c.name);
         FakeShell f;
         UseMusicLogic(f);
-        g_nInputReportCount = 0;
         f.controls.SetControlText(IDC_MAIN_DSP_USAGE, "");
         f.controls.SetControlText(IDC_MAIN_MEMORY_USAGE, "");
         EXPECT_EQ(f.shell.Link().ParseStatusFrames(c.raw), c.alive);
         EXPECT_EQ(f.controls.ControlText(IDC_MAIN_DSP_USAGE).value_or("?"), c.dsp);
         EXPECT_EQ(f.controls.ControlText(IDC_MAIN_MEMORY_USAGE).value_or("?"), c.mem);
-        EXPECT_EQ(g_nInputReportCount, c.inputCount);
+        EXPECT_EQ(f.shell.Link().m_nInputReportCount, c.inputCount);
     }
     // A report whose last byte would lie past a full 400-byte view.
     std::vector<BYTE> view(kRawViewBytes, 0);
@@ -340,15 +343,10 @@ TEST(LinkSupervisor, DspUpdateReleasesPortConnectedOrNotAndStartsLoader) {
         SCOPED_TRACE(connected);
         LinkFixture t;
         t.f.shell.SetConnectIndicator(connected);
-        std::vector<std::string> launched;
-        t.f.shell.Link().SetLauncher([&](const std::string& name) {
-            launched.push_back(name + (t.port.open ? " port open" : " port closed"));
-            return true;
-        });
         EXPECT_TRUE(t.f.shell.OnCommand(ID_MENU_DSP_UPDATE));
-        EXPECT_EQ(launched, std::vector<std::string>{"Quillbox v3.0.2.1.exe port closed"});
+        EXPECT_EQ(t.launched, std::vector<std::string>{"Quillbox v3.0.2.1.exe port closed"});
         EXPECT_FALSE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
-        EXPECT_EQ(t.f.shell.m_bConnected, 0);
+        EXPECT_EQ(t.Link().m_bConnected, 0);
         EXPECT_EQ(g_bConnected.load(), 0);
         EXPECT_EQ(t.Picture(), IndicatorBitmap(0, false));
         EXPECT_TRUE(t.f.view.boxes.empty());
@@ -360,7 +358,7 @@ TEST(LinkSupervisor, DspUpdateReleasesPortConnectedOrNotAndStartsLoader) {
 TEST(LinkSupervisor, LoaderThatCannotStartIsReportedInTheLanguage) {
     LinkFixture t;
     t.f.shell.m_nLanguage = 1;
-    t.f.shell.Link().SetLauncher([](const std::string&) { return false; });
+    t.launchAnswer = false;
     t.f.shell.OnCommand(ID_MENU_DSP_UPDATE);
     ASSERT_EQ(t.f.view.boxes.size(), 1u);
     EXPECT_EQ(t.f.view.boxes[0].text, texts::Text(texts::kLoaderStartFailed, 1));

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/LinkSupervisor.h"
 #include "controls/BandMath.h"
 #include "controls/EqLimits.h"
 #include "core/ConnectScripted.h"
@@ -343,7 +344,7 @@ TEST_F(Connect, KeepAliveOnlyAfterACompleteReadAndTextModeAlways) {
     f.shell.OnCommand(ID_MENU_CONNECT);
     EXPECT_FALSE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
     EXPECT_EQ(f.setUp.m_uart.m_bKrm.load(), 0);
-    EXPECT_EQ(f.shell.m_nLinkCountdown, 4);
+    EXPECT_EQ(f.shell.Link().m_nLinkCountdown, 4);
 
     f.view.connectResult = plat::IDOK;
     f.shell.PostMessage(WM_AUTO_CONNECT);
@@ -354,6 +355,52 @@ TEST_F(Connect, KeepAliveOnlyAfterACompleteReadAndTextModeAlways) {
     f.shell.OnCommand(ID_MENU_CONNECT);
     EXPECT_TRUE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
     EXPECT_EQ(f.view.connects, 3);
+}
+
+// One connect at a time: the connect's dialog runs a loop that delivers the
+// window's timers, messages and menu commands, and a second connect in there
+// would take over the first one's port, record file and request in flight.
+TEST_F(Connect, AConnectCommandWhileAConnectRunsIsIgnoredAndTheAutomaticOneDies) {
+    // The user's connect before the automatic one is due kills it.
+    f.Advance(300);
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    f.Advance(10000);
+    EXPECT_EQ(f.view.connects, 1);
+    EXPECT_FALSE(f.shell.IsTimerArmed(IDT_AUTO_CONNECT));
+
+    int depth = 0;
+    f.view.onConnect = [&] {
+        if (++depth > 3) return plat::IDCANCEL;  // a nesting fault must not recurse for ever
+        // In the dialog's loop: the menu command and a posted WM_AUTO_CONNECT.
+        f.shell.OnCommand(ID_MENU_CONNECT);
+        f.shell.PostMessage(WM_AUTO_CONNECT);
+        f.events.DeliverPosted();
+        --depth;
+        return plat::IDOK;
+    };
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    EXPECT_EQ(f.view.connects, 2);
+    EXPECT_FALSE(f.shell.Replies().Connecting());
+    // The next connect runs again.
+    f.view.onConnect = nullptr;
+    f.shell.PostMessage(WM_AUTO_CONNECT);
+    f.events.DeliverPosted();
+    EXPECT_EQ(f.view.connects, 3);
+}
+
+TEST_F(Connect, TheAutomaticConnectUnderAnotherModalDialogRunsOnceItHasClosed) {
+    f.view.modalOpen = true;  // the volume-limit dialog, say
+    f.Advance(kAutoConnectMs);
+    f.events.DeliverPosted();
+    f.Advance(5000);
+    EXPECT_EQ(f.view.connects, 0);
+    f.view.modalOpen = false;
+    f.Advance(kAutoConnectRetryMs);
+    f.events.DeliverPosted();
+    EXPECT_EQ(f.view.connects, 1);
+    f.Advance(10000);
+    EXPECT_EQ(f.view.connects, 1);
+    EXPECT_FALSE(f.shell.IsTimerArmed(IDT_AUTO_CONNECT));
 }
 
 TEST_F(Connect, ARecordFileThatCannotBeWrittenLeavesTheConnectAlone) {

@@ -165,7 +165,7 @@ TEST_F(SendAllTest, FixedModelMatchesTheRecordedFrames) {
     const auto log = Run();
     std::string text;
     for (const auto& l : log) text += l + '\n';
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / "preset_sendall.txt";
+    const auto path = std::filesystem::path(KARAOKE_TESTS_DIR) / "core" / "golden" / "preset_sendall.txt";
     if (std::getenv("KARAOKE_WRITE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << text;
         GTEST_SKIP() << "recorded " << path;

@@ -3,6 +3,7 @@
 // and commands to the shell's modules.
 #include <gtest/gtest.h>
 
+#include "app/LinkSupervisor.h"
 #include "app/LanguageSwitch.h"
 #include "app/ReplyDispatcher.h"
 #include "controls/Messages.h"
@@ -64,7 +65,7 @@ TEST(AppShell, TheConnectRunsTwoSecondsAfterStartAndStartsTheKeepAlive) {
     EXPECT_EQ(f.view.connects, 1);
     EXPECT_EQ(f.shell.Replies().m_nLastConnectResult, plat::IDOK);
     EXPECT_TRUE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
-    EXPECT_EQ(f.shell.m_nLinkCountdown, 4);
+    EXPECT_EQ(f.shell.Link().m_nLinkCountdown, 4);
     EXPECT_EQ(f.setUp.m_uart.m_bKrm.load(), 0);
     // One-shot: no second connect.
     f.Advance(10 * kAutoConnectMs);
@@ -78,7 +79,7 @@ TEST(AppShell, ACancelledConnectStartsNoKeepAlive) {
     f.shell.OnCommand(ID_MENU_CONNECT);
     EXPECT_EQ(f.view.connects, 1);
     EXPECT_FALSE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
-    EXPECT_EQ(f.shell.m_nLinkCountdown, 4);
+    EXPECT_EQ(f.shell.Link().m_nLinkCountdown, 4);
 }
 
 TEST(AppShell, TabSwitchShowsOnePageAndLoadsItsGraph) {
@@ -148,7 +149,7 @@ TEST(AppShell, LanguageSwitchRelabelsTheWindowAndStoresTheChoice) {
     EXPECT_EQ(f.controls.bitmaps[IDC_MAIN_INDICATOR], 204);
     EXPECT_NE(f.ConfigText().find("Language=1"), std::string::npos);
     // 200 ms later the indicator is set again for the current state.
-    f.shell.m_bConnected = 1;
+    f.shell.Link().m_bConnected = 1;
     f.Advance(200);
     EXPECT_EQ(f.controls.bitmaps[IDC_MAIN_INDICATOR], 205);
     EXPECT_EQ(g_bConnected.load(), 1);

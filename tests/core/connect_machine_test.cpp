@@ -101,6 +101,7 @@ TEST_F(ConnectMachineTest, NoPortAnsweringEndsCancelled) {
         link2.m_ports = c.ports;
         CountingOwner owner2;
         owner2.m_nMissedPolls = 7;
+        owner2.m_nComPort = 3;  // the device of an earlier connect answered there
         RecordingView view2;
         ConnectMachine m(link2, owner2, view2);
         m.Begin();
@@ -119,6 +120,7 @@ TEST_F(ConnectMachineTest, NoPortAnsweringEndsCancelled) {
         EXPECT_EQ(owner2.m_indicator, (std::vector<int>{0}));
         EXPECT_EQ(owner2.m_bConnected, 0);
         EXPECT_EQ(owner2.m_nMissedPolls, 0);
+        EXPECT_EQ(owner2.m_nComPort, 3) << "a port that opened but did not answer is not kept";
         EXPECT_EQ(view2.m_status.back(), "退出");
         EXPECT_FALSE(events.IsTimerArmed(&m, IDT_CONNECT));
     }

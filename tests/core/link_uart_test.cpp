@@ -136,11 +136,17 @@ protected:
 };
 
 TEST_F(UartPty, OpenNamesAndSecondOpen) {
-    EXPECT_EQ(uart.Open("COM2"), 0);   // not mapped
-    EXPECT_EQ(uart.Open("COM01"), 0);  // malformed
+    EXPECT_EQ(uart.OpenPort("COM2"), plat::PortOpenResult::Missing);  // not mapped
+    EXPECT_EQ(uart.OpenPort("COM01"), plat::PortOpenResult::Missing);  // malformed
     EXPECT_EQ(uart.Open("com1"), 0);
     EXPECT_FALSE(uart.IsOpen());
+    {
+        Uart other;  // another program's port on the same device
+        ASSERT_EQ(other.Open("COM1"), 1);
+        EXPECT_EQ(uart.OpenPort("COM1"), plat::PortOpenResult::Busy);
+    }
     ASSERT_EQ(uart.Open("COM1"), 1);
+    EXPECT_EQ(uart.OpenPort("COM1"), plat::PortOpenResult::AlreadyOpen);
     EXPECT_EQ(uart.Open("COM1"), 0);
     EXPECT_TRUE(uart.IsOpen());  // the first open is untouched
     EXPECT_EQ(uart.Write(kPoll.data(), int(kPoll.size())), 6);

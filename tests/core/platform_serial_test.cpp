@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,8 @@
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr plat::PortOpenResult Opened = plat::PortOpenResult::Opened;
 
 // Opens `path` the way a program that never looks at the advisory lock
 // would, with a plain open(), and closes it again; returns 0 or the errno.
@@ -74,7 +77,7 @@ protected:
 
 TEST_F(PtyPair, OpenAppliesRaw115200EightNoneOne) {
     plat::SerialPort port;
-    ASSERT_TRUE(port.Open(slavePath));
+    ASSERT_EQ(port.Open(slavePath), Opened);
     termios tio{};
     ASSERT_EQ(::tcgetattr(master, &tio), 0);
     EXPECT_EQ(::cfgetispeed(&tio), B115200);
@@ -84,13 +87,13 @@ TEST_F(PtyPair, OpenAppliesRaw115200EightNoneOne) {
     EXPECT_EQ(tio.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
     EXPECT_EQ(tio.c_iflag & (ICRNL | INLCR | IXON | ISTRIP), 0u);
     EXPECT_EQ(tio.c_oflag & OPOST, 0u);
-    EXPECT_FALSE(port.Open(slavePath));  // already open: refused, still open
+    EXPECT_EQ(port.Open(slavePath), plat::PortOpenResult::AlreadyOpen);  // refused, still open
     EXPECT_TRUE(port.IsOpen());
 }
 
 TEST_F(PtyPair, BytesPassUnchangedBothWaysAndEmptyReadReturnsAtOnce) {
     plat::SerialPort port;
-    ASSERT_TRUE(port.Open(slavePath));
+    ASSERT_EQ(port.Open(slavePath), Opened);
     std::uint8_t buf[32];
     EXPECT_EQ(port.Read(buf, sizeof buf), 0);  // nothing waiting: returns, does not block
 
@@ -116,27 +119,65 @@ TEST_F(PtyPair, BytesPassUnchangedBothWaysAndEmptyReadReturnsAtOnce) {
 TEST_F(PtyPair, OpenPortIsBusyForEveryOtherOpenUntilClosed) {
     plat::SerialPort first;
     plat::SerialPort second;
-    ASSERT_TRUE(first.Open(slavePath));
-    EXPECT_FALSE(second.Open(slavePath));
+    ASSERT_EQ(first.Open(slavePath), Opened);
+    EXPECT_EQ(second.Open(slavePath), plat::PortOpenResult::Busy);
     EXPECT_FALSE(second.IsOpen());
     first.Close();
-    EXPECT_TRUE(second.Open(slavePath));
+    EXPECT_EQ(second.Open(slavePath), Opened);
 }
 
 TEST_F(PtyPair, ProgramIgnoringTheLockCannotOpenThePortUntilClosed) {
     ASSERT_EQ(::chmod(slavePath.c_str(), 0666), 0);  // any user may open it but for the port
     ASSERT_EQ(PlainOpen(slavePath), 0);
     plat::SerialPort port;
-    ASSERT_TRUE(port.Open(slavePath));
+    ASSERT_EQ(port.Open(slavePath), Opened);
     EXPECT_EQ(PlainOpen(slavePath), EBUSY);
     port.Close();
     EXPECT_EQ(PlainOpen(slavePath), 0);
 }
 
+// Each reason an open fails for, as the port reports it. Nobody but root
+// may open a terminal of mode 0000; as root, a child that has become an
+// unprivileged user tries.
+TEST_F(PtyPair, OpenReportsWhyItFailed) {
+    const auto notPermitted = [&]() -> plat::PortOpenResult {
+        struct stat st {};
+        if (::stat(slavePath.c_str(), &st) != 0 || ::chmod(slavePath.c_str(), 0) != 0) return Opened;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(255);
+            plat::SerialPort port;
+            ::_exit(static_cast<int>(port.Open(slavePath)));
+        }
+        int status = 0;
+        const bool exited = pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status);
+        ::chmod(slavePath.c_str(), st.st_mode & 07777);
+        return exited ? static_cast<plat::PortOpenResult>(WEXITSTATUS(status)) : Opened;
+    };
+    struct Case {
+        const char* what;
+        std::function<plat::PortOpenResult()> open;
+        plat::PortOpenResult expected;
+    };
+    plat::SerialPort holder;
+    const Case cases[] = {
+        {"missing", [] { return plat::SerialPort().Open("/nonexistent/tty"); }, plat::PortOpenResult::Missing},
+        {"not a terminal", [] { return plat::SerialPort().Open("/dev/null"); }, plat::PortOpenResult::NotSerial},
+        {"not permitted", notPermitted, plat::PortOpenResult::NoPermission},
+        {"held by another port",
+         [&] {
+             if (holder.Open(slavePath) != Opened) return Opened;
+             return plat::SerialPort().Open(slavePath);
+         },
+         plat::PortOpenResult::Busy},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.open(), c.expected) << c.what;
+}
+
 TEST(SerialPort, RefusesWhatIsNotATerminalAndReportsClosedState) {
     plat::SerialPort port;
-    EXPECT_FALSE(port.Open("/nonexistent/tty"));
-    EXPECT_FALSE(port.Open("/dev/null"));
+    EXPECT_EQ(port.Open("/nonexistent/tty"), plat::PortOpenResult::Missing);
+    EXPECT_EQ(port.Open("/dev/null"), plat::PortOpenResult::NotSerial);
     EXPECT_FALSE(port.IsOpen());
     std::uint8_t b = 0;
     EXPECT_EQ(port.Read(&b, 1), -1);

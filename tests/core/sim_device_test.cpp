@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(device.Start());
-        ASSERT_TRUE(port.Open(device.SlavePath()));
+        ASSERT_EQ(port.Open(device.SlavePath()), plat::PortOpenResult::Opened);
     }
     void Send(const Bytes& bytes) {
         ASSERT_EQ(port.Write(bytes.data(), bytes.size()), static_cast<long>(bytes.size()));
@@ -149,7 +149,7 @@ TEST(SimulatorLifecycle, LinkFollowsTheSimulatorAndStopIsIdempotent) {
         EXPECT_FALSE(device.Start(link));
         EXPECT_EQ(std::filesystem::read_symlink(link).string(), device.SlavePath());
         plat::SerialPort port;
-        ASSERT_TRUE(port.Open(link));
+        ASSERT_EQ(port.Open(link), plat::PortOpenResult::Opened);
         device.Stop();
         device.Stop();
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(link)));
@@ -177,7 +177,7 @@ TEST(SimulatorLifecycle, ReopenHangsUpTheOldTerminalAndAnswersOnANewOneAtTheLink
     ASSERT_TRUE(device.Start(link));
     device.SetMusicInput(4);
     plat::SerialPort old;
-    ASSERT_TRUE(old.Open(link));
+    ASSERT_EQ(old.Open(link), plat::PortOpenResult::Opened);
     const std::string oldSlave = device.SlavePath();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
@@ -185,7 +185,7 @@ TEST(SimulatorLifecycle, ReopenHangsUpTheOldTerminalAndAnswersOnANewOneAtTheLink
         EXPECT_TRUE(device.IsRunning());
         EXPECT_EQ(std::filesystem::read_symlink(link).string(), device.SlavePath());
         plat::SerialPort port;
-        ASSERT_TRUE(port.Open(link));
+        ASSERT_EQ(port.Open(link), plat::PortOpenResult::Opened);
         ASSERT_EQ(port.Write(kPoll.data(), kPoll.size()), long(kPoll.size()));
         // The state survived: the report still carries input 4.
         EXPECT_EQ(ReadAtLeast(port, 6, 2s), (Bytes{0xA5, 0x06, 0xFA, 0x55, 0x04, 0x59}));

@@ -37,7 +37,7 @@ TEST(SimulatorProgram, ServesThroughItsLinkUntilTerminated) {
     const auto com1 = plat::ComPortPath("COM1");
     ASSERT_TRUE(com1.has_value());
     plat::SerialPort port;
-    ASSERT_TRUE(port.Open(*com1));
+    ASSERT_EQ(port.Open(*com1), plat::PortOpenResult::Opened);
     const std::uint8_t poll[] = {0xA5, 0x06, 0xF9, 0x03, 0x06, 0x08};
     ASSERT_EQ(port.Write(poll, sizeof poll), 6);
     std::vector<std::uint8_t> reply;

@@ -30,15 +30,12 @@ inline void ResetProcessValues() {
     g_nMainLeftDelay = 0;
     g_nMainRightDelay = 0;
     g_nBassDelay = 0;
-    g_nPollTicks = 0;
-    g_nInputReportCount = 0;
 }
 
 inline std::string ProcessValues() {
     std::ostringstream s;
     s << "conn " << g_bConnected << " flag " << g_nDelayFlag << " echo " << g_nEchoDelay << " delays "
-      << g_nMainLeftDelay << ',' << g_nMainRightDelay << ',' << g_nBassDelay << " poll " << g_nPollTicks
-      << " input " << g_nInputReportCount << '\n';
+      << g_nMainLeftDelay << ',' << g_nMainRightDelay << ',' << g_nBassDelay << '\n';
     return s.str();
 }
 
@@ -95,7 +92,8 @@ inline std::string PageState(FakePage& page) {
 inline std::string ShellState(FakeShell& f) {
     std::string s = ControlState(f.controls) + ProcessValues();
     for (const int v : f.shell.m_nVolLimit) s += std::to_string(v) + ' ';
-    s += '\n';
+    s += "poll " + std::to_string(f.shell.Link().m_nPollTicks) + " input " +
+         std::to_string(f.shell.Link().m_nInputReportCount) + '\n';
     for (int tab = 0; tab < kShellPageCount; ++tab) s += PageState(f.Page(tab));
     return s;
 }

@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& music = *f.shell.Pages().LogicAs<MusicLogic>(0);
     music.SetMusicInput(start % 10);
     music.m_nMusicInput = start % 10;
-    g_nInputReportCount = start >> 7;
+    f.shell.Link().m_nInputReportCount = start >> 7;
     FakeLabelPage& radios = f.Page(0).host;
     const std::string noUsage = "(none)";
     f.controls.controls[IDC_MAIN_DSP_USAGE] = noUsage;
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::span<const BYTE> view(heap.get(), bytes.size());
 
         const int before = music.m_nMusicInput;
-        const int countBefore = g_nInputReportCount;
+        const int countBefore = f.shell.Link().m_nInputReportCount;
         const std::string dspBefore = f.controls.controls[IDC_MAIN_DSP_USAGE];
         const std::string memBefore = f.controls.controls[IDC_MAIN_MEMORY_USAGE];
         const Expected e = Model(view, before);
@@ -113,12 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int after = music.m_nMusicInput;
         FUZZ_CHECK(after >= 0 && after <= 9, "the music input stays 0..9");
         if (!e.differing) {
-            FUZZ_CHECK(after == before && g_nInputReportCount == countBefore,
+            FUZZ_CHECK(after == before && f.shell.Link().m_nInputReportCount == countBefore,
                        "no differing report: input and count stay");
         } else if (countBefore == 0) {
-            FUZZ_CHECK(after == before && g_nInputReportCount == 1, "the first differing report is counted");
+            FUZZ_CHECK(after == before && f.shell.Link().m_nInputReportCount == 1, "the first differing report is counted");
         } else {
-            FUZZ_CHECK(after == *e.differing && g_nInputReportCount == 0,
+            FUZZ_CHECK(after == *e.differing && f.shell.Link().m_nInputReportCount == 0,
                        "the second differing report switches the input");
         }
         for (int input = 0; input <= 9; ++input)

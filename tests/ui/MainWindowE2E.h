@@ -68,7 +68,7 @@ protected:
     // Builds, starts and shows the main window (SetUp does it unless a
     // derived fixture clears startWindow to write settings first).
     void OpenWindow() {
-        window = std::make_unique<CZelvo_KRM_P8Dlg>(CZelvo_KRM_P8Dlg::Options{false, configPath});
+        window = std::make_unique<CZelvo_KRM_P8Dlg>(CZelvo_KRM_P8Dlg::Options{false, configPath, linkPort});
         ASSERT_TRUE(window->Create());
         window->show();
         m_clock.start();
@@ -189,6 +189,8 @@ protected:
     plat::QtEventService events;
     std::string configPath;
     bool startWindow = true;
+    // The window's link port for the keep-alive (its Uart when empty).
+    std::function<std::unique_ptr<ILinkPort>(Uart&)> linkPort;
     std::unique_ptr<CZelvo_KRM_P8Dlg> window;
 
 private:

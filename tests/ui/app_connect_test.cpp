@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include <thread>
 
 #include "app/MainShell.h"
+#include "app/PresetTransfer.h"
 #include "app/ReplyDispatcher.h"
 #include "app/Zelvo_KRM_P8Dlg.h"
 #include "link/Connection.h"
@@ -230,6 +232,17 @@ protected:
         drove = true;
         const ConnectMachine& m = connect->Machine();
         const Uart& uart = dlg->SetUpPage().m_uart;
+        // A second connect dialog that opens inside this one runs its own
+        // loop inside a tick below: counted and closed, so the drive goes on.
+        QTimer nestedWatch;
+        QObject::connect(&nestedWatch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* c = dynamic_cast<UartConnect*>(w); c && c != connect && c->isVisible()) {
+                    ++nested;
+                    c->EndDialog(plat::IDCANCEL);
+                }
+        });
+        nestedWatch.start(0);
         for (int tick = 0; connect->isVisible() && tick < 5000; ++tick) {
             const bool looks = m.m_nDelay == 0 &&
                                (m.m_nStep == ConnectMachine::StepAwait ||
@@ -260,6 +273,7 @@ protected:
     int readTicks = 0;
     int waits = 0;
     bool drove = false;
+    int nested = 0;  // connect dialogs that opened inside the driven one
 };
 
 TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
@@ -368,6 +382,49 @@ TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
     std::size_t channel7 = 0;
     for (std::size_t k = 0; k < n / 32; ++k) channel7 += bytes[32 * k + 1] == CH_MUSIC2 ? 1 : 0;
     EXPECT_EQ(n / 32, 181u + channel7);
+}
+
+// The requests of item 0x0070 (the first of a read-back) the device received.
+long FirstItemRequests(const std::vector<sim::Frame>& frames) {
+    return std::count_if(frames.begin(), frames.end(), [](const sim::Frame& f) {
+        return f.size() >= 5 && f[FRAME_OFS_KIND] == FRAME_READ && f[FRAME_OFS_CMD] == CMD_ITEM_70 &&
+               f[FRAME_OFS_CHANNEL] == 0;
+    });
+}
+
+// The user picks Connect 0.3 s after start: the read-back runs inside the
+// menu command, past the time of the automatic connect, is the only one,
+// and leaves every page as a clean connect does.
+TEST_F(ConnectEndToEnd, AConnectFromTheMenuBeforeTheAutomaticOneReadsTheDeviceOnce) {
+    SetDeviceState();
+    Open();
+    events.Advance(300);
+    ScheduleDrive();
+    ASSERT_TRUE(dlg->TriggerMenuCommand(ID_MENU_CONNECT));  // the dialog runs modally in here
+    ASSERT_TRUE(drove);
+    EXPECT_EQ(readtype, kReadBackReplies);
+    EXPECT_EQ(nested, 0);
+    events.Advance(kAutoConnectMs);  // nothing of the automatic connect is left
+    events.DeliverPosted();
+    EXPECT_EQ(dlg->Shell().Replies().m_nConnects, 1);
+    EXPECT_FALSE(dlg->Shell().IsTimerArmed(IDT_AUTO_CONNECT));
+    EXPECT_EQ(FirstItemRequests(device.Received()), 1);
+    const std::string early = dlg->Shell().Presets().BuildExportText();
+    const VolLimits earlyLimits = dlg->Shell().m_nVolLimit;
+    const auto earlyGroup = dlg->Shell().Controls().ComboSel(IDC_MAIN_EFFECT_GROUP);
+
+    // What a clean connect shows: a new window without settings, read by
+    // its automatic connect.
+    dlg.reset();
+    std::filesystem::remove(configPath());
+    drove = false;
+    waits = 0;
+    Open();
+    RunAutoConnect();
+    EXPECT_EQ(readtype, kReadBackReplies);
+    EXPECT_EQ(dlg->Shell().Presets().BuildExportText(), early);
+    EXPECT_EQ(dlg->Shell().m_nVolLimit, earlyLimits);
+    EXPECT_EQ(dlg->Shell().Controls().ComboSel(IDC_MAIN_EFFECT_GROUP), earlyGroup);
 }
 
 }  // namespace

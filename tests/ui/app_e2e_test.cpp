@@ -1,6 +1,7 @@
 // End to end: the program's main window against the device simulator.
 #include "ui/MainWindowE2E.h"
 
+#include "app/LinkSupervisor.h"
 #include "link/Connection.h"
 #include "res/ControlIds.h"
 
@@ -13,7 +14,7 @@ TEST_F(StartUp, TheConnectRunsTwoSecondsAfterStartAndEndsOk) {
     // Nothing reached the device before the connect's own first poll, two
     // seconds after start (its first poll follows 7 ticks after the port opened).
     EXPECT_GE(FirstFrameAfterStart(), 2000);
-    EXPECT_EQ(Shell().m_bConnected, 1);
+    EXPECT_EQ(Shell().Link().m_bConnected, 1);
     EXPECT_EQ(g_bConnected.load(), 1);
     EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
     EXPECT_EQ(Window().SetUpPage().m_uart.m_bKrm.load(), 0) << "back in text mode";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/LinkSupervisor.h"
+#include "core/PtyPair.h"
 #include "link/Connection.h"
 #include "link/PageSetUp.h"
 #include "platform/Controls.h"
@@ -35,6 +36,7 @@ public:
     }
     void Start() override { m_port.Start(); }
     void Close() override { m_port.Close(); }
+    void SetTextMode() override { m_port.SetTextMode(); }
 
     int opens = 0;
 
@@ -72,13 +74,12 @@ protected:
             m_fast = std::make_unique<FastKeepAlive>(events, 4);
             plat::SetEvents(m_fast.get());
         }
+        linkPort = [this](Uart& uart) {
+            auto counting = std::make_unique<CountingPort>(uart);
+            port = counting.get();
+            return counting;
+        };
         OpenWindow();
-        port = std::make_unique<CountingPort>(Window().SetUpPage().m_uart);
-        Shell().Link().SetPort(port.get());
-    }
-    void TearDown() override {
-        if (window) Shell().Link().SetPort(nullptr);
-        MainWindowE2E::TearDown();
     }
 
     QImage Indicator() {
@@ -89,10 +90,10 @@ protected:
         const res::IndicatorBitmaps& row = res::kIndicatorBitmaps[std::size_t(lang)];
         return res::LoadBitmap(on ? row.connected : row.notConnected).toImage();
     }
-    bool Connected() { return Shell().m_bConnected == 1 && g_bConnected.load() == 1; }
+    bool Connected() { return Shell().Link().m_bConnected == 1 && g_bConnected.load() == 1; }
 
     bool fastKeepAlive = false;
-    std::unique_ptr<CountingPort> port;
+    CountingPort* port = nullptr;  // owned by the window
 
 private:
     std::string m_link;
@@ -117,7 +118,7 @@ TEST_F(LinkE2E, IndicatorShowsThePictureOfLanguageAndState) {
             const QImage expected = Picture(lang, on != 0);
             ASSERT_FALSE(expected.isNull());
             EXPECT_EQ(Indicator(), expected);
-            EXPECT_EQ(Shell().m_bConnected, on);
+            EXPECT_EQ(Shell().Link().m_bConnected, on);
             EXPECT_EQ(g_bConnected.load(), on);
             // Ten different pictures, so that a wrong one cannot pass.
             EXPECT_EQ(std::count(seen.begin(), seen.end(), expected), 0);
@@ -134,7 +135,7 @@ TEST_F(LinkE2E, DeviceSilentForThreeSecondsIsShownDisconnectedThenReconnected) {
     device.SetSilent(true);
     QElapsedTimer silent;
     silent.start();
-    ASSERT_TRUE(RunUntil([&] { return Shell().m_bConnected == 0; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 0; }, std::chrono::seconds(10)));
     EXPECT_EQ(g_bConnected.load(), 0);
     EXPECT_EQ(Indicator(), Picture(0, false));
     // At least three seconds of silence, and long enough for the poll of the
@@ -168,7 +169,39 @@ TEST_F(FastLinkE2E, TerminalReplacedTwentyTimesAtTheSamePathComesBackEachTime) {
     EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
     device.ClearReceived();
     EXPECT_TRUE(WaitForFrame([](const sim::Frame& f) { return f.size() == LEN_SYS_POLL && f[3] == SYS_POLL; }));
-    EXPECT_EQ(Shell().m_nMissedPolls, 0);
+    EXPECT_EQ(Shell().Link().m_nMissedPolls, 0);
+}
+
+// COM1 is the simulator, COM2 another serial device that never answers.
+class TwoPortsE2E : public MainWindowE2E {
+protected:
+    void SetUp() override {
+        startWindow = false;
+        MainWindowE2E::SetUp();
+        ASSERT_TRUE(other.Ok());
+        ::setenv("KARAOKE_COM_PORTS", (device.SlavePath() + ":" + other.SlavePath()).c_str(), 1);
+        OpenWindow();
+    }
+    PtyPair other;
+};
+
+// A re-connect that finds no device tries every port and leaves the
+// keep-alive running; its reopen must go back to the device that answered
+// last, not to the other device that merely opened.
+TEST_F(TwoPortsE2E, TheKeepAliveReopensThePortOfTheDeviceThatAnswered) {
+    ASSERT_TRUE(WaitConnected());
+    EXPECT_EQ(Shell().m_nComPort, 1);
+
+    device.SetSilent(true);
+    ASSERT_TRUE(Window().TriggerMenuCommand(ID_MENU_CONNECT));  // COM1 and COM2 silent, the rest absent
+    ASSERT_EQ(Shell().Replies().m_nConnects, 2);
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
+    EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+    EXPECT_EQ(Shell().m_nComPort, 1);
+
+    // The device answers again: the keep-alive's reopen finds it.
+    device.SetSilent(false);
+    EXPECT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 1; }, std::chrono::seconds(30)));
 }
 
 }  // namespace

@@ -169,8 +169,7 @@ TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     EXPECT_TRUE(boxes.empty());
 
     // The order is the recorded one of the send-all.
-    const auto golden = std::filesystem::path(__FILE__).parent_path().parent_path() / "core" / "golden" /
-                        "preset_sendall.txt";
+    const auto golden = std::filesystem::path(KARAOKE_TESTS_DIR) / "core" / "golden" / "preset_sendall.txt";
     std::ifstream in(golden);
     ASSERT_TRUE(in) << golden;
     std::vector<std::string> goldenLines;

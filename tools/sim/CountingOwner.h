@@ -46,10 +46,13 @@ public:
         m_bConnected = on != 0;
         g_bConnected = on;
     }
+    void ResetMissedPolls() override { m_nMissedPolls = 0; }
 
     std::vector<FrameWords> m_dispatched;
     std::vector<std::uint16_t> m_requested;  // item codes, in request order
     std::vector<int> m_indicator;
+    BYTE m_bConnected = 0;
+    int m_nMissedPolls = 0;
     int m_nGraphRefreshes = 0;
     int m_nReplyFrames = 0;
 };
