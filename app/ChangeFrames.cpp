@@ -43,16 +43,16 @@ BYTE* EffectVolume(ShellPages& pages, int tab, BYTE* out, BYTE) {
 constexpr int kMicPage = PageKindInfo(PageKind::Mic).tab;
 constexpr int kMic2Page = PageKindInfo(PageKind::Mic2).tab;
 
-// The feedback suppressor is one for both microphones: the frame comes from
-// the combo of the page that changed, and the other mic page's combo then
-// shows the same mode (without a notification). A combo with no mode
-// selected sends nothing and mirrors nothing.
-BYTE* FbcAndMirror(ShellPages& pages, int tab, BYTE* out, BYTE) {
+// The feedback suppressor is one for both microphones: the deferred send
+// takes the frame from the combo of the page that changed, and the other mic
+// page's combo then shows the same mode (without a notification). A combo
+// with no mode selected sends nothing and mirrors nothing.
+BYTE* FbcAndMirror(ShellPages& pages, int tab, BYTE* out, BYTE channel) {
     MicLogic* from = pages.LogicAs<MicLogic>(tab);
     if (!from) return nullptr;
     const int sel = from->Host().ComboSel(IDC_MIC_FBC_MODE).value_or(-1);
     if (sel < 0 || sel >= kFbcModeCount) return nullptr;
-    BYTE* frame = from->BuildFbcCmd(out);
+    BYTE* frame = Own<MicLogic, &MicLogic::BuildFbcCmd>(pages, tab, out, channel);
     if (MicLogic* other = pages.LogicAs<MicLogic>(tab == kMicPage ? kMic2Page : kMicPage))
         other->SetFbcSelection(sel);
     return frame;
@@ -85,7 +85,8 @@ struct FrameRow {
     unsigned tabs;  // the pages that send it; 0: the frame has no page
     int channel;    // for builders that take one: a DeviceChannel or kPageChannel
     Pair pair;
-    Build build;
+    Build build;           // the frame alone (BuildChangeFrame, the send-all)
+    Build timer = nullptr;  // the deferred send's, when it does more than `build`
 };
 
 using F = ChangeFrame;
@@ -102,16 +103,16 @@ constexpr unsigned kOutTabs = Tabs({K::MainL, K::MainR, K::Bass});
 
 // clang-format off
 constexpr std::array kFrameRows = {
-    // frame                 tabs        channel       pair                      builder
+    // frame                 tabs         channel       pair                      builder
     FrameRow{F::Compressor,   kMusicTabs,  CH_MUSIC,     Pair::Channel7AfterPause, OnChannel<IP, &IP::BuildDrcCmd>},
-    FrameRow{F::Compressor,   kMicTabs,   kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildDrcCmd>},
-    FrameRow{F::Compressor,   kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildDrcCmd>},
+    FrameRow{F::Compressor,   kMicTabs,    kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildDrcCmd>},
+    FrameRow{F::Compressor,   kOutTabs,    kPageChannel, Pair::None,               Own<OL, &OL::BuildDrcCmd>},
     FrameRow{F::NoiseGate,    kMusicTabs,  CH_MUSIC,     Pair::Channel7,           OnChannel<IP, &IP::BuildNoiseGateCmd>},
-    FrameRow{F::NoiseGate,    kMicTabs,   kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildNoiseGateCmd>},
+    FrameRow{F::NoiseGate,    kMicTabs,    kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildNoiseGateCmd>},
     FrameRow{F::Energy,       kMusicTabs,  CH_MUSIC,     Pair::Channel7AfterPause, OnChannel<IP, &IP::BuildEnergyCmd>},
-    FrameRow{F::Energy,       kMicTabs,   kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildEnergyCmd>},
-    FrameRow{F::Energy,       kMainTabs,  kPageChannel, Pair::None,               Own<ML, &ML::BuildEnergyCmd>},
-    FrameRow{F::Fbc,          kMicTabs,   CH_FBC,       Pair::None,               FbcAndMirror},
+    FrameRow{F::Energy,       kMicTabs,    kPageChannel, Pair::None,               OnChannel<IP, &IP::BuildEnergyCmd>},
+    FrameRow{F::Energy,       kMainTabs,   kPageChannel, Pair::None,               Own<ML, &ML::BuildEnergyCmd>},
+    FrameRow{F::Fbc,          kMicTabs,    CH_FBC,       Pair::None,               Own<MicLogic, &MicLogic::BuildFbcCmd>, FbcAndMirror},
     FrameRow{F::MusicInput,   kMusicTabs,  kPageChannel, Pair::None,               Own<MusicLogic, &MusicLogic::BuildMusicInputCmd>},
     FrameRow{F::EffectParam,  kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEffectParamCmd>},
     FrameRow{F::EchoHp,       kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildEchoHpCmd>},
@@ -120,12 +121,12 @@ constexpr std::array kFrameRows = {
     FrameRow{F::ReverbLp,     kEffectTabs, kPageChannel, Pair::None,               Own<EffectLogic, &EffectLogic::BuildReverbLpCmd>},
     FrameRow{F::EchoVolume,   kEffectTabs, kPageChannel, Pair::None,               EffectVolume<effect_volume_frame::kWhichEcho>},
     FrameRow{F::ReverbVolume, kEffectTabs, kPageChannel, Pair::None,               EffectVolume<effect_volume_frame::kWhichReverb>},
-    FrameRow{F::Delay,        kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildDelayCmd>},
-    FrameRow{F::Phase,        kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildPhaseCmd>},
-    FrameRow{F::OutputVolume, kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildVolumeCmd>},
-    FrameRow{F::Routing,      kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildRoutingCmd>},
-    FrameRow{F::HighPass,     kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildHpCmd>},
-    FrameRow{F::LowPass,      kOutTabs,   kPageChannel, Pair::None,               Own<OL, &OL::BuildLpCmd>},
+    FrameRow{F::Delay,        kOutTabs,    kPageChannel, Pair::None,               Own<OL, &OL::BuildDelayCmd>},
+    FrameRow{F::Phase,        kOutTabs,    kPageChannel, Pair::None,               Own<OL, &OL::BuildPhaseCmd>},
+    FrameRow{F::OutputVolume, kOutTabs,    kPageChannel, Pair::None,               Own<OL, &OL::BuildVolumeCmd>},
+    FrameRow{F::Routing,      kOutTabs,    kPageChannel, Pair::None,               Own<OL, &OL::BuildRoutingCmd>},
+    FrameRow{F::HighPass,     kOutTabs,    kPageChannel, Pair::None,               Own<OL, &OL::BuildHpCmd>},
+    FrameRow{F::LowPass,      kOutTabs,    kPageChannel, Pair::None,               Own<OL, &OL::BuildLpCmd>},
     FrameRow{F::UsageQuery,   0,          kPageChannel, Pair::None,               UsageQuery},
 };
 // clang-format on
@@ -160,7 +161,8 @@ int SendChangeFrames(ChangeFrame frame, int tab, ShellPages& pages, FrameQueue& 
     const FrameRow* row = FindFrameRow(frame, tab);
     if (!row) return 0;
     std::array<BYTE, FRAME_BUILD_MAX_LEN> out{};
-    if (!row->build(pages, tab, out.data(), ChannelOf(*row, tab))) return 0;
+    const Build first = row->timer ? row->timer : row->build;
+    if (!first(pages, tab, out.data(), ChannelOf(*row, tab))) return 0;
     queue.AddCmd(out.data());
     if (row->pair == Pair::None) return 1;
     if (row->pair == Pair::Channel7AfterPause) queue.Pause(kRepeatPauseMs);

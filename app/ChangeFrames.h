@@ -21,7 +21,10 @@ inline constexpr unsigned kRepeatPauseMs = 5;
 int SendChangeFrames(ChangeFrame frame, int tab, ShellPages& pages, FrameQueue& queue);
 
 // Builds the first frame of `frame` for tab `tab` into `out` (at least
-// FRAME_BUILD_MAX_LEN bytes) without sending it; nullptr when there is none.
+// FRAME_BUILD_MAX_LEN bytes) without sending it and without the deferred
+// send's other work (the Music page's frame on channel 6 alone, the mic
+// pages' feedback mode not mirrored); nullptr when there is none. The
+// send-all builds its frames here.
 BYTE* BuildChangeFrame(ChangeFrame frame, int tab, ShellPages& pages, BYTE* out);
 
 // True when (frame, tab) has a row, i.e. the timer of that page sends

@@ -1,7 +1,8 @@
 // The reply handlers that store into the channel pages: one per command of
 // the read-back. Each page is reached through its logic object (its controls
 // by id, its band model and its own operations); a slider set here is
-// followed by its value-label formatter, as a slider moved by a preset is.
+// followed by the value-label formatter of the page's row for it, as a
+// slider moved by a preset is.
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -49,11 +50,6 @@ OutLogic* OutputOfChannel(ShellPages& pages, int channel) {
     return kind ? pages.LogicAs<OutLogic>(TabOf(*kind)) : nullptr;
 }
 
-void SetSlider(PageLogic& page, int id, int value, Formatter f) {
-    page.Host().SetSliderPos(id, value);
-    RunFormatter(page.Host(), page.Bands().m_nLanguage, f);
-}
-
 // The device's fixed bands of an input page (after its closing slot, before
 // its low-pass) keep no gain in the main set.
 bool IsFixedDeviceBand(const PageKindRow& row, int band) {
@@ -90,8 +86,7 @@ int ReplyDispatcher::OnVolume(const ReplyFrame& f) {
     }
     OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
-    out->Host().SetSliderPos(out->Spec().volumeSlider, r->level);
-    RunVolumeFormatter(out->Host(), out->Bands().m_nLanguage, out->Spec().volumeRow);
+    out->SetSliderAndLabel(out->Spec().volumeSlider, r->level);
     out->SetMute(r->mute);
     return 1;
 }
@@ -101,7 +96,7 @@ int ReplyDispatcher::OnDelay(const ReplyFrame& f) {
     if (!r || !Matches(f)) return 1;
     OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
-    SetSlider(*out, out->Spec().delaySlider, r->position, out->Spec().delayFormatter);
+    out->SetSliderAndLabel(out->Spec().delaySlider, r->position);
     *out->Spec().storedDelay = r->position;
     return 1;
 }
@@ -113,11 +108,11 @@ int ReplyDispatcher::OnNoiseGate(const ReplyFrame& f) {
     PageLogic* page = kind && r->channel != CH_MUSIC2 ? Page(TabOf(*kind)) : nullptr;
     if (!page) return 1;
     page->Bands().m_bNoiseOn = r->on;
-    SetSlider(*page, IDC_GATE_HOLD, r->hold, Formatter::GateHold);
-    SetSlider(*page, IDC_GATE_ATTACK, r->attack, Formatter::GateAttack);
-    SetSlider(*page, IDC_GATE_RELEASE, r->release, Formatter::GateRelease);
-    SetSlider(*page, IDC_GATE_START, r->start, Formatter::StartGate);
-    SetSlider(*page, IDC_GATE_END, r->end, Formatter::EndGate);
+    page->SetSliderAndLabel(IDC_GATE_HOLD, r->hold);
+    page->SetSliderAndLabel(IDC_GATE_ATTACK, r->attack);
+    page->SetSliderAndLabel(IDC_GATE_RELEASE, r->release);
+    page->SetSliderAndLabel(IDC_GATE_START, r->start);
+    page->SetSliderAndLabel(IDC_GATE_END, r->end);
     return 1;
 }
 
@@ -132,7 +127,7 @@ int ReplyDispatcher::OnEnergy(const ReplyFrame& f) {
     if (*kind == PageKind::Bass)
         page->Bands().m_nEnergyTime = r->value;  // the bass page has no energy slider
     else
-        SetSlider(*page, IDC_ENERGY, r->value, Formatter::Energy);
+        page->SetSliderAndLabel(IDC_ENERGY, r->value);
     return 1;
 }
 
@@ -141,7 +136,7 @@ int ReplyDispatcher::OnPhase(const ReplyFrame& f) {
     if (!r || !Matches(f)) return 1;
     const auto kind = ServedKind(r->channel, kOutputs);
     if (PageLogic* page = kind ? Page(TabOf(*kind)) : nullptr)
-        SetSlider(*page, IDC_PHASE, r->position, Formatter::Phase);
+        page->SetSliderAndLabel(IDC_PHASE, r->position);
     return 1;
 }
 
@@ -151,7 +146,7 @@ int ReplyDispatcher::OnHpFilter(const ReplyFrame& f) {
     OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Bands().m_bHpOn = r->on;
-    SetSlider(*out, IDC_HP_FREQ, r->freq, Formatter::HpFilter);
+    out->SetSliderAndLabel(IDC_HP_FREQ, r->freq);
     out->FillHpFilterCombos(r->code);
     return 1;
 }
@@ -162,7 +157,7 @@ int ReplyDispatcher::OnLpFilter(const ReplyFrame& f) {
     OutLogic* out = OutputOfChannel(m_shell.Pages(), r->channel);
     if (!out) return 1;
     out->Bands().m_bLpOn = r->on;
-    SetSlider(*out, IDC_LP_FREQ, r->freq, Formatter::LpFilter);
+    out->SetSliderAndLabel(IDC_LP_FREQ, r->freq);
     out->FillLpFilterCombos(r->code);
     return 1;
 }
@@ -175,11 +170,11 @@ int ReplyDispatcher::OnDrc(const ReplyFrame& f) {
     PageLogic* page = kind && r->channel != CH_MUSIC2 ? Page(TabOf(*kind)) : nullptr;
     if (!page) return 1;
     page->Bands().m_bDrcOn = r->on;
-    SetSlider(*page, IDC_DRC_ATTACK, r->attack, Formatter::AttackTime);
-    SetSlider(*page, IDC_DRC_RELEASE, r->release, Formatter::ReleaseTime);
-    SetSlider(*page, IDC_DRC_THRESHOLD, r->threshold, Formatter::LimitLevel);
-    SetSlider(*page, IDC_DRC_RATIO, r->ratio, Formatter::Ratio);
-    SetSlider(*page, IDC_DRC_KNEE, r->knee, Formatter::SoftKnee);
+    page->SetSliderAndLabel(IDC_DRC_ATTACK, r->attack);
+    page->SetSliderAndLabel(IDC_DRC_RELEASE, r->release);
+    page->SetSliderAndLabel(IDC_DRC_THRESHOLD, r->threshold);
+    page->SetSliderAndLabel(IDC_DRC_RATIO, r->ratio);
+    page->SetSliderAndLabel(IDC_DRC_KNEE, r->knee);
     return 1;
 }
 

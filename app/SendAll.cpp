@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ChangeFrames.h"
 #include "app/FrameQueue.h"
 #include "app/MasterVolumeTables.h"
 #include "app/ShellPages.h"
@@ -10,72 +11,90 @@
 #include "pages/BandModel.h"
 #include "pages/EffectLogic.h"
 #include "pages/EqBandFrame.h"
-#include "pages/MainOutLogic.h"
-#include "pages/MicLogic.h"
-#include "pages/MusicLogic.h"
 #include "pages/OutLogic.h"
 #include "pages/PageKind.h"
 
 namespace {
 
-constexpr int kMusic = 0, kMic = 1, kMic2 = 2, kEffect = 3, kMainL = 4, kMainR = 5, kBass = 6;
-constexpr int kMusicChannel = 6;  // the music frames go out on channel 6 only
-constexpr int kMic1GateChannel = 0, kMic2GateChannel = 1;
-
 using S = SendStep;
+using F = ChangeFrame;
+using K = PageKind;
+
+constexpr SendAllRow Frame(K page, F frame) { return {S::Frame, page, frame}; }
+constexpr SendAllRow Step(S step, K page) { return {step, page}; }
+constexpr SendAllRow Slots(S step, K page, int first, int last) {
+    return {step, page, F::None, first, last};
+}
+
 constexpr std::array kRows = {
-    SendAllRow{S::MasterTimers, -1},
-    SendAllRow{S::MusicInput, kMusic},
-    SendAllRow{S::Drc, kMusic, kMusicChannel},
-    SendAllRow{S::NoiseGate, kMusic, kMusicChannel},
-    SendAllRow{S::Energy, kMusic, kMusicChannel},
-    SendAllRow{S::Fbc, kMic},
-    SendAllRow{S::Drc, kMic},
-    SendAllRow{S::NoiseGate, kMic, kMic1GateChannel},
-    SendAllRow{S::Energy, kMic},
-    SendAllRow{S::Fbc, kMic2},
-    SendAllRow{S::Drc, kMic2},
-    SendAllRow{S::NoiseGate, kMic2, kMic2GateChannel},
-    SendAllRow{S::Energy, kMic2},
-    SendAllRow{S::EffectParam, kEffect},
-    SendAllRow{S::EchoHp, kEffect},
-    SendAllRow{S::EchoLp, kEffect},
-    SendAllRow{S::ReverbHp, kEffect},
-    SendAllRow{S::ReverbLp, kEffect},
-    SendAllRow{S::EffectVolume, kEffect, 0},
-    SendAllRow{S::EffectVolume, kEffect, 1},
-    // Main left and main right.
-    SendAllRow{S::Phase, kMainL},       SendAllRow{S::VolumeTimer, kMainL},
-    SendAllRow{S::Delay, kMainL},       SendAllRow{S::Energy, kMainL},
-    SendAllRow{S::Drc, kMainL},         SendAllRow{S::RouteTimers, kMainL},
-    SendAllRow{S::HighPass, kMainL},    SendAllRow{S::LowPass, kMainL},
-    SendAllRow{S::Phase, kMainR},       SendAllRow{S::VolumeTimer, kMainR},
-    SendAllRow{S::Delay, kMainR},       SendAllRow{S::Energy, kMainR},
-    SendAllRow{S::Drc, kMainR},         SendAllRow{S::RouteTimers, kMainR},
-    SendAllRow{S::HighPass, kMainR},    SendAllRow{S::LowPass, kMainR},
-    // Bass: its volume timer first.
-    SendAllRow{S::VolumeTimer, kBass},  SendAllRow{S::Phase, kBass},
-    SendAllRow{S::Delay, kBass},        SendAllRow{S::Drc, kBass},
-    SendAllRow{S::RouteTimers, kBass},  SendAllRow{S::HighPass, kBass},
-    SendAllRow{S::LowPass, kBass},
+    Step(S::MasterTimers, K::Music),
+    Frame(K::Music, F::MusicInput),
+    Frame(K::Music, F::Compressor),
+    Frame(K::Music, F::NoiseGate),
+    Frame(K::Music, F::Energy),
+    Frame(K::Mic, F::Fbc),
+    Frame(K::Mic, F::Compressor),
+    Frame(K::Mic, F::NoiseGate),
+    Frame(K::Mic, F::Energy),
+    Frame(K::Mic2, F::Fbc),
+    Frame(K::Mic2, F::Compressor),
+    Frame(K::Mic2, F::NoiseGate),
+    Frame(K::Mic2, F::Energy),
+    Frame(K::Effect, F::EffectParam),
+    Frame(K::Effect, F::EchoHp),
+    Frame(K::Effect, F::EchoLp),
+    Frame(K::Effect, F::ReverbHp),
+    Frame(K::Effect, F::ReverbLp),
+    Frame(K::Effect, F::EchoVolume),
+    Frame(K::Effect, F::ReverbVolume),
+    // Main left, then main right.
+    Frame(K::MainL, F::Phase),
+    Step(S::VolumeTimer, K::MainL),
+    SendAllRow{S::FrameUnlessDelayLocked, K::MainL, F::Delay},
+    Frame(K::MainL, F::Energy),
+    Frame(K::MainL, F::Compressor),
+    Step(S::RouteTimers, K::MainL),
+    Frame(K::MainL, F::HighPass),
+    Frame(K::MainL, F::LowPass),
+    Frame(K::MainR, F::Phase),
+    Step(S::VolumeTimer, K::MainR),
+    SendAllRow{S::FrameUnlessDelayLocked, K::MainR, F::Delay},
+    Frame(K::MainR, F::Energy),
+    Frame(K::MainR, F::Compressor),
+    Step(S::RouteTimers, K::MainR),
+    Frame(K::MainR, F::HighPass),
+    Frame(K::MainR, F::LowPass),
+    // Bass: its volume timer first, and no energy frame.
+    Step(S::VolumeTimer, K::Bass),
+    Frame(K::Bass, F::Phase),
+    SendAllRow{S::FrameUnlessDelayLocked, K::Bass, F::Delay},
+    Frame(K::Bass, F::Compressor),
+    Step(S::RouteTimers, K::Bass),
+    Frame(K::Bass, F::HighPass),
+    Frame(K::Bass, F::LowPass),
     // EQ bands.
-    SendAllRow{S::Bands, kMusic, 1, 10},
-    SendAllRow{S::HiddenBands, kMusic, 8, 10},
-    SendAllRow{S::Bands, kMic, 1, 15},
-    SendAllRow{S::Bands, kMic2, 1, 15},
-    SendAllRow{S::EchoEq, kEffect, 1, 3},
-    SendAllRow{S::ReverbEq, kEffect, 0, 4},
-    SendAllRow{S::Bands, kMainL, 1, 31},
-    SendAllRow{S::Bands, kMainR, 1, 31},
-    SendAllRow{S::Bands, kBass, 1, 5},
+    Slots(S::Bands, K::Music, 1, 10),
+    Slots(S::HiddenBands, K::Music, 8, 10),
+    Slots(S::Bands, K::Mic, 1, 15),
+    Slots(S::Bands, K::Mic2, 1, 15),
+    Slots(S::EchoEq, K::Effect, 1, 3),
+    Slots(S::ReverbEq, K::Effect, 0, 4),
+    Slots(S::Bands, K::MainL, 1, 31),
+    Slots(S::Bands, K::MainR, 1, 31),
+    Slots(S::Bands, K::Bass, 1, 5),
 };
 
-// The output pages' volume and mute timers, by tab 4..6.
-constexpr std::array<unsigned, 3> kVolumeTimers = {
-    WM_MAINOUT_VOLUME_CHANGED, WM_MAINOUT2_VOLUME_CHANGED, WM_BASSOUT_VOLUME_CHANGED};
+// The route timers an output page's send re-arms.
 constexpr std::array<unsigned, 4> kRouteTimers = {
     WM_ROUTE_DIRECT_CHANGED, WM_ROUTE_EFFECT_LEFT_CHANGED, WM_ROUTE_EFFECT_RIGHT_CHANGED,
     WM_ROUTE_MUSIC_LEFT_CHANGED};
+
+// The volume and mute timer of output page `page`, or 0 for another page.
+unsigned VolumeTimerOf(K page) {
+    for (OutPage out : {OutPage::MainL, OutPage::MainR, OutPage::Bass})
+        if (OutPageSpecOf(out).kind == page) return OutPageSpecOf(out).volumeMessage;
+    return 0;
+}
 
 class Runner {
 public:
@@ -83,80 +102,46 @@ public:
         : m_pages(pages), m_queue(queue), m_arm(arm) {}
 
     void Run(const SendAllRow& row) {
-        const BYTE channel = static_cast<BYTE>(row.arg);
-        auto* input = m_pages.LogicAs<InputPageLogic>(row.tab);
-        auto* mic = m_pages.LogicAs<MicLogic>(row.tab);
-        auto* effect = m_pages.LogicAs<EffectLogic>(row.tab);
-        auto* out = m_pages.LogicAs<OutLogic>(row.tab);
-        auto* mainOut = m_pages.LogicAs<MainOutLogic>(row.tab);
+        const int tab = PageKindInfo(row.page).tab;
+        auto* effect = m_pages.LogicAs<EffectLogic>(tab);
         switch (row.step) {
+        case S::FrameUnlessDelayLocked:
+            if (g_nDelayFlag.load() != 0) break;
+            [[fallthrough]];
+        case S::Frame:
+            Add(BuildChangeFrame(row.frame, tab, m_pages, m_buf.data()));
+            break;
         case S::MasterTimers:
             for (int i = 0; i < kMasterVolumeCount; ++i)
                 m_arm(MasterVolumeTimerId(i), kMasterVolumeDelayMs);
             break;
-        case S::MusicInput:
-            if (auto* music = m_pages.LogicAs<MusicLogic>(row.tab))
-                Add(music->BuildMusicInputCmd(m_buf.data()));
-            break;
-        case S::Drc:
-            if (mic) Add(mic->BuildDrcCmd(m_buf.data()));
-            else if (input) Add(input->BuildDrcCmd(m_buf.data(), channel));
-            else if (out) Add(out->BuildDrcCmd(m_buf.data()));
-            break;
-        case S::NoiseGate:
-            if (input) Add(input->BuildNoiseGateCmd(m_buf.data(), channel));
-            break;
-        case S::Energy:
-            if (mic) Add(mic->BuildEnergyCmd(m_buf.data()));
-            else if (input) Add(input->BuildEnergyCmd(m_buf.data(), channel));
-            else if (mainOut) Add(mainOut->BuildEnergyCmd(m_buf.data()));
-            break;
-        case S::Fbc:
-            if (mic) Add(mic->BuildFbcCmd(m_buf.data()));
-            break;
-        case S::EffectParam: if (effect) Add(effect->BuildEffectParamCmd(m_buf.data())); break;
-        case S::EchoHp: if (effect) Add(effect->BuildEchoHpCmd(m_buf.data())); break;
-        case S::EchoLp: if (effect) Add(effect->BuildEchoLpCmd(m_buf.data())); break;
-        case S::ReverbHp: if (effect) Add(effect->BuildReverbHpCmd(m_buf.data())); break;
-        case S::ReverbLp: if (effect) Add(effect->BuildReverbLpCmd(m_buf.data())); break;
-        case S::EffectVolume:
-            if (effect) Add(effect->BuildEffectVolumeCmd(m_buf.data(), row.arg));
-            break;
-        case S::Phase: if (out) Add(out->BuildPhaseCmd(m_buf.data())); break;
-        case S::Delay:
-            if (out && g_nDelayFlag.load() == 0) Add(out->BuildDelayCmd(m_buf.data()));
-            break;
-        case S::HighPass: if (out) Add(out->BuildHpCmd(m_buf.data())); break;
-        case S::LowPass: if (out) Add(out->BuildLpCmd(m_buf.data())); break;
         case S::VolumeTimer:
-            if (row.tab >= kMainL && row.tab <= kBass)
-                m_arm(kVolumeTimers[static_cast<std::size_t>(row.tab - kMainL)],
-                      kSendAllOutputTimerMs);
+            if (const unsigned timer = VolumeTimerOf(row.page)) m_arm(timer, kSendAllOutputTimerMs);
             break;
         case S::RouteTimers:
-            for (unsigned msg : kRouteTimers) m_arm(PageTimerId(row.tab, msg), kSendAllOutputTimerMs);
+            for (unsigned msg : kRouteTimers) m_arm(PageTimerId(tab, msg), kSendAllOutputTimerMs);
             break;
         case S::Bands:
             // The window page's IWave::BuildBandCmd forwards to its logic.
-            if (PageLogic* logic = m_pages.Logic(row.tab)) {
-                for (int band = row.arg; band <= row.last; ++band) {
+            if (PageLogic* logic = m_pages.Logic(tab)) {
+                for (int band = row.first; band <= row.last; ++band) {
                     EqBandCmd cmd;
                     if (logic->BuildBandCmd(&cmd, band)) m_queue.AddCmd(cmd.data());
                 }
             }
             break;
         case S::HiddenBands:
-            if (PageLogic* logic = m_pages.Logic(row.tab)) CopyHiddenBands(logic->Bands(), row);
+            if (PageLogic* logic = m_pages.Logic(tab)) CopyHiddenBands(logic->Bands(), row);
             break;
         case S::EchoEq:
             if (effect)
-                for (int band = row.arg; band <= row.last; ++band)
+                for (int band = row.first; band <= row.last; ++band)
                     Add(effect->BuildEchoEqCmd(m_buf.data(), band));
             break;
         case S::ReverbEq:
             if (effect) {
-                Add(effect->BuildReverbEqCmd(m_buf.data(), row.arg));
-                if (row.last != row.arg) Add(effect->BuildReverbEqCmd(m_buf.data(), row.last));
+                Add(effect->BuildReverbEqCmd(m_buf.data(), row.first));
+                if (row.last != row.first) Add(effect->BuildReverbEqCmd(m_buf.data(), row.last));
             }
             break;
         }
@@ -170,7 +155,7 @@ private:
     // The device's fixed music bands keep the values of the main set; the
     // aux set holds them with their device filter code.
     static void CopyHiddenBands(BandModel& bands, const SendAllRow& row) {
-        for (int slot = row.arg; slot <= row.last && slot < EQ_SLOTS; ++slot) {
+        for (int slot = row.first; slot <= row.last && slot < EQ_SLOTS; ++slot) {
             const auto s = static_cast<std::size_t>(slot);
             bands.m_nAuxFreq[s] = bands.m_nFreq[s];
             bands.m_fAuxGain[s] = bands.m_fGain[s];
@@ -182,7 +167,7 @@ private:
     ShellPages& m_pages;
     FrameQueue& m_queue;
     const ArmTimer& m_arm;
-    std::array<BYTE, 64> m_buf{};
+    std::array<BYTE, FRAME_BUILD_MAX_LEN> m_buf{};
 };
 
 }  // namespace

@@ -30,40 +30,33 @@
 #include <functional>
 #include <span>
 
+#include "app/ChangeTable.h"
+#include "pages/PageKind.h"
 #include "platform/EventService.h"
 
 class FrameQueue;
 class ShellPages;
 
+// What a row of the send-all does.
 enum class SendStep : std::uint8_t {
-    MasterTimers,   // the five IDT_MASTER_VOLUME timers
-    MusicInput,
-    Drc,            // the tab's compressor (music and mic pages: on `arg` / own channel)
-    NoiseGate,      // the input page's noise gate on channel `arg`
-    Energy,         // the tab's energy frame
-    Fbc,            // the mic page's feedback-suppression frame (11 bytes)
-    EffectParam,
-    EchoHp,
-    EchoLp,
-    ReverbHp,
-    ReverbLp,
-    EffectVolume,   // echo (arg 0) or reverb (arg 1) volume
-    Phase,
-    Delay,          // only while g_nDelayFlag is 0
-    HighPass,
-    LowPass,
-    VolumeTimer,    // the output page's volume and mute timer
-    RouteTimers,    // the output page's four route timers
-    Bands,          // IWave::BuildBandCmd of slots `arg`..`last`
-    HiddenBands,    // music slots `arg`..`last` copied into the aux set
-    EchoEq,         // echo EQ bands `arg`..`last`
-    ReverbEq,       // reverb EQ band `arg` (and `last` when it differs)
+    Frame,                   // the page's `frame`, built as the deferred send builds its
+                             // first frame (app/ChangeFrames.h): the Music page's on
+                             // channel 6 alone, no mirror of the feedback mode
+    FrameUnlessDelayLocked,  // as Frame, only while g_nDelayFlag is 0
+    MasterTimers,            // the five IDT_MASTER_VOLUME timers (the row's page unused)
+    VolumeTimer,             // the output page's volume and mute timer
+    RouteTimers,             // the output page's four route timers
+    Bands,                   // IWave::BuildBandCmd of slots `first`..`last`
+    HiddenBands,             // music slots `first`..`last` copied into the aux set
+    EchoEq,                  // echo EQ bands `first`..`last`
+    ReverbEq,                // reverb EQ band `first` (and `last` when it differs)
 };
 
 struct SendAllRow {
     SendStep step;
-    int tab;
-    int arg = 0;
+    PageKind page;
+    ChangeFrame frame = ChangeFrame::None;  // Frame steps
+    int first = 0;                          // band steps
     int last = 0;
 };
 

@@ -19,12 +19,12 @@ constexpr int kGroupCount = 2;  // the two halves of the middle bands
 
 // Position of a slider whose value the file holds as `fileValue`, held to
 // the slider's range. 64-bit, so no file value overflows.
-int PositionFromFile(const InputSlider& s, int fileValue) {
+int PositionFromFile(const SliderRow& s, int fileValue) {
     const std::int64_t pos = (std::int64_t{fileValue} - s.offset) / s.scale;  // toward zero
     return static_cast<int>(std::clamp<std::int64_t>(pos, s.min, s.max));
 }
 
-std::int64_t FileFromPosition(const InputSlider& s, int pos) {
+std::int64_t FileFromPosition(const SliderRow& s, int pos) {
     return std::int64_t{pos} * s.scale + s.offset;
 }
 
@@ -40,7 +40,7 @@ ParamLine LineOf(InputPageLogic::StepKind kind) {
 }  // namespace
 
 InputPageLogic::InputPageLogic(LabelHost& host, BandModel& bands,
-                               std::span<const InputSlider> sliders, BYTE channel, int highestBand)
+                               std::span<const SliderRow> sliders, BYTE channel, int highestBand)
     : PageLogic(host, bands), m_sliders(sliders), m_channel(channel), m_highestBand(highestBand) {}
 
 // --- band halves ------------------------------------------------------------------
@@ -93,9 +93,9 @@ EqBandCmd* InputPageLogic::BuildBandCmd(EqBandCmd* out, int band) {
     return out ? Bands().BuildPageBandCmd(*out, band, m_channel, m_highestBand) : nullptr;
 }
 
-const InputSlider* InputPageLogic::FindSlider(int id) const {
+const SliderRow* InputPageLogic::FindSlider(int id) const {
     if (id == kInputHighPassSlider.id) return &kInputHighPassSlider;
-    for (const InputSlider& s : m_sliders)
+    for (const SliderRow& s : m_sliders)
         if (s.id == id) return &s;
     return nullptr;
 }
@@ -103,14 +103,14 @@ const InputSlider* InputPageLogic::FindSlider(int id) const {
 // --- reset -------------------------------------------------------------------------
 
 void InputPageLogic::ResetHighPassSlider() {
-    const InputSlider& hp = kInputHighPassSlider;
+    const SliderRow& hp = kInputHighPassSlider;
     Host().SetSliderRange(hp.id, hp.min, hp.max);
     Host().SetSliderPos(hp.id, hp.def);
     RunFormatter(Host(), Bands().m_nLanguage, hp.formatter);
 }
 
 void InputPageLogic::ResetSliders() {
-    for (const InputSlider& s : m_sliders) {
+    for (const SliderRow& s : m_sliders) {
         Host().SetSliderRange(s.id, s.min, s.max);
         Host().SetSliderPos(s.id, s.def);
         RunFormatter(Host(), Bands().m_nLanguage, s.formatter);
@@ -123,7 +123,7 @@ std::string InputPageLogic::ParamLines(std::string_view gateEndName) {
     BandModel& model = Bands();
     const LabelHost& host = Host();
     const auto pos = [&](ParamLine line, int field) -> std::int64_t {
-        for (const InputSlider& s : m_sliders)
+        for (const SliderRow& s : m_sliders)
             if (s.line == line && s.field == field)
                 return FileFromPosition(s, host.SliderPos(s.id).value_or(s.def));
         return 0;
@@ -151,12 +151,12 @@ std::string InputPageLogic::ParamLines(std::string_view gateEndName) {
 
 void InputPageLogic::ApplyParamLine(ParamLine line, const std::vector<std::string>& fields) {
     int need = 1;  // the switch field, never read
-    for (const InputSlider& s : m_sliders)
+    for (const SliderRow& s : m_sliders)
         if (s.line == line) need = std::max(need, s.field + 1);
     if (static_cast<int>(fields.size()) < need) return;
     // In field order, as the file has them.
     for (int f = 1; f < need; ++f) {
-        for (const InputSlider& s : m_sliders) {
+        for (const SliderRow& s : m_sliders) {
             if (s.line != line || s.field != f) continue;
             const int value = PresetFieldInt(fields[static_cast<std::size_t>(f)]);
             Host().SetSliderPos(s.id, PositionFromFile(s, value));

@@ -4,7 +4,7 @@
 // hidden energy slider (IDC_ENERGY) and a hidden high-pass slider
 // (IDC_INPUT_HP), shows its middle bands in two halves switched with PREV and
 // NEXT, and writes the noise, compressor and energy lines of its preset
-// section. The page's sliders are declared once, in its InputSlider table:
+// section. The page's sliders are declared once, in its SliderRow table:
 // id, range, default, shown, value label and formatter, message, and where
 // the value stands in the preset file. Frames are built from the sliders by
 // the shared builders (pages/ProcessingFrames.h).
@@ -27,99 +27,44 @@
 
 #include "controls/Messages.h"
 #include "pages/PageLogic.h"
-#include "pages/SliderLabels.h"
+#include "pages/SliderRow.h"
 #include "res/ControlIds.h"
 
-// The parameter line of a preset section that holds a slider's value.
-enum class ParamLine : std::uint8_t { None, Noise, Drc, Energy };
-
-struct InputSlider {
-    int id;
-    int min;
-    int max;
-    int def;
-    bool shown;           // false: the template keeps it hidden
-    int label;            // its value label
-    Formatter formatter;  // writes the label
-    unsigned message;     // sent to the main window when the user moves it
-    ParamLine line;       // preset line of its value (None: not in the file)
-    int field;            // field of that line (0 is the line's switch)
-    int scale;            // file value = position x scale + offset
-    int offset;
-};
-
-// True when every row's default lies in its range and every preset field
-// has a non-zero scale.
-constexpr bool SliderTableValid(std::span<const InputSlider> table) {
-    for (const InputSlider& s : table)
-        if (s.min > s.max || s.def < s.min || s.def > s.max ||
-            (s.line != ParamLine::None && (s.scale == 0 || s.field < 1)))
-            return false;
-    return true;
-}
-
-// The rows the input pages share; the pages differ only in a few defaults
-// and in the order of their tables.
+// The rows the input pages share, with the place of each value in the
+// section's noise, compressor and energy lines; the pages differ only in a
+// few defaults and in the order of their tables.
 namespace input_sliders {
-constexpr InputSlider Energy() {
-    return {IDC_ENERGY, 50, 500, 50, false, IDC_ENERGY_LABEL, Formatter::Energy,
-            WM_ENERGY_CHANGED, ParamLine::Energy, 1, 1, 0};
+constexpr SliderRow Energy() { return slider_rows::Energy().Hidden().InFile(ParamLine::Energy, 1); }
+constexpr SliderRow Threshold() {  // written x -10
+    return slider_rows::Threshold().InFile(ParamLine::Drc, 3, -10);
 }
-constexpr InputSlider Threshold() {  // dB, written x -10
-    return {IDC_DRC_THRESHOLD, -96, 0, 0, true, IDC_DRC_THRESHOLD_LABEL, Formatter::LimitLevel,
-            WM_COMPRESSOR_CHANGED, ParamLine::Drc, 3, -10, 0};
+constexpr SliderRow Attack(int def) { return slider_rows::Attack(def).InFile(ParamLine::Drc, 1); }
+constexpr SliderRow Release(int def) { return slider_rows::Release(def).InFile(ParamLine::Drc, 2); }
+constexpr SliderRow Ratio() { return slider_rows::Ratio().InFile(ParamLine::Drc, 4, 10); }  // x 10
+constexpr SliderRow Knee() { return slider_rows::Knee().InFile(ParamLine::Drc, 5); }
+constexpr SliderRow GateHold() { return slider_rows::GateHold().InFile(ParamLine::Noise, 1); }
+constexpr SliderRow GateAttack(int def) {
+    return slider_rows::GateAttack(def).InFile(ParamLine::Noise, 2);
 }
-constexpr InputSlider Attack(int def) {  // ms
-    return {IDC_DRC_ATTACK, 1, 3000, def, true, IDC_DRC_ATTACK_LABEL, Formatter::AttackTime,
-            WM_COMPRESSOR_CHANGED, ParamLine::Drc, 1, 1, 0};
+constexpr SliderRow GateRelease(int def) {
+    return slider_rows::GateRelease(def).InFile(ParamLine::Noise, 3);
 }
-constexpr InputSlider Release(int def) {  // ms
-    return {IDC_DRC_RELEASE, 1, 5000, def, true, IDC_DRC_RELEASE_LABEL, Formatter::ReleaseTime,
-            WM_COMPRESSOR_CHANGED, ParamLine::Drc, 2, 1, 0};
+constexpr SliderRow GateStart() {  // written + 120
+    return slider_rows::GateStart().InFile(ParamLine::Noise, 4, 1, 120);
 }
-constexpr InputSlider Ratio() {  // 1 is off, written x 10
-    return {IDC_DRC_RATIO, 1, 100, 2, true, IDC_DRC_RATIO_LABEL, Formatter::Ratio,
-            WM_COMPRESSOR_CHANGED, ParamLine::Drc, 4, 10, 0};
-}
-constexpr InputSlider Knee() {
-    return {IDC_DRC_KNEE, 0, 30, 0, true, IDC_DRC_KNEE_LABEL, Formatter::SoftKnee,
-            WM_COMPRESSOR_CHANGED, ParamLine::Drc, 5, 1, 0};
-}
-constexpr InputSlider GateHold() {  // ms
-    return {IDC_GATE_HOLD, 0, 5000, 100, true, IDC_GATE_HOLD_LABEL, Formatter::GateHold,
-            WM_NOISE_GATE_CHANGED, ParamLine::Noise, 1, 1, 0};
-}
-constexpr InputSlider GateAttack(int def) {  // ms
-    return {IDC_GATE_ATTACK, 0, 100, def, true, IDC_GATE_ATTACK_LABEL, Formatter::GateAttack,
-            WM_NOISE_GATE_CHANGED, ParamLine::Noise, 2, 1, 0};
-}
-constexpr InputSlider GateRelease(int def) {  // ms
-    return {IDC_GATE_RELEASE, 0, 100, def, true, IDC_GATE_RELEASE_LABEL, Formatter::GateRelease,
-            WM_NOISE_GATE_CHANGED, ParamLine::Noise, 3, 1, 0};
-}
-constexpr InputSlider GateStart() {  // dB, -80 is off, written + 120
-    return {IDC_GATE_START, -80, 0, -80, true, IDC_GATE_START_LABEL, Formatter::StartGate,
-            WM_NOISE_GATE_CHANGED, ParamLine::Noise, 4, 1, 120};
-}
-constexpr InputSlider GateEnd() {  // dB, kept at or above the start level
-    return {IDC_GATE_END, -80, 0, -80, true, IDC_GATE_END_LABEL, Formatter::EndGate,
-            WM_NOISE_GATE_CHANGED, ParamLine::Noise, 5, 1, 120};
-}
+constexpr SliderRow GateEnd() { return slider_rows::GateEnd().InFile(ParamLine::Noise, 5, 1, 120); }
 }  // namespace input_sliders
 
-// The hidden high-pass slider of every input page: its position is the
-// frequency of band slot 0 (a high-pass above 20 Hz). Its line and page
-// steps are 1 Hz.
-inline constexpr InputSlider kInputHighPassSlider = {
-    IDC_INPUT_HP, 20, 300, 20, false, IDC_INPUT_HP_LABEL, Formatter::HpFreq,
-    WM_FILTER_SLIDER_CHANGED, ParamLine::None, 0, 1, 0};
+// The hidden high-pass slider of every input page. Its line and page steps
+// are 1 Hz.
+inline constexpr SliderRow kInputHighPassSlider = slider_rows::InputHighPass();
 
 class InputPageLogic : public PageLogic {
 public:
     // `sliders`: the page's table (static storage), in the order the full
     // reset sets them. `channel`: DeviceChannel of the band, compressor and
     // energy frames; `highestBand`: the last slot BuildBandCmd serves.
-    InputPageLogic(LabelHost& host, BandModel& bands, std::span<const InputSlider> sliders,
+    InputPageLogic(LabelHost& host, BandModel& bands, std::span<const SliderRow> sliders,
                    BYTE channel, int highestBand);
 
     // --- band halves ------------------------------------------------------
@@ -148,10 +93,10 @@ public:
     EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override;
 
     BYTE Channel() const { return m_channel; }
-    std::span<const InputSlider> Sliders() const { return m_sliders; }
+    std::span<const SliderRow> Sliders() const { return m_sliders; }
     // The table row of slider `id` (the high-pass slider included), or
     // nullptr.
-    const InputSlider* FindSlider(int id) const;
+    const SliderRow* FindSlider(int id) const override;
 
     // The shared part of the preset reader: the EQ block (band model and
     // band controls), then `steps`. See ReadSteps.
@@ -192,7 +137,7 @@ private:
     PresetStatus ReadSteps(const std::vector<std::string>& lines);
     void ApplyParamLine(ParamLine line, const std::vector<std::string>& fields);
 
-    std::span<const InputSlider> m_sliders;
+    std::span<const SliderRow> m_sliders;
     BYTE m_channel;
     int m_highestBand;
 };

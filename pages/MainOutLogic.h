@@ -1,7 +1,7 @@
 // MainOutLogic: the Qt-free half of the main output pages, the twins main
 // left (PageMainOut, PageKind::MainL) and main right (PageMainOut2, MainR):
 // one class body, the twins' differences in their OutPageSpec rows and the
-// control table's columns. Adds to OutLogic the hidden energy slider with
+// slider tables. Adds to OutLogic the hidden energy slider with
 // its frame and the band groups of six with PREV and NEXT.
 #pragma once
 

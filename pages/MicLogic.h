@@ -125,7 +125,7 @@ private:
 };
 
 // The mic pages' sliders, in the order the full reset sets them.
-inline constexpr std::array<InputSlider, 11> kMicSliders = {
+inline constexpr std::array<SliderRow, 11> kMicSliders = {
     input_sliders::Threshold(),       input_sliders::Attack(145),
     input_sliders::Release(130),      input_sliders::Ratio(),
     input_sliders::Knee(),            input_sliders::Energy(),

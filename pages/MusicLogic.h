@@ -71,7 +71,7 @@ protected:
 };
 
 // The music page's sliders, in the order the full reset sets them.
-inline constexpr std::array<InputSlider, 11> kMusicSliders = {
+inline constexpr std::array<SliderRow, 11> kMusicSliders = {
     input_sliders::Energy(),          input_sliders::Threshold(),
     input_sliders::Attack(119),       input_sliders::Release(140),
     input_sliders::Ratio(),           input_sliders::Knee(),

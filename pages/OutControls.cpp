@@ -1,4 +1,4 @@
-// Control table, page rows and the control reset of the output pages.
+// Slider tables, page rows and the control reset of the output pages.
 #include "pages/OutControls.h"
 
 #include <algorithm>
@@ -13,73 +13,68 @@
 
 namespace {
 
-constexpr std::nullopt_t kNone = std::nullopt;
-constexpr int kNoRow = -1;
-constexpr int kVolumeTic = 5;
+namespace r = slider_rows;
 
-constexpr std::array<OutControl, 19> kOutControls = {{
-    // id, label, lo, hi, tic, {MainL, MainR, Bass}, formatter, volume row
-    {IDC_ENERGY, IDC_ENERGY_LABEL, 50, 500, 0, {50, 50, kNone}, Formatter::Energy, kNoRow},
-    {IDC_OUT_DELAY, IDC_OUT_DELAY_LABEL, 0, 300, 0, {0, 0, kNone}, Formatter::Delay, kNoRow},
-    {IDC_BASS_DELAY, IDC_BASS_DELAY_LABEL, 0, 300, 0, {kNone, kNone, 0}, Formatter::BassDelay, kNoRow},
-    {IDC_DRC_THRESHOLD, IDC_DRC_THRESHOLD_LABEL, -96, 0, 0, {0, 0, 0}, Formatter::LimitLevel, kNoRow},
-    {IDC_DRC_ATTACK, IDC_DRC_ATTACK_LABEL, 1, 3000, 0, {145, 108, 145}, Formatter::AttackTime, kNoRow},
-    {IDC_DRC_RELEASE, IDC_DRC_RELEASE_LABEL, 1, 5000, 0, {139, 131, 139}, Formatter::ReleaseTime, kNoRow},
-    {IDC_DRC_RATIO, IDC_DRC_RATIO_LABEL, 1, 100, 0, {2, 2, 2}, Formatter::Ratio, kNoRow},
-    {IDC_DRC_KNEE, IDC_DRC_KNEE_LABEL, 0, 30, 0, {0, 0, 0}, Formatter::SoftKnee, kNoRow},
-    {IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL, 0, 100, kVolumeTic, {100, 50, kNone}, std::nullopt, 0},
-    {IDC_OUT_RIGHT_VOLUME, IDC_OUT_RIGHT_VOLUME_LABEL, 0, 100, kVolumeTic, {50, 50, kNone}, std::nullopt, 1},
-    {IDC_BASS_VOLUME, IDC_BASS_VOLUME_LABEL, 0, 100, kVolumeTic, {kNone, kNone, 100}, std::nullopt, 2},
-    {IDC_PHASE, IDC_PHASE_LABEL, 0, 1, 0, {0, 0, 0}, Formatter::Phase, kNoRow},
-    {IDC_ROUTE_DIRECT, IDC_ROUTE_DIRECT_LABEL, 0, 100, kVolumeTic, {100, 100, 10}, std::nullopt, 3},
-    {IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_LABEL, 0, 100, kVolumeTic, {100, 0, 0}, std::nullopt, 4},
-    {IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_EFFECT_RIGHT_LABEL, 0, 100, kVolumeTic, {0, 100, 50}, std::nullopt, 5},
-    {IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_LEFT_LABEL, 0, 100, kVolumeTic, {100, 0, 0}, std::nullopt, 6},
-    {IDC_ROUTE_MUSIC_RIGHT, IDC_ROUTE_MUSIC_RIGHT_LABEL, 0, 100, kVolumeTic, {0, 100, 100}, std::nullopt, 7},
-    {IDC_HP_FREQ, IDC_HP_LABEL, kEqFreqMin, kEqFreqMax, 0, {20, 20, 20}, Formatter::HpFilter, kNoRow},
-    {IDC_LP_FREQ, IDC_LP_LABEL, kEqFreqMin, kEqFreqMax, 0, {20000, 20000, 20000}, Formatter::LpFilter, kNoRow},
-}};
-
-constexpr bool DefaultsInRange() {
-    for (const OutControl& c : kOutControls) {
-        if (c.lo > c.hi) return false;
-        for (const std::optional<int>& d : c.def)
-            if (d && (*d < c.lo || *d > c.hi)) return false;
-    }
-    return true;
-}
-static_assert(DefaultsInRange(), "every default lies in its slider's range");
+// Both main pages hold both volume sliders; each shows its own. The energy
+// slider is hidden.
+constexpr std::array kMainLSliders = {
+    r::Energy().Hidden(), r::OutDelay(),      r::Threshold(),       r::Attack(145),
+    r::Release(139),      r::Ratio(),         r::Knee(),            r::LeftVolume(100),
+    r::RightVolume(50).Hidden(), r::Phase(),  r::RouteDirect(100),  r::RouteEffect(100),
+    r::RouteEffectRight(0), r::RouteMusicLeft(100), r::RouteMusicRight(0), r::HighPass(),
+    r::LowPass(),
+};
+constexpr std::array kMainRSliders = {
+    r::Energy().Hidden(), r::OutDelay(),      r::Threshold(),       r::Attack(108),
+    r::Release(131),      r::Ratio(),         r::Knee(),            r::LeftVolume(50).Hidden(),
+    r::RightVolume(50),   r::Phase(),         r::RouteDirect(100),  r::RouteEffect(0),
+    r::RouteEffectRight(100), r::RouteMusicLeft(0), r::RouteMusicRight(100), r::HighPass(),
+    r::LowPass(),
+};
+constexpr std::array kBassSliders = {
+    r::BassDelay(),       r::Threshold(),     r::Attack(145),       r::Release(139),
+    r::Ratio(),           r::Knee(),          r::BassVolume(),      r::Phase(),
+    r::RouteDirect(10),   r::RouteEffect(0),  r::RouteEffectRight(50), r::RouteMusicLeft(0),
+    r::RouteMusicRight(100), r::HighPass(),   r::LowPass(),
+};
+static_assert(SliderTableValid(kMainLSliders));
+static_assert(SliderTableValid(kMainRSliders));
+static_assert(SliderTableValid(kBassSliders));
 
 constexpr std::array<OutPageSpec, kOutPageCount> kOutPages = {{
-    {OutPage::MainL, PageKind::MainL, IDC_OUT_DELAY, Formatter::Delay, &g_nMainLeftDelay,
-     IDC_OUT_LEFT_VOLUME, 0, IDC_OUT_LEFT_MUTE, WM_MAINOUT_VOLUME_CHANGED, WM_MAIN_HP_CHANGED,
+    {OutPage::MainL, PageKind::MainL, IDC_OUT_DELAY, &g_nMainLeftDelay, IDC_OUT_LEFT_VOLUME,
+     IDC_OUT_LEFT_MUTE, WM_MAINOUT_VOLUME_CHANGED, WM_MAIN_HP_CHANGED,
      WM_MAIN_LP_CHANGED, 0},
-    {OutPage::MainR, PageKind::MainR, IDC_OUT_DELAY, Formatter::Delay, &g_nMainRightDelay,
-     IDC_OUT_RIGHT_VOLUME, 1, IDC_OUT_RIGHT_MUTE, WM_MAINOUT2_VOLUME_CHANGED, WM_MAIN2_HP_CHANGED,
+    {OutPage::MainR, PageKind::MainR, IDC_OUT_DELAY, &g_nMainRightDelay, IDC_OUT_RIGHT_VOLUME,
+     IDC_OUT_RIGHT_MUTE, WM_MAINOUT2_VOLUME_CHANGED, WM_MAIN2_HP_CHANGED,
      WM_MAIN2_LP_CHANGED, 1},
-    {OutPage::Bass, PageKind::Bass, IDC_BASS_DELAY, Formatter::BassDelay, &g_nBassDelay,
-     IDC_BASS_VOLUME, 2, IDC_BASS_MUTE, WM_BASSOUT_VOLUME_CHANGED, WM_BASS_HP_CHANGED,
+    {OutPage::Bass, PageKind::Bass, IDC_BASS_DELAY, &g_nBassDelay, IDC_BASS_VOLUME,
+     IDC_BASS_MUTE, WM_BASSOUT_VOLUME_CHANGED, WM_BASS_HP_CHANGED,
      WM_BASS_LP_CHANGED, 2},
 }};
 
 }  // namespace
 
-std::span<const OutControl> OutControls() { return kOutControls; }
-
-const OutControl* FindOutControl(int id) {
-    for (const OutControl& c : kOutControls)
-        if (c.id == id) return &c;
-    return nullptr;
+std::span<const SliderRow> OutSliders(OutPage page) {
+    switch (page) {
+    case OutPage::MainL: return kMainLSliders;
+    case OutPage::MainR: return kMainRSliders;
+    case OutPage::Bass: return kBassSliders;
+    }
+    return {};
 }
 
+const SliderRow* FindOutSlider(OutPage page, int id) { return FindSliderRow(OutSliders(page), id); }
+
 std::optional<int> OutDefault(OutPage page, int id) {
-    const OutControl* c = FindOutControl(id);
-    return c ? c->def[static_cast<std::size_t>(page)] : std::nullopt;
+    const SliderRow* row = FindOutSlider(page, id);
+    return row ? std::optional<int>(row->def) : std::nullopt;
 }
 
 int ClampOutPos(int id, int pos) {
-    const OutControl* c = FindOutControl(id);
-    return c ? std::clamp(pos, c->lo, c->hi) : pos;
+    for (OutPage page : {OutPage::MainL, OutPage::MainR, OutPage::Bass})
+        if (const SliderRow* row = FindOutSlider(page, id)) return std::clamp(pos, row->min, row->max);
+    return pos;
 }
 
 const OutPageSpec& OutPageSpecOf(OutPage page) {
@@ -96,20 +91,16 @@ void InitOutBandModel(BandModel& bands, OutPage page) {
     bands.m_nHpFamily = bands.m_nHpSlope = bands.m_nLpFamily = bands.m_nLpSlope = 0;
 }
 
+const SliderRow* OutLogic::FindSlider(int id) const { return FindOutSlider(m_spec.page, id); }
+
 void OutLogic::ResetControls() {
     LabelHost& host = Host();
-    const auto column = static_cast<std::size_t>(m_spec.page);
-    for (const OutControl& c : kOutControls) {
-        const std::optional<int> def = c.def[column];
-        if (!def) continue;
+    for (const SliderRow& c : OutSliders(m_spec.page)) {
         if (c.id == m_spec.delaySlider) host.EnableControl(c.id, g_nDelayFlag.load() != 1);
         if (c.tic > 0) host.SetSliderTicFreq(c.id, c.tic);
-        host.SetSliderRange(c.id, c.lo, c.hi);
-        host.SetSliderPos(c.id, *def);
-        if (c.formatter)
-            RunLabel(*c.formatter);
-        else
-            RunVolumeFormatter(host, Language(), c.volumeRow);
+        host.SetSliderRange(c.id, c.min, c.max);
+        host.SetSliderPos(c.id, c.def);
+        RunLabel(c.formatter);
     }
     ResetFilterCombos(host, Bands(), FilterSide::HighPass, Language());
     ResetFilterCombos(host, Bands(), FilterSide::LowPass, Language());

@@ -1,36 +1,23 @@
-// The slider table of the output pages, declared once: id, range, tick
-// step, the default of each page (none: the page does not have the slider
-// or does not set it), and the value label the reset refreshes. The slider
-// messages are those of the page slider dispatch (pages/SliderDispatch.h).
+// The slider tables of the output pages, one per page (pages/SliderRow.h),
+// each in the order the reset sets the sliders.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 
 #include "pages/OutLogic.h"
-#include "pages/SliderLabels.h"
+#include "pages/SliderRow.h"
 
-struct OutControl {
-    int id;
-    int label;  // its value label
-    int lo;
-    int hi;
-    int tic;  // tick every `tic` positions; 0 leaves the slider's ticks alone
-    std::array<std::optional<int>, kOutPageCount> def;  // MainL, MainR, Bass
-    std::optional<Formatter> formatter;  // value label, or
-    int volumeRow;                       // row of Page::UpdateVolumeLabel (-1: none)
-};
+// Every slider of output page `page`, in the order the reset sets them.
+std::span<const SliderRow> OutSliders(OutPage page);
 
-// Every slider of the three output pages, in the order the reset sets them.
-std::span<const OutControl> OutControls();
+// The row of slider `id` on `page`, or nullptr.
+const SliderRow* FindOutSlider(OutPage page, int id);
 
-// The row of slider `id`, or nullptr.
-const OutControl* FindOutControl(int id);
-
-// The default position of slider `id` on `page`, or nullopt.
+// The default position of slider `id` on `page`, or nullopt when the page
+// does not have it.
 std::optional<int> OutDefault(OutPage page, int id);
 
-// `pos` held to the range of slider `id` in the table (unchanged for a
-// slider outside it).
+// `pos` held to the range of slider `id` (the same on every output page that
+// has it; unchanged for a slider of none).
 int ClampOutPos(int id, int pos);

@@ -96,8 +96,7 @@ void OutLogic::ApplyDelayFlag() {
     LabelHost& host = Host();
     const bool locked = g_nDelayFlag.load() == 1;
     host.EnableControl(m_spec.delaySlider, !locked);
-    host.SetSliderPos(m_spec.delaySlider, locked ? 0 : m_spec.storedDelay->load());
-    RunLabel(m_spec.delayFormatter);
+    SetSliderAndLabel(m_spec.delaySlider, locked ? 0 : m_spec.storedDelay->load());
 }
 
 void OutLogic::UpdateMuteButton() {

@@ -6,7 +6,7 @@
 // slider and the band groups of six (pages/MainOutLogic.h).
 //
 // What tells the pages apart is one row of OutPageSpec (OutPageSpecOf) and
-// one column of the control table (pages/OutControls.cpp); there is no other
+// its own slider table (pages/OutControls.h); there is no other
 // per-page code besides the additions of the two subclasses.
 //
 // The mute flag m_bMute: on the main pages 0 or 1, every way in (the mute
@@ -33,7 +33,7 @@
 inline constexpr std::uint32_t MuteOnColor = 0xEAD999;
 inline constexpr std::uint32_t MuteOffColor = 0xF3F3F3;
 
-// Index of each output page in the columns of the control table.
+// Index of each output page (OutPageSpecOf, OutSliders).
 enum class OutPage { MainL = 0, MainR = 1, Bass = 2 };
 inline constexpr int kOutPageCount = 3;
 
@@ -42,10 +42,8 @@ struct OutPageSpec {
     OutPage page;
     PageKind kind;                  // tab, EQ name, section, channel, slots
     int delaySlider;                // 1277 on the main pages, 1278 on the bass page
-    Formatter delayFormatter;       // UpdateDelayLabel / UpdateBassDelayLabel
     std::atomic<int>* storedDelay;  // the delay the device last reported
     int volumeSlider;               // the output's (shown) volume slider
-    int volumeRow;                  // its row of Page::UpdateVolumeLabel
     int muteButton;                 // the mute button the page shows and handles
     unsigned volumeMessage;         // volume and mute changes
     unsigned hpMessage;             // high-pass family and slope changes
@@ -99,6 +97,8 @@ public:
     // (CutShort). Sends nothing.
     PresetStatus LoadPresetEq(const std::vector<std::string>& lines) override;
     PresetStatus CheckPresetSection(const std::vector<std::string>& lines) const override;
+    // The row of slider `id` in the page's slider table (pages/OutControls.h).
+    const SliderRow* FindSlider(int id) const override;
 
     // --- frames (pages/OutFrames.h, pages/ProcessingFrames.h) ---------------
     // Each fills `out` (at least 20 bytes, owned by the caller) on the page's

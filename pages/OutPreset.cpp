@@ -144,46 +144,36 @@ PresetStatus OutLogic::LoadPresetEq(const std::vector<std::string>& lines) {
 void OutLogic::ApplyParameterLine(int line, const std::vector<std::string>& pieces) {
     LabelHost& host = Host();
     auto value = [&](std::size_t i) { return PresetFieldInt(pieces[i]); };
-    auto set = [&](int id, int v) { host.SetSliderPos(id, ClampOutPos(id, v)); };
+    // The value held to the slider's range, then the label of the slider's row.
+    auto set = [&](int id, int v) { SetSliderAndLabel(id, ClampOutPos(id, v)); };
 
     switch (line) {
     case kDelayLine:
         set(m_spec.delaySlider, value(0));
-        RunLabel(m_spec.delayFormatter);
         break;
     case kEnergyLine:
         set(IDC_ENERGY, value(1));
-        RunLabel(Formatter::Energy);
         break;
     case kHpLine:
         set(IDC_HP_FREQ, value(2));
-        RunLabel(Formatter::HpFilter);
         FillFilterCombos(host, Bands(), FilterSide::HighPass, value(1), value(0) != 0);
         break;
     case kLpLine:
         set(IDC_LP_FREQ, value(2));
-        RunLabel(Formatter::LpFilter);
         FillFilterCombos(host, Bands(), FilterSide::LowPass, value(1), value(0) != 0);
         break;
     case kPhaseLine:
         set(IDC_PHASE, value(1) == kPhaseDegrees ? 1 : 0);
-        RunLabel(Formatter::Phase);
         break;
     case kDrcLine:
         set(IDC_DRC_ATTACK, value(1));
-        RunLabel(Formatter::AttackTime);
         set(IDC_DRC_RELEASE, value(2));
-        RunLabel(Formatter::ReleaseTime);
         set(IDC_DRC_THRESHOLD, value(3) / kThresholdScale);
-        RunLabel(Formatter::LimitLevel);
         set(IDC_DRC_RATIO, value(4) / kRatioScale);
-        RunLabel(Formatter::Ratio);
         set(IDC_DRC_KNEE, value(5));
-        RunLabel(Formatter::SoftKnee);
         break;
     case kVolumeLine:
         set(m_spec.volumeSlider, value(0));
-        RunVolumeFormatter(host, Language(), m_spec.volumeRow);
         SetMute(value(1));
         break;
     case kRoutesLine: {

@@ -35,6 +35,7 @@
 struct PresetBandView;  // pages/PresetEq.h
 
 class Slider;
+struct SliderRow;  // pages/SliderRow.h
 
 class Page : public plat::Dialog, public IWave, public BandModel {
 public:
@@ -108,6 +109,9 @@ public:
     // message to the parent window (pages/SliderDispatch.h). Pages with a
     // handler of their own pass the notification on to this one.
     void OnHScroll(int code, int pos, plat::TrackBar* bar) override;
+    // The row of the page's slider `id` as its logic declares it
+    // (PageLogic::FindSlider); the base page declares none.
+    virtual const SliderRow* FindSliderRow(int id);
     // The value labels 1084-1089, 1092-1096, 1100, 1275, 1276, 1279 and 1498
     // get the text background (DC, DC, DC).
     void OnCtlColor(plat::CtlColor& cc, plat::Control& ctl) override;

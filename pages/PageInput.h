@@ -46,6 +46,7 @@ public:
     bool OnCommand(int id, int code) override {
         return OnPrevNextCommand(m_logic, id, code) || Page::OnCommand(id, code);
     }
+    const SliderRow* FindSliderRow(int id) override { return m_logic.FindSlider(id); }
 
 protected:
     // `args` follow the host and band model to the logic's constructor.
@@ -56,7 +57,7 @@ protected:
     // Binds a Slider to every slider of the logic's table and of `extra`
     // (slider, label pairs), and a DoubleLabel to each one's value label.
     void BindSliders(std::span<const std::pair<int, int>> extra) {
-        for (const InputSlider& s : m_logic.Sliders()) BindSlider(s.id, s.label);
+        for (const SliderRow& s : m_logic.Sliders()) BindSlider(s.id, s.label);
         for (auto [slider, label] : extra) BindSlider(slider, label);
     }
     // Binds a DoubleLabel to value label `id` that has no slider of its own.

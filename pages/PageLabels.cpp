@@ -34,10 +34,12 @@ void Page::RefreshLpFilterAndDelayLabels() {
 void Page::OnHScroll(int code, int pos, plat::TrackBar* bar) {
     if (bar) {
         PageLabelHost host(*this);
-        DispatchPageSlider(host, m_nLanguage, bar->GetDlgCtrlID());
+        DispatchPageSlider(host, m_nLanguage, FindSliderRow(bar->GetDlgCtrlID()));
     }
     plat::Dialog::OnHScroll(code, pos, bar);
 }
+
+const SliderRow* Page::FindSliderRow(int /*id*/) { return nullptr; }
 
 void Page::OnCtlColor(plat::CtlColor& cc, plat::Control& ctl) {
     plat::Dialog::OnCtlColor(cc, ctl);

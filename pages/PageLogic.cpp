@@ -1,6 +1,9 @@
 #include "pages/PageLogic.h"
 
 #include "pages/BandModel.h"
+#include "pages/LabelHost.h"
+#include "pages/SliderLabels.h"
+#include "pages/SliderRow.h"
 
 EqBandCmd* PageLogic::BuildBandCmd(EqBandCmd* out, int band) {
     return out ? m_bands.BuildBaseBandCmd(*out, band) : nullptr;
@@ -22,4 +25,11 @@ PresetStatus PageLogic::CheckPresetSection(const std::vector<std::string>& /*lin
 
 int PageLogic::ApplyRxFrequency(EqBandCmd* frame) {
     return frame ? m_bands.StoreRxFrequency(*frame) : 0;
+}
+
+const SliderRow* PageLogic::FindSlider(int /*id*/) const { return nullptr; }
+
+void PageLogic::SetSliderAndLabel(int id, int pos) {
+    Host().SetSliderPos(id, pos);
+    if (const SliderRow* row = FindSlider(id)) RunFormatter(Host(), Bands().m_nLanguage, row->formatter);
 }

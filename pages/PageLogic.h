@@ -25,6 +25,7 @@
 #include "link/DeviceFrame.h"
 
 class BandModel;
+struct SliderRow;
 class LabelHost;
 
 // Result of reading a page's preset section from a file's lines.
@@ -81,6 +82,17 @@ public:
     // and the caller then queues it once more. The base stores the frame's
     // frequency in slot 0's main set and returns 0.
     virtual int ApplyRxFrequency(EqBandCmd* frame);
+
+    // The row of the page's slider `id` (pages/SliderRow.h), or nullptr for
+    // a slider the page does not declare (the base declares none). The page
+    // slider dispatch, the reply handlers and the preset readers find a
+    // slider's range, label formatter and message here.
+    virtual const SliderRow* FindSlider(int id) const;
+
+    // Moves slider `id` to `pos` and runs the label formatter of its row (a
+    // slider of no row is only moved): every place that sets a slider in
+    // code refreshes its label.
+    void SetSliderAndLabel(int id, int pos);
 
 private:
     LabelHost& m_host;

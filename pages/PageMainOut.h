@@ -1,7 +1,7 @@
 // PageMainOut and PageMainOut2: the windows of the main left (tab 4,
 // template 132, channel 9) and main right (tab 5, template 218, channel 10)
 // output pages. One class body; PageMainOut2 only picks the other row of
-// the twins' table (OutPageSpecOf, the control table's columns).
+// the twins' table (OutPageSpecOf, OutSliders).
 //
 // Adds to PageOut the band groups of six with PREV and NEXT, and moves its
 // own control panel next to the band grid when it opens: PREV's left edge

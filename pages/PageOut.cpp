@@ -10,10 +10,9 @@ PageOut::PageOut(OutPage page)
 }
 
 void PageOut::DoDataExchange() {
-    const auto column = static_cast<std::size_t>(m_page);
     std::size_t i = 0;
-    for (const OutControl& c : OutControls()) {
-        if (!c.def[column] || i >= kMaxSliders) continue;
+    for (const SliderRow& c : OutSliders(m_page)) {
+        if (i >= kMaxSliders) break;
         BindControl(c.id, m_sliders[i]);
         BindControl(c.label, m_labels[i]);
         ++i;

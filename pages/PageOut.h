@@ -39,6 +39,7 @@ public:
     // The page's own mute button, the four filter combos; then the page
     // base's message map. The other twin's mute button does nothing.
     bool OnCommand(int id, int code) override;
+    const SliderRow* FindSliderRow(int id) override { return Out().FindSlider(id); }
 
 protected:
     // `page` decides the slot count and template (its PageKind row); the

@@ -3,7 +3,9 @@
 // the main window which parameter changed. The main window merges the burst
 // with its timers; nothing here builds a frame.
 //
-// Rules beyond "formatter, then message":
+// The page's slider row (pages/SliderRow.h) says which formatter writes the
+// label and which message goes to the main window. Rules beyond "formatter,
+// then message":
 //   * 1078 (input high-pass) stores the frequency in band slot 0, as a
 //     high-pass (type 4) above 20 Hz and as type 0 at 20 Hz.
 //   * 1509 and 1512 (start and end gate) keep the end gate at or above the
@@ -20,8 +22,10 @@
 
 #include "pages/LabelHost.h"
 
-// Handles a scroll notification from slider `sliderId` on `host` in
-// language `lang`. Returns true when the id is one of the page sliders
-// handled here; any other id (or 0 for a notification without a control)
-// does nothing and returns false.
-bool DispatchPageSlider(LabelHost& host, int lang, int sliderId);
+struct SliderRow;
+
+// Handles a scroll notification of the slider of `row` on `host` in
+// language `lang`. Returns true when it was handled; a null row (a slider
+// the page does not declare, or a notification without a control) does
+// nothing and returns false.
+bool DispatchPageSlider(LabelHost& host, int lang, const SliderRow* row);

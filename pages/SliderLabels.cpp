@@ -11,65 +11,53 @@
 
 namespace {
 
+// What a formatter writes besides its slider and label (kFormatterControls).
 struct FormatterRow {
     Formatter f;
-    int slider;  // 0: the value does not come from a slider
-    int label;
-    const texts::TextRow* caption;  // null: the page's own high-pass caption
+    const texts::TextRow* caption;  // null: the page's own high-pass caption,
+                                    // or the volume row's caption
     LabelValue value;
     int edit;            // edit box that also gets "%d" of p, or 0
     bool storesLowPass;  // stores p as the low-pass in the last band slot
 };
 
+constexpr FormatterRow VolumeRow(Formatter f) { return {f, nullptr, LabelValue::Percent, 0, false}; }
+
 // One row per formatter, in the order of the Formatter enum.
-constexpr std::array<FormatterRow, 24> kFormatters = {{
-    {Formatter::HpFreq, 0, IDC_INPUT_HP_LABEL, nullptr, LabelValue::Hz, 0, false},
-    {Formatter::LimitLevel, IDC_DRC_THRESHOLD, IDC_DRC_THRESHOLD_LABEL, &texts::kLimitLevelCaption,
-     LabelValue::Db, 0, false},
-    {Formatter::AttackTime, IDC_DRC_ATTACK, IDC_DRC_ATTACK_LABEL, &texts::kAttackTimeCaption,
-     LabelValue::Ms, 0, false},
-    {Formatter::ReleaseTime, IDC_DRC_RELEASE, IDC_DRC_RELEASE_LABEL, &texts::kReleaseTimeCaption,
-     LabelValue::Ms, 0, false},
-    {Formatter::Ratio, IDC_DRC_RATIO, IDC_DRC_RATIO_LABEL, &texts::kRatioCaption, LabelValue::Ratio,
-     0, false},
-    {Formatter::SoftKnee, IDC_DRC_KNEE, IDC_DRC_KNEE_LABEL, &texts::kSoftKneeCaption,
-     LabelValue::Plain, 0, false},
-    {Formatter::GateStartLevel, IDC_GATE_START_LEVEL, IDC_GATE_START_LEVEL_LABEL,
-     &texts::kGateStartLevelCaption, LabelValue::GateStartLevel, 0, false},
-    {Formatter::Delay, IDC_OUT_DELAY, IDC_OUT_DELAY_LABEL, &texts::kDelayCaption,
-     LabelValue::DelayTenths, 0, false},
-    {Formatter::BassDelay, IDC_BASS_DELAY, IDC_BASS_DELAY_LABEL, &texts::kDelayCaption,
-     LabelValue::DelayTenths, 0, false},
-    {Formatter::LeftVolume, IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL,
-     &texts::kLeftVolumeCaption, LabelValue::Percent, 0, false},
-    {Formatter::RightVolume, IDC_OUT_RIGHT_VOLUME, IDC_OUT_RIGHT_VOLUME_LABEL,
-     &texts::kRightVolumeCaption, LabelValue::Percent, 0, false},
-    {Formatter::LeftDelay, IDC_LEFT_DELAY, IDC_LEFT_DELAY_LABEL, &texts::kLeftDelayCaption,
-     LabelValue::Ms, 0, false},
-    {Formatter::RightDelay, IDC_RIGHT_DELAY, IDC_RIGHT_DELAY_LABEL, &texts::kRightDelayCaption,
-     LabelValue::Ms, 0, false},
-    {Formatter::LpFreq, IDC_LP_FREQ, IDC_LP_LABEL, &texts::kLowPassCaption, LabelValue::Hz, 0,
-     true},
-    {Formatter::LpFreqCaptions, IDC_LP_FREQ, IDC_LP_LABEL, &texts::kLowPassCaption, LabelValue::Hz,
-     0, true},
-    {Formatter::HpFilter, IDC_HP_FREQ, IDC_HP_LABEL, &texts::kHighPassCaption, LabelValue::Hz,
-     IDC_HP_EDIT, false},
-    {Formatter::LpFilter, IDC_LP_FREQ, IDC_LP_LABEL, &texts::kLowPassCaption, LabelValue::Hz,
-     IDC_LP_EDIT, true},
-    {Formatter::Phase, IDC_PHASE, IDC_PHASE_LABEL, &texts::kPhaseCaption, LabelValue::Phase, 0,
+constexpr std::array<FormatterRow, kFormatterCount> kFormatters = {{
+    {Formatter::HpFreq, nullptr, LabelValue::Hz, 0, false},
+    {Formatter::LimitLevel, &texts::kLimitLevelCaption, LabelValue::Db, 0, false},
+    {Formatter::AttackTime, &texts::kAttackTimeCaption, LabelValue::Ms, 0, false},
+    {Formatter::ReleaseTime, &texts::kReleaseTimeCaption, LabelValue::Ms, 0, false},
+    {Formatter::Ratio, &texts::kRatioCaption, LabelValue::Ratio, 0, false},
+    {Formatter::SoftKnee, &texts::kSoftKneeCaption, LabelValue::Plain, 0, false},
+    {Formatter::GateStartLevel, &texts::kGateStartLevelCaption, LabelValue::GateStartLevel, 0,
      false},
-    {Formatter::Energy, IDC_ENERGY, IDC_ENERGY_LABEL, &texts::kEnergyCaption, LabelValue::Energy, 0,
-     false},
-    {Formatter::GateHold, IDC_GATE_HOLD, IDC_GATE_HOLD_LABEL, &texts::kGateHoldCaption,
-     LabelValue::Ms, 0, false},
-    {Formatter::GateAttack, IDC_GATE_ATTACK, IDC_GATE_ATTACK_LABEL, &texts::kGateAttackCaption,
-     LabelValue::Ms, 0, false},
-    {Formatter::GateRelease, IDC_GATE_RELEASE, IDC_GATE_RELEASE_LABEL, &texts::kGateReleaseCaption,
-     LabelValue::Ms, 0, false},
-    {Formatter::StartGate, IDC_GATE_START, IDC_GATE_START_LABEL, &texts::kStartGateCaption,
-     LabelValue::Db, 0, false},
-    {Formatter::EndGate, IDC_GATE_END, IDC_GATE_END_LABEL, &texts::kEndGateCaption, LabelValue::Db,
-     0, false},
+    {Formatter::Delay, &texts::kDelayCaption, LabelValue::DelayTenths, 0, false},
+    {Formatter::BassDelay, &texts::kDelayCaption, LabelValue::DelayTenths, 0, false},
+    {Formatter::LeftVolume, &texts::kLeftVolumeCaption, LabelValue::Percent, 0, false},
+    {Formatter::RightVolume, &texts::kRightVolumeCaption, LabelValue::Percent, 0, false},
+    {Formatter::LeftDelay, &texts::kLeftDelayCaption, LabelValue::Ms, 0, false},
+    {Formatter::RightDelay, &texts::kRightDelayCaption, LabelValue::Ms, 0, false},
+    {Formatter::LpFreq, &texts::kLowPassCaption, LabelValue::Hz, 0, true},
+    {Formatter::LpFreqCaptions, &texts::kLowPassCaption, LabelValue::Hz, 0, true},
+    {Formatter::HpFilter, &texts::kHighPassCaption, LabelValue::Hz, IDC_HP_EDIT, false},
+    {Formatter::LpFilter, &texts::kLowPassCaption, LabelValue::Hz, IDC_LP_EDIT, true},
+    {Formatter::Phase, &texts::kPhaseCaption, LabelValue::Phase, 0, false},
+    {Formatter::Energy, &texts::kEnergyCaption, LabelValue::Energy, 0, false},
+    {Formatter::GateHold, &texts::kGateHoldCaption, LabelValue::Ms, 0, false},
+    {Formatter::GateAttack, &texts::kGateAttackCaption, LabelValue::Ms, 0, false},
+    {Formatter::GateRelease, &texts::kGateReleaseCaption, LabelValue::Ms, 0, false},
+    {Formatter::StartGate, &texts::kStartGateCaption, LabelValue::Db, 0, false},
+    {Formatter::EndGate, &texts::kEndGateCaption, LabelValue::Db, 0, false},
+    VolumeRow(Formatter::LeftVolumeRow),
+    VolumeRow(Formatter::RightVolumeRow),
+    VolumeRow(Formatter::BassVolumeRow),
+    VolumeRow(Formatter::RouteDirectRow),
+    VolumeRow(Formatter::RouteEffectRow),
+    VolumeRow(Formatter::RouteEffectRightRow),
+    VolumeRow(Formatter::RouteMusicLeftRow),
+    VolumeRow(Formatter::RouteMusicRightRow),
 }};
 
 // The table is indexed by Formatter: its rows must stay in enum order.
@@ -79,17 +67,12 @@ constexpr bool InEnumOrder() {
     return true;
 }
 static_assert(InEnumOrder());
+static_assert(static_cast<int>(Formatter::RouteMusicRightRow) == kFormatterCount - 1);
 
-constexpr std::array<std::pair<int, int>, kVolumeRowCount> kVolumeRows = {{
-    {IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL},
-    {IDC_OUT_RIGHT_VOLUME, IDC_OUT_RIGHT_VOLUME_LABEL},
-    {IDC_BASS_VOLUME, IDC_BASS_VOLUME_LABEL},
-    {IDC_ROUTE_DIRECT, IDC_ROUTE_DIRECT_LABEL},
-    {IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_LABEL},
-    {IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_EFFECT_RIGHT_LABEL},
-    {IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_LEFT_LABEL},
-    {IDC_ROUTE_MUSIC_RIGHT, IDC_ROUTE_MUSIC_RIGHT_LABEL},
-}};
+int VolumeRowOf(Formatter f) {
+    const int row = static_cast<int>(f) - static_cast<int>(kFirstVolumeRow);
+    return (row >= 0 && row < kVolumeRowCount) ? row : -1;
+}
 
 constexpr std::array<int, 16> kGreyLabels = {
     IDC_INPUT_HP_LABEL,   IDC_SPARE_LABEL_1085,       IDC_DRC_THRESHOLD_LABEL,
@@ -147,21 +130,26 @@ std::string FormatHpFreq(int freqHz) {
 void RunFormatter(LabelHost& host, int lang, Formatter f) {
     lang = texts::Lang(lang);
     const FormatterRow& row = kFormatters[static_cast<std::size_t>(f)];
+    const FormatterControls& ids = ControlsOf(f);
 
-    if (row.slider == 0) {  // the high-pass label of the input pages
-        if (!host.HasValueLabel(row.label)) return;
-        host.SetLabelCaption(row.label, host.HighPassCaption(lang));
-        host.SetLabelValue(row.label, FormatHpFreq(host.HighPassFreq()));
+    if (ids.slider == 0) {  // the high-pass label of the input pages
+        if (!host.HasValueLabel(ids.label)) return;
+        host.SetLabelCaption(ids.label, host.HighPassCaption(lang));
+        host.SetLabelValue(ids.label, FormatHpFreq(host.HighPassFreq()));
         return;
     }
 
-    const std::optional<int> pos = host.SliderPos(row.slider);
+    const std::optional<int> pos = host.SliderPos(ids.slider);
     if (!pos) return;
     const int p = *pos;
-    const bool hasLabel = host.HasValueLabel(row.label);
+    const bool hasLabel = host.HasValueLabel(ids.label);
     if (hasLabel) {
-        host.SetLabelCaption(row.label, texts::Text(*row.caption, lang));
-        host.SetLabelValue(row.label, FormatLabelValue(row.value, p));
+        const int volumeRow = VolumeRowOf(f);
+        const texts::TextRow& caption =
+            volumeRow >= 0 ? texts::kVolumeRowCaptions[static_cast<std::size_t>(volumeRow)]
+                           : *row.caption;
+        host.SetLabelCaption(ids.label, texts::Text(caption, lang));
+        host.SetLabelValue(ids.label, FormatLabelValue(row.value, p));
     }
     if (row.storesLowPass) host.StoreLowPassSlot(p, EQ_TYPE_LOW_PASS);
     if (row.edit != 0) host.SetControlText(row.edit, Int(p));
@@ -173,19 +161,11 @@ void RunFormatter(LabelHost& host, int lang, Formatter f) {
 }
 
 int VolumeRowSlider(int row) {
-    return (row >= 0 && row < kVolumeRowCount) ? kVolumeRows[static_cast<std::size_t>(row)].first
-                                               : 0;
+    return (row >= 0 && row < kVolumeRowCount) ? ControlsOf(VolumeRowFormatter(row)).slider : 0;
 }
 
 void RunVolumeFormatter(LabelHost& host, int lang, int row) {
-    if (row < 0 || row >= kVolumeRowCount) return;
-    const auto [slider, label] = kVolumeRows[static_cast<std::size_t>(row)];
-    const std::optional<int> pos = host.SliderPos(slider);
-    if (!pos || !host.HasValueLabel(label)) return;
-    host.SetLabelCaption(
-        label,
-        texts::Text(texts::kVolumeRowCaptions[static_cast<std::size_t>(row)], texts::Lang(lang)));
-    host.SetLabelValue(label, FormatLabelValue(LabelValue::Percent, *pos));
+    if (row >= 0 && row < kVolumeRowCount) RunFormatter(host, lang, VolumeRowFormatter(row));
 }
 
 bool HasGreyBackground(int controlId) {

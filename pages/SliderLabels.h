@@ -9,9 +9,12 @@
 // system's (never a decimal comma).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "pages/LabelHost.h"
+#include "res/ControlIds.h"
 
 // Value formats of the labels, from the slider position p.
 enum class LabelValue {
@@ -32,7 +35,8 @@ std::string FormatLabelValue(LabelValue kind, int p);
 // The high-pass label of the input pages: "OFF" when freqHz <= 20, else "%dHz".
 std::string FormatHpFreq(int freqHz);
 
-// The formatters shared by every page (Page::Update...Label).
+// The formatters shared by every page (Page::Update...Label), then the
+// rows of Page::UpdateVolumeLabel.
 enum class Formatter {
     HpFreq,          // label 1084 from the band model's slot 0
     LimitLevel,
@@ -58,16 +62,77 @@ enum class Formatter {
     GateRelease,
     StartGate,
     EndGate,
+    // Page::UpdateVolumeLabel rows 0..7, value "%d%%"; no row moves another
+    // slider.
+    LeftVolumeRow,
+    RightVolumeRow,
+    BassVolumeRow,
+    RouteDirectRow,
+    RouteEffectRow,
+    RouteEffectRightRow,
+    RouteMusicLeftRow,
+    RouteMusicRightRow,
 };
+inline constexpr int kFormatterCount = 32;
+inline constexpr int kVolumeRowCount = 8;
+inline constexpr Formatter kFirstVolumeRow = Formatter::LeftVolumeRow;
+
+// The slider a formatter reads (0: the value does not come from a slider)
+// and the value label it writes, in the order of the Formatter enum. The
+// one home of which label belongs to which slider.
+struct FormatterControls {
+    int slider;
+    int label;
+};
+inline constexpr std::array<FormatterControls, kFormatterCount> kFormatterControls = {{
+    {0, IDC_INPUT_HP_LABEL},
+    {IDC_DRC_THRESHOLD, IDC_DRC_THRESHOLD_LABEL},
+    {IDC_DRC_ATTACK, IDC_DRC_ATTACK_LABEL},
+    {IDC_DRC_RELEASE, IDC_DRC_RELEASE_LABEL},
+    {IDC_DRC_RATIO, IDC_DRC_RATIO_LABEL},
+    {IDC_DRC_KNEE, IDC_DRC_KNEE_LABEL},
+    {IDC_GATE_START_LEVEL, IDC_GATE_START_LEVEL_LABEL},
+    {IDC_OUT_DELAY, IDC_OUT_DELAY_LABEL},
+    {IDC_BASS_DELAY, IDC_BASS_DELAY_LABEL},
+    {IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL},
+    {IDC_OUT_RIGHT_VOLUME, IDC_OUT_RIGHT_VOLUME_LABEL},
+    {IDC_LEFT_DELAY, IDC_LEFT_DELAY_LABEL},
+    {IDC_RIGHT_DELAY, IDC_RIGHT_DELAY_LABEL},
+    {IDC_LP_FREQ, IDC_LP_LABEL},
+    {IDC_LP_FREQ, IDC_LP_LABEL},
+    {IDC_HP_FREQ, IDC_HP_LABEL},
+    {IDC_LP_FREQ, IDC_LP_LABEL},
+    {IDC_PHASE, IDC_PHASE_LABEL},
+    {IDC_ENERGY, IDC_ENERGY_LABEL},
+    {IDC_GATE_HOLD, IDC_GATE_HOLD_LABEL},
+    {IDC_GATE_ATTACK, IDC_GATE_ATTACK_LABEL},
+    {IDC_GATE_RELEASE, IDC_GATE_RELEASE_LABEL},
+    {IDC_GATE_START, IDC_GATE_START_LABEL},
+    {IDC_GATE_END, IDC_GATE_END_LABEL},
+    {IDC_OUT_LEFT_VOLUME, IDC_OUT_LEFT_VOLUME_LABEL},
+    {IDC_OUT_RIGHT_VOLUME, IDC_OUT_RIGHT_VOLUME_LABEL},
+    {IDC_BASS_VOLUME, IDC_BASS_VOLUME_LABEL},
+    {IDC_ROUTE_DIRECT, IDC_ROUTE_DIRECT_LABEL},
+    {IDC_ROUTE_EFFECT, IDC_ROUTE_EFFECT_LABEL},
+    {IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_EFFECT_RIGHT_LABEL},
+    {IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_LEFT_LABEL},
+    {IDC_ROUTE_MUSIC_RIGHT, IDC_ROUTE_MUSIC_RIGHT_LABEL},
+}};
+
+constexpr const FormatterControls& ControlsOf(Formatter f) {
+    return kFormatterControls[static_cast<std::size_t>(f)];
+}
+
+// The formatter of volume row `row` (0..7).
+constexpr Formatter VolumeRowFormatter(int row) {
+    return static_cast<Formatter>(static_cast<int>(kFirstVolumeRow) + row);
+}
 
 // Runs formatter `f` on `host` in language `lang` (clamped to 0..4).
 void RunFormatter(LabelHost& host, int lang, Formatter f);
 
-// Page::UpdateVolumeLabel: rows 0 left, 1 right, 2 bass volume, 3 route
-// direct, 4 route effect, 5 route effect right, 6 route music left, 7 route
-// music right; value "%d%%". A row outside 0..7 does nothing. No row moves
-// another slider.
-inline constexpr int kVolumeRowCount = 8;
+// Page::UpdateVolumeLabel (row): the formatter of volume row `row`; a row
+// outside 0..7 does nothing.
 void RunVolumeFormatter(LabelHost& host, int lang, int row);
 // Slider id of volume row `row`, or 0 for a row outside 0..7.
 int VolumeRowSlider(int row);

@@ -37,8 +37,8 @@ struct InputPageFake : FakeLabelPage {
 
     // The controls every input page has; sliders without a range until a
     // reset gives them one.
-    void AddInputControls(std::span<const InputSlider> table) {
-        for (const InputSlider& s : table) Slider(s.id, 0).WithLabel(s.label);
+    void AddInputControls(std::span<const SliderRow> table) {
+        for (const SliderRow& s : table) Slider(s.id, 0).WithLabel(s.label);
         Slider(IDC_INPUT_HP, 0).WithLabel(IDC_INPUT_HP_LABEL);
         Control(IDC_PAGE_PREV).Control(IDC_PAGE_NEXT);
     }
@@ -46,9 +46,9 @@ struct InputPageFake : FakeLabelPage {
 
 // Every default of a page's slider table lies in its range, and no slider
 // is declared twice.
-inline void ExpectValidTable(std::span<const InputSlider> table) {
+inline void ExpectValidTable(std::span<const SliderRow> table) {
     std::vector<int> ids;
-    for (const InputSlider& s : table) {
+    for (const SliderRow& s : table) {
         EXPECT_TRUE(s.def >= s.min && s.def <= s.max) << s.id;
         EXPECT_EQ(std::count(ids.begin(), ids.end(), s.id), 0) << s.id;
         ids.push_back(s.id);

@@ -32,14 +32,10 @@ struct OutHost : FakeLabelPage {
 };
 
 // Every control of output page `page` that its logic reaches, on `host`:
-// the sliders of the control table (at 0, no range until a reset), the
+// the sliders of its slider table (at 0, no range until a reset), the
 // value labels, entries, captions and the four filter combos (empty).
 inline void AddOutControls(FakeLabelPage& host, OutPage page) {
-    const auto column = static_cast<std::size_t>(page);
-    for (const OutControl& c : OutControls()) {
-        if (!c.def[column]) continue;
-        host.Slider(c.id, 0);
-    }
+    for (const SliderRow& c : OutSliders(page)) host.Slider(c.id, 0);
     for (int label : {IDC_DRC_THRESHOLD_LABEL, IDC_DRC_ATTACK_LABEL, IDC_DRC_RELEASE_LABEL,
                       IDC_DRC_RATIO_LABEL, IDC_DRC_KNEE_LABEL, IDC_PHASE_LABEL,
                       IDC_ROUTE_DIRECT_LABEL, IDC_ROUTE_EFFECT_LABEL, IDC_ROUTE_EFFECT_RIGHT_LABEL,

@@ -36,7 +36,7 @@ protected:
         // The window pages bind their value labels over the template's
         // statics; here they become two-part labels as well.
         for (const int tab : {kMusicTab, kMicTab, kMic2Tab})
-            for (const InputSlider& s : Logic<InputPageLogic>(tab).Sliders()) Page(tab).host.WithLabel(s.label);
+            for (const SliderRow& s : Logic<InputPageLogic>(tab).Sliders()) Page(tab).host.WithLabel(s.label);
         for (const EffectControl& c : kEffectControls) Page(kEffectTab).host.WithLabel(c.label);
     }
 

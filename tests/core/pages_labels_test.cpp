@@ -2,18 +2,37 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
 #include <locale>
 
 #include "controls/Messages.h"
 #include "core/CommaLocale.h"
 #include "core/FakeLabelPage.h"
+#include "core/InputPageFixture.h"
+#include "core/OutFixture.h"
+#include "pages/MicLogic.h"
+#include "pages/MusicLogic.h"
+#include "pages/PageKind.h"
 #include "pages/PageTexts.h"
 #include "pages/SliderDispatch.h"
 #include "pages/SliderLabels.h"
+#include "pages/SliderRow.h"
 
 namespace {
 
 constexpr int kEn = 1;
+
+// A row of slider `id` as a page declares it (the music page's, else the
+// main left page's, else the bass page's), or nullptr.
+const SliderRow* Row(int id) {
+    if (id == kInputHighPassSlider.id) return &kInputHighPassSlider;
+    if (const SliderRow* r = FindSliderRow(kMusicSliders, id)) return r;
+    if (const SliderRow* r = FindOutSlider(OutPage::MainL, id)) return r;
+    return FindOutSlider(OutPage::Bass, id);
+}
 
 TEST(LabelValue, FormatsEveryKindWithItsSpecialTexts) {
     struct Case {
@@ -202,7 +221,7 @@ TEST(Dispatch, GateSlidersDragEachOtherAlong) {
     FakeLabelPage page;
     page.Slider(1509, -40).WithLabel(1510).Slider(1512, -60).WithLabel(1513);
     // The start gate moved above the end gate: the end gate follows.
-    EXPECT_TRUE(DispatchPageSlider(page, kEn, 1509));
+    EXPECT_TRUE(DispatchPageSlider(page, kEn, Row(1509)));
     EXPECT_EQ(page.sliders[1512], -40);
     EXPECT_EQ(page.labels[1513].value, "-40db");
     EXPECT_EQ(page.labels[1510].value, "-40db");
@@ -212,7 +231,7 @@ TEST(Dispatch, GateSlidersDragEachOtherAlong) {
     // The end gate moved below the start gate: the start gate follows.
     page.sliders[1512] = -70;
     page.sent.clear();
-    EXPECT_TRUE(DispatchPageSlider(page, kEn, 1512));
+    EXPECT_TRUE(DispatchPageSlider(page, kEn, Row(1512)));
     EXPECT_EQ(page.sliders[1509], -70);
     EXPECT_EQ(page.labels[1510].value, "-70db");
     EXPECT_EQ(page.labels[1513].value, "-70db");
@@ -221,7 +240,7 @@ TEST(Dispatch, GateSlidersDragEachOtherAlong) {
     // In order: nothing moves.
     page.sliders[1509] = -75;
     page.log.clear();
-    DispatchPageSlider(page, kEn, 1509);
+    DispatchPageSlider(page, kEn, Row(1509));
     EXPECT_EQ(page.sliders[1512], -70);
     EXPECT_EQ(page.log, (std::vector<std::string>{"value 1510=-75db", "send 1135"}));
 }
@@ -231,17 +250,17 @@ TEST(Dispatch, MessageOrderOfTheRouteSliders) {
     page.Slider(1535, 30).WithLabel(1536).Slider(1529, 70).WithLabel(1530)
         .Slider(1532, 10).WithLabel(1533).Slider(1527, 5).WithLabel(1526);
 
-    DispatchPageSlider(page, kEn, 1535);
+    DispatchPageSlider(page, kEn, Row(1535));
     EXPECT_EQ(page.log, (std::vector<std::string>{"send 1161", "value 1536=30%"}));
 
     page.log.clear();
-    DispatchPageSlider(page, kEn, 1527);
+    DispatchPageSlider(page, kEn, Row(1527));
     EXPECT_EQ(page.log, (std::vector<std::string>{"value 1526=5%", "send 1158"}));
 
     // The effect slider sends left then right, with the hidden right route
     // following it first.
     page.log.clear();
-    DispatchPageSlider(page, kEn, 1529);
+    DispatchPageSlider(page, kEn, Row(1529));
     EXPECT_EQ(page.log, (std::vector<std::string>{"value 1530=70%", "pos 1532=70",
                                                   "value 1533=70%", "send 1159", "send 1160"}));
 }
@@ -249,7 +268,7 @@ TEST(Dispatch, MessageOrderOfTheRouteSliders) {
 TEST(Dispatch, InputHighPassStoresSlotZeroAndReportsIt) {
     FakeLabelPage page;
     page.Slider(1078, 120).WithLabel(1084);
-    DispatchPageSlider(page, kEn, 1078);
+    DispatchPageSlider(page, kEn, Row(1078));
     EXPECT_EQ(page.freq0, 120);
     EXPECT_EQ(page.type0, 4);
     EXPECT_EQ(page.labels[1084].value, "120Hz");
@@ -259,45 +278,74 @@ TEST(Dispatch, InputHighPassStoresSlotZeroAndReportsIt) {
     EXPECT_EQ(page.sent[0].l, 4);
 
     page.sliders[1078] = 20;
-    DispatchPageSlider(page, kEn, 1078);
+    DispatchPageSlider(page, kEn, Row(1078));
     EXPECT_EQ(page.type0, 0);
     EXPECT_EQ(page.labels[1084].value, "OFF");
     EXPECT_EQ(page.sent.back().l, 0);
 }
 
-// Every slider of the dispatch: the label it refreshes and the messages it
-// sends, numbers written out.
-TEST(Dispatch, SliderMessagesTable) {
+// Every slider row of every page, found as the page finds it when its
+// slider moves: the label it refreshes and the messages it sends, numbers
+// written out. A row with a wrong message, or a page row without a case
+// here, fails.
+TEST(Dispatch, EveryPageSliderSendsItsMessages) {
     struct Case {
-        int slider;
         int label;
         std::vector<unsigned> msgs;
         std::uintptr_t w = 0;
         std::intptr_t l = 0;
     };
-    const Case cases[] = {
-        {1078, 1084, {0x47A}, 30, 4},
-        {1080, 1087, {0x46D}}, {1081, 1088, {0x46D}}, {1082, 1089, {0x46D}},
-        {1083, 1086, {0x46D}}, {1499, 1498, {0x46D}},
-        {1277, 1279, {0x46C}}, {1278, 1280, {0x46C}},
-        {1474, 1475, {0x481}}, {1476, 1477, {0x47F}}, {1478, 1479, {0x480}},
-        {1493, 1494, {0x484}}, {1495, 1496, {0x485}},
-        {1501, 1500, {0x46F}}, {1503, 1504, {0x46F}}, {1506, 1507, {0x46F}},
-        {1509, 1510, {0x46F}}, {1512, 1513, {0x46F}},
-        {1527, 1526, {0x486}}, {1529, 1530, {0x487, 0x488}}, {1532, 1533, {0x488}},
-        {1535, 1536, {0x489}}, {1538, 1539, {0x48A}},
-        {1602, 1601, {0x490}}, {1610, 1609, {0x491}},
+    const std::map<int, Case> cases = {
+        {1078, {1084, {0x47A}, 30, 4}},
+        {1080, {1087, {0x46D}}}, {1081, {1088, {0x46D}}}, {1082, {1089, {0x46D}}},
+        {1083, {1086, {0x46D}}}, {1499, {1498, {0x46D}}},
+        {1277, {1279, {0x46C}}}, {1278, {1280, {0x46C}}},
+        {1474, {1475, {0x481}}}, {1476, {1477, {0x47F}}}, {1478, {1479, {0x480}}},
+        {1493, {1494, {0x484}}}, {1495, {1496, {0x485}}},
+        {1501, {1500, {0x46F}}}, {1503, {1504, {0x46F}}}, {1506, {1507, {0x46F}}},
+        {1509, {1510, {0x46F}}}, {1512, {1513, {0x46F}}},
+        {1527, {1526, {0x486}}}, {1529, {1530, {0x487, 0x488}}}, {1532, {1533, {0x488}}},
+        {1535, {1536, {0x489}}}, {1538, {1539, {0x48A}}},
+        {1602, {1601, {0x490}}}, {1610, {1609, {0x491}}},
     };
-    for (const Case& c : cases) {
-        FakeLabelPage page;
-        page.Slider(c.slider, 30).WithLabel(c.label);
-        EXPECT_TRUE(DispatchPageSlider(page, kEn, c.slider));
-        EXPECT_FALSE(page.labels[c.label].value.empty()) << c.slider;
-        ASSERT_EQ(page.sent.size(), c.msgs.size()) << c.slider;
-        for (std::size_t i = 0; i < c.msgs.size(); ++i) {
-            EXPECT_EQ(page.sent[i].msg, c.msgs[i]) << c.slider;
-            EXPECT_EQ(page.sent[i].w, c.w) << c.slider;
-            EXPECT_EQ(page.sent[i].l, c.l) << c.slider;
+    InputPage<MusicLogic> music{PageKindInfo(PageKind::Music).bands};
+    InputPage<MicLogic> mic1{PageKindInfo(PageKind::Mic).bands, PageKind::Mic};
+    InputPage<MicLogic> mic2{PageKindInfo(PageKind::Mic).bands, PageKind::Mic2};
+    OutFixture mainL{OutPage::MainL}, mainR{OutPage::MainR}, bass{OutPage::Bass};
+    struct PageCase {
+        const char* name;
+        const PageLogic& logic;
+        std::span<const SliderRow> table;
+        bool inputHighPass;  // the input pages' hidden high-pass slider too
+    };
+    const PageCase pages[] = {
+        {"music", music.logic, kMusicSliders, true},
+        {"mic", mic1.logic, kMicSliders, true},
+        {"mic2", mic2.logic, kMicSliders, true},
+        {"main left", *mainL.out, OutSliders(OutPage::MainL), false},
+        {"main right", *mainR.out, OutSliders(OutPage::MainR), false},
+        {"bass", *bass.out, OutSliders(OutPage::Bass), false},
+    };
+    for (const PageCase& pc : pages) {
+        std::vector<int> ids;
+        for (const SliderRow& r : pc.table) ids.push_back(r.id);
+        if (pc.inputHighPass) ids.push_back(IDC_INPUT_HP);
+        for (int id : ids) {
+            SCOPED_TRACE(std::string(pc.name) + " slider " + std::to_string(id));
+            const auto c = cases.find(id);
+            ASSERT_NE(c, cases.end());
+            const SliderRow* row = pc.logic.FindSlider(id);
+            ASSERT_NE(row, nullptr);
+            FakeLabelPage page;
+            page.Slider(id, 30).WithLabel(c->second.label);
+            EXPECT_TRUE(DispatchPageSlider(page, kEn, row));
+            EXPECT_FALSE(page.labels[c->second.label].value.empty());
+            ASSERT_EQ(page.sent.size(), c->second.msgs.size());
+            for (std::size_t i = 0; i < c->second.msgs.size(); ++i) {
+                EXPECT_EQ(page.sent[i].msg, c->second.msgs[i]);
+                EXPECT_EQ(page.sent[i].w, c->second.w);
+                EXPECT_EQ(page.sent[i].l, c->second.l);
+            }
         }
     }
 }
@@ -305,10 +353,10 @@ TEST(Dispatch, SliderMessagesTable) {
 TEST(Dispatch, OtherIdsAndMissingControlsDoNothing) {
     FakeLabelPage page;
     page.Slider(1421, 100);
-    for (int id : {0, 1421, 2401, -5}) EXPECT_FALSE(DispatchPageSlider(page, kEn, id));
+    for (int id : {0, 1421, 2401, -5}) EXPECT_FALSE(DispatchPageSlider(page, kEn, Row(id)));
     EXPECT_TRUE(page.sent.empty());
     // A notification for the input high-pass on a page without it.
-    EXPECT_FALSE(DispatchPageSlider(page, kEn, 1078));
+    EXPECT_FALSE(DispatchPageSlider(page, kEn, Row(1078)));
     EXPECT_EQ(page.freq0, 20);
     EXPECT_TRUE(page.sent.empty());
 }

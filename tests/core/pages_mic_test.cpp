@@ -163,7 +163,7 @@ TEST(MicGate, EndBelowStartPullsTheStartDown) {
     MicPage p;
     p.host.sliders[IDC_GATE_START] = -30;
     p.host.sliders[IDC_GATE_END] = -50;  // the user drags the end down
-    ASSERT_TRUE(DispatchPageSlider(p.host, 0, IDC_GATE_END));
+    ASSERT_TRUE(DispatchPageSlider(p.host, 0, p.logic.FindSlider(IDC_GATE_END)));
     EXPECT_EQ(p.Pos(IDC_GATE_START), -50);
 }
 
@@ -197,7 +197,7 @@ TEST(MicPreset, ReadAfterWriteEveryMode) {
         MicPage mic, mic2(PageKind::Mic2);
         int k = 0;
         for (MicPage* p : {&mic, &mic2}) {
-            for (const InputSlider& s : kMicSliders) p->host.sliders[s.id] = s.min + 1 + k;
+            for (const SliderRow& s : kMicSliders) p->host.sliders[s.id] = s.min + 1 + k;
             p->host.sliders[IDC_GATE_END] = -10 - k;
             for (int b = 1; b <= 12; ++b) {
                 p->model.m_nFreq[b] = 60 * b + k;
@@ -218,7 +218,7 @@ TEST(MicPreset, ReadAfterWriteEveryMode) {
         ASSERT_EQ(in2.logic.LoadPresetEq(lines), PresetStatus::Ok);
         const std::array<std::pair<MicPage*, MicPage*>, 2> pairs = {{{&mic, &in}, {&mic2, &in2}}};
         for (auto [out, back] : pairs) {
-            for (const InputSlider& s : kMicSliders)
+            for (const SliderRow& s : kMicSliders)
                 EXPECT_EQ(back->Pos(s.id), out->Pos(s.id)) << mode << " " << s.id;
             for (int b = 1; b <= 12; ++b) {
                 EXPECT_EQ(back->model.m_nFreq[b], out->model.m_nFreq[b]);

@@ -50,12 +50,12 @@ TEST(MusicReset, SlidersRadiosAndHighPass) {
     MusicPage p;
     p.host.checks[MusicInputRadioId(3)] = true;  // SD selected
     p.logic.m_nMusicInput = 3;
-    for (const InputSlider& s : kMusicSliders) p.host.sliders[s.id] = s.max;
+    for (const SliderRow& s : kMusicSliders) p.host.sliders[s.id] = s.max;
     p.logic.ResetBandDefaults(1);
 
     EXPECT_EQ(p.CheckedRadios(), std::vector<int>{0});
     EXPECT_EQ(p.logic.m_nMusicInput, 0);
-    for (const InputSlider& s : kMusicSliders) {
+    for (const SliderRow& s : kMusicSliders) {
         EXPECT_EQ(p.Pos(s.id), s.def) << s.id;
         EXPECT_EQ(p.host.ranges.at(s.id), std::make_pair(s.min, s.max)) << s.id;
         EXPECT_FALSE(p.host.labels.at(s.label).value.empty()) << s.label;
@@ -280,7 +280,7 @@ TEST(MusicPreset, ReadAfterWriteGivesTheSameModel) {
     b.model.m_bEnergyOn = 0;
     EXPECT_EQ(b.logic.CheckPresetSection(MusicPage::Lines(text)), PresetStatus::Ok);
     EXPECT_EQ(b.logic.LoadPresetEq(MusicPage::Lines(text)), PresetStatus::Ok);
-    for (const InputSlider& s : kMusicSliders) EXPECT_EQ(b.Pos(s.id), a.Pos(s.id)) << s.id;
+    for (const SliderRow& s : kMusicSliders) EXPECT_EQ(b.Pos(s.id), a.Pos(s.id)) << s.id;
     for (int band = 1; band <= 7; ++band) {
         EXPECT_EQ(b.model.m_nFreq[band], a.model.m_nFreq[band]) << band;
         EXPECT_FLOAT_EQ(b.model.m_fGain[band], a.model.m_fGain[band]) << band;
@@ -335,7 +335,7 @@ TEST(MusicPreset, ReaderCases) {
     };
     for (const Case& c : cases) {
         MusicPage p;
-        for (const InputSlider& s : kMusicSliders) p.host.sliders[s.id] = 77;
+        for (const SliderRow& s : kMusicSliders) p.host.sliders[s.id] = 77;
         p.host.ranges.clear();  // the reader clamps, not the controls
         EXPECT_EQ(p.logic.LoadPresetEq(Section("[MUSIC_DATA]", c.params)), PresetStatus::Ok)
             << c.what;

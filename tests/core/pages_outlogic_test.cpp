@@ -20,11 +20,9 @@ TEST(OutReset, EveryPageStartsAtItsDefaults) {
     for (OutPage page : {OutPage::MainL, OutPage::MainR, OutPage::Bass}) {
         SCOPED_TRACE(static_cast<int>(page));
         OutFixture f(page);
-        const auto column = static_cast<std::size_t>(page);
-        for (const OutControl& c : OutControls()) {
-            if (!c.def[column]) continue;
-            EXPECT_EQ(f.Pos(c.id), *c.def[column]) << c.id;
-            EXPECT_EQ(f.host.ranges.at(c.id), (std::pair{c.lo, c.hi})) << c.id;
+        for (const SliderRow& c : OutSliders(page)) {
+            EXPECT_EQ(f.Pos(c.id), c.def) << c.id;
+            EXPECT_EQ(f.host.ranges.at(c.id), (std::pair{c.min, c.max})) << c.id;
             if (c.tic) {
                 EXPECT_EQ(f.host.tics.at(c.id), c.tic) << c.id;
             }

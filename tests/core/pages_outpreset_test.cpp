@@ -109,11 +109,9 @@ TEST(OutPreset, ReadAfterWriteGivesTheSameModel) {
     for (OutPage page : {OutPage::MainL, OutPage::MainR, OutPage::Bass}) {
         SCOPED_TRACE(static_cast<int>(page));
         OutFixture a(page);
-        const auto column = static_cast<std::size_t>(page);
         int n = 0;
-        for (const OutControl& c : OutControls()) {
-            if (!c.def[column]) continue;
-            a.host.SetSliderPos(c.id, c.lo + (c.hi - c.lo) / 3 + (n++ % 7));
+        for (const SliderRow& c : OutSliders(page)) {
+            a.host.SetSliderPos(c.id, c.min + (c.max - c.min) / 3 + (n++ % 7));
         }
         a.host.SetSliderPos(1493, 1);
         a.Pick(1605, 2);
@@ -132,10 +130,10 @@ TEST(OutPreset, ReadAfterWriteGivesTheSameModel) {
 
         OutFixture b(page);
         EXPECT_EQ(b.out->LoadPresetEq(Lines(a.out->GetPresetEqText())), PresetStatus::Ok);
-        for (const OutControl& c : OutControls()) {
+        for (const SliderRow& c : OutSliders(page)) {
             // A main page's section carries its own volume only.
             const bool otherVolume = (c.id == 1476 || c.id == 1478) && c.id != a.out->Spec().volumeSlider;
-            if (!c.def[column] || otherVolume) continue;
+            if (otherVolume) continue;
             EXPECT_EQ(b.Pos(c.id), a.Pos(c.id)) << c.id;
         }
         for (int combo : {1605, 1607, 1613, 1615}) {

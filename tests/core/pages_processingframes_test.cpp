@@ -7,8 +7,10 @@
 
 #include "core/FakeLabelPage.h"
 #include "link/DeviceFrame.h"
+#include "pages/MicLogic.h"
 #include "pages/ProcessingFrames.h"
 #include "pages/SliderDispatch.h"
+#include "pages/SliderRow.h"
 #include "res/ControlIds.h"
 
 namespace {
@@ -83,7 +85,7 @@ TEST(NoiseGateFrame, SwitchFollowsEitherLevel) {
 TEST(NoiseGateFrame, StartDragCarriesBothLevels) {
     FakeLabelPage page = Gate(100, 11, 20, -80, -50);
     page.sliders[IDC_GATE_START] = -20;  // the user moves the start gate
-    ASSERT_TRUE(DispatchPageSlider(page, 0, IDC_GATE_START));
+    ASSERT_TRUE(DispatchPageSlider(page, 0, FindSliderRow(kMicSliders, IDC_GATE_START)));
     std::array<BYTE, LEN_NOISE_GATE> f{};
     BuildNoiseGateCmd(page, f.data(), CH_MUSIC);
     EXPECT_EQ(f[12], 20);

@@ -12,6 +12,7 @@
 #include "controls/Slider.h"
 #include "link/Connection.h"
 #include "pages/BandControlIds.h"
+#include "pages/OutControls.h"
 #include "pages/Page.h"
 #include "pages/PageLabelHost.h"
 #include "pages/PresetEq.h"
@@ -96,6 +97,8 @@ public:
     EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override {
         return BuildChannelBandCmd(out, band, 9, m_nBands - 1);
     }
+    // Its sliders are those of the main left page.
+    const SliderRow* FindSliderRow(int id) override { return FindOutSlider(OutPage::MainL, id); }
 
 protected:
     void DoDataExchange() override {
