@@ -191,8 +191,8 @@ std::optional<PresetEqLine> ParseEqLine(std::string_view line) {
     out.freq = ClampPresetFreq(PresetFieldInt(fields[0]));
     out.gain = PresetGainFromCode(PresetFieldDecimal(fields[1]));
     out.q = PresetQFromCode(PresetFieldInt(fields[2]));
-    const int code = PresetFieldInt(fields[3]);
-    out.code = code == ClampFilterCode(code) ? std::optional<int>(code) : std::nullopt;
+    out.rawCode = PresetFieldInt(fields[3]);
+    out.code = out.rawCode == ClampFilterCode(out.rawCode) ? std::optional<int>(out.rawCode) : std::nullopt;
     return out;
 }
 
@@ -304,8 +304,12 @@ void ReadBlock(std::span<const std::string> lines, std::size_t first, int count,
         std::optional<PresetSlot>& slot = slots[static_cast<std::size_t>(k)];
         const std::optional<PresetSlot> earlier = slot;
         slot = PresetSlot{line->freq, line->gain, line->q, line->code, std::nullopt};
-        if (!slot->code && earlier) slot->code = earlier->code;
-        if (!keepCode) {
+        if (keepCode) {
+            // A set that holds device codes keeps the code as written; its
+            // writer and frame builder clamp it.
+            slot->code = line->rawCode;
+        } else {
+            if (!slot->code && earlier) slot->code = earlier->code;
             if (line->code) slot->type = PresetCodeToType(*line->code, effectPage);
             // An unmapped code keeps the type.
             if (!slot->type && earlier) slot->type = earlier->type;

@@ -98,7 +98,8 @@ struct PresetEqLine {
     int freq = kEqFreqMin;
     float gain = 0.0f;
     float q = 1.0f;
-    std::optional<int> code = 0;
+    std::optional<int> code = 0;  // nullopt for a code outside 0..7
+    int rawCode = 0;              // the field's value as written
 };
 // nullopt when the line has fewer than four fields; further fields (the
 // comment) are ignored.

@@ -35,8 +35,7 @@ std::string FormatLabelValue(LabelValue kind, int p);
 // The high-pass label of the input pages: "OFF" when freqHz <= 20, else "%dHz".
 std::string FormatHpFreq(int freqHz);
 
-// The formatters shared by every page (Page::Update...Label), then the
-// rows of Page::UpdateVolumeLabel.
+// The formatters shared by every page, then the eight volume rows.
 enum class Formatter {
     HpFreq,          // label 1084 from the band model's slot 0
     LimitLevel,
@@ -62,8 +61,7 @@ enum class Formatter {
     GateRelease,
     StartGate,
     EndGate,
-    // Page::UpdateVolumeLabel rows 0..7, value "%d%%"; no row moves another
-    // slider.
+    // The volume rows 0..7, value "%d%%"; no row moves another slider.
     LeftVolumeRow,
     RightVolumeRow,
     BassVolumeRow,
@@ -131,8 +129,7 @@ constexpr Formatter VolumeRowFormatter(int row) {
 // Runs formatter `f` on `host` in language `lang` (clamped to 0..4).
 void RunFormatter(LabelHost& host, int lang, Formatter f);
 
-// Page::UpdateVolumeLabel (row): the formatter of volume row `row`; a row
-// outside 0..7 does nothing.
+// The formatter of volume row `row`; a row outside 0..7 does nothing.
 void RunVolumeFormatter(LabelHost& host, int lang, int row);
 // Slider id of volume row `row`, or 0 for a row outside 0..7.
 int VolumeRowSlider(int row);

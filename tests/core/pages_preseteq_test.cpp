@@ -238,16 +238,17 @@ TEST(PresetBlock, EffectEchoFiltersReadBackAsTheirOwnTypes) {
     EXPECT_EQ(mr[3]->freq, 1000);
 }
 
-TEST(PresetBlock, FilterCodesOutsideZeroToSevenKeepTheBandsTypeAndCode) {
+TEST(PresetBlock, FilterCodesOutsideZeroToSevenKeepTheBandsTypeAndTheReverbCodeAsWritten) {
     // Every band starts as a low shelf (device code 6); each case reads an
-    // echo and a reverb block whose lines all carry one code.
+    // echo and a reverb block whose lines all carry one code. The reverb set
+    // holds device codes and keeps the code as written.
     struct Case {
         const char* code;
         int type;     // main set: EqFilterType after the read
         int revCode;  // reverb set: device code after the read
     };
     const Case cases[] = {
-        {"8", 2, 6}, {"-1", 2, 6}, {"99999", 2, 6}, {"x", 1, 0},
+        {"8", 2, 8}, {"-1", 2, -1}, {"99999", 2, 99999}, {"x", 1, 0},
         {"7", 3, 7}, {"0", 1, 0},  {"5", 4, 5},
     };
     for (const Case& c : cases) {

@@ -137,7 +137,8 @@ void CheckModelInRange(const BandModel& m) {
         FUZZ_CHECK(InRange(m.m_nFreq[s], m.m_fGain[s], m.m_fQ[s]), "main set stays in range");
         FUZZ_CHECK(m.m_nType[s] >= 0 && m.m_nType[s] <= 5, "main set types stay band types");
         FUZZ_CHECK(InRange(m.m_nRevFreq[s], m.m_fRevGain[s], m.m_fRevQ[s]), "reverb set stays in range");
-        FUZZ_CHECK(m.m_nRevType[s] >= 0 && m.m_nRevType[s] <= kPresetMaxFilterCode, "reverb codes");
+        // Reverb codes are device codes kept as the file wrote them; the
+        // writer and the frame builder clamp them (CheckWritten).
     }
 }
 
