@@ -501,37 +501,47 @@ TEST_F(MainWindowTest, SystemMenuOpensByItsKeyAndByARightClickOffTheControls) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         activate();
-        bool inspected = false;
+        // Whatever menu opens, now or later, is read and closed, so a menu
+        // that opens late cannot hold the test in its loop.
         std::vector<int> items;
-        QTimer::singleShot(0, [&] {
-            inspected = true;
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                if (const char* shots = std::getenv("KARAOKE_SHOTS"))
-                    menu->grab().save(QString("%1/system-menu.png").arg(shots));
-                for (QAction* a : menu->actions())
-                    if (!a->isSeparator()) items.push_back(a->data().toInt());
-                menu->close();
-            }
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            if (const char* shots = std::getenv("KARAOKE_SHOTS"))
+                menu->grab().save(QString("%1/system-menu.png").arg(shots));
+            items.clear();
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) items.push_back(a->data().toInt());
+            menu->close();
         });
+        closer.start(5);
+        bool processed = false;  // the events the action left behind have run
         c.act();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return inspected; }));
+        QTimer::singleShot(0, [&] { processed = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return processed && !QApplication::activePopupWidget(); }));
         EXPECT_EQ(items, c.opens ? std::vector<int>{IDM_ABOUTBOX} : std::vector<int>{});
     }
 
     // Choosing About shows the About box.
     activate();
+    bool picked = false;
     bool aboutShown = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        OnNextShown<QDialog>([&](QDialog* about) {
-            auto* box = dynamic_cast<CAboutDlg*>(about);
-            aboutShown = box != nullptr;
-            if (box) box->EndDialog(plat::IDOK);
-        });
-        QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
+    QTimer driver;  // picks About in the menu, then ends the About box
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            if (picked) return;
+            picked = true;
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+        auto* box = dynamic_cast<CAboutDlg*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        aboutShown = true;
+        box->EndDialog(plat::IDOK);
     });
+    driver.start(5);
     altSpace();
     EXPECT_TRUE(QTest::qWaitFor([&] { return aboutShown; }));
 }

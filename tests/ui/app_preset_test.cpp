@@ -48,14 +48,15 @@ TEST_F(PresetWindow, SaveDialogAddsTheIndSuffixAndAsksBeforeReplacing) {
     }
 }
 
-// Answers the next file dialog once it is shown: selects `path` and accepts.
+// Answers the file dialog while it is shown: selects `path` and accepts,
+// again at the next poll if the dialog is still open (a busy machine may
+// still be filling its folder view), until this answer goes out of scope.
 class FileDialogAnswer {
 public:
     explicit FileDialogAnswer(std::string path) : m_path(std::move(path)) {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
-            m_poll.stop();
             dialog->selectFile(QString::fromStdString(m_path));
             static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, public in QDialog
             m_answered = true;
