@@ -14,8 +14,12 @@ simulator. Over that span:
 - wake-ups: the context switches (voluntary and involuntary) of every thread
   of the process, summed from /proc/PID/task/*/status, per second; each
   thread is listed by name;
-- CPU: user + system time of the whole process from /proc/PID/stat, in per
-  cent of one core.
+- CPU: the time the scheduler ran the process's threads, from
+  /proc/PID/task/*/schedstat (nanoseconds), in per cent of one core; and, for
+  comparison, user + system time from /proc/PID/stat. The latter is counted
+  in whole clock ticks (10 ms at 100 Hz) charged to whichever thread runs when
+  a tick falls, so a program that wakes briefly once a second reads high or
+  low by several ticks a minute.
 
 Targets while idle: at most 20 wake-ups a second and at most 0.2 % of a core.
 """
@@ -68,13 +72,28 @@ def thread_ticks(pid):
     return ticks
 
 
+def run_ns(pid):
+    """Nanoseconds on a CPU, summed over the process's threads."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+    return total
+
+
 def measure(proc, seconds):
-    """(span in s, [(name, tid, wake-ups per s, CPU %)], process CPU %)."""
+    """(span in s, [(name, tid, wake-ups per s, CPU %)], process CPU % from
+    clock ticks, process CPU % from the scheduler's run time)."""
     stat = f"/proc/{proc.pid}/stat"
     switches0, threads0, ticks0 = thread_switches(proc.pid), thread_ticks(proc.pid), cpu_ticks(stat)
+    ns0 = run_ns(proc.pid)
     t0 = time.monotonic()
     wait_for(lambda: False, proc, seconds)
     switches1, threads1, ticks1 = thread_switches(proc.pid), thread_ticks(proc.pid), cpu_ticks(stat)
+    ns1 = run_ns(proc.pid)
     span = time.monotonic() - t0
     percent = 100.0 / os.sysconf("SC_CLK_TCK") / span
     per_thread = []
@@ -82,7 +101,7 @@ def measure(proc, seconds):
         start = switches0.get(tid, (name, 0))[1]
         cpu = (threads1.get(tid, 0) - threads0.get(tid, 0)) * percent
         per_thread.append(("main" if tid == proc.pid else name, tid, (end - start) / span, cpu))
-    return span, per_thread, (ticks1 - ticks0) * percent
+    return span, per_thread, (ticks1 - ticks0) * percent, (ns1 - ns0) / 1e9 / span * 100.0
 
 
 def main():
@@ -107,7 +126,7 @@ def main():
                 sys.exit("the connect's read-back did not complete")
             wait_for(lambda: False, proc, 2.0)
             load_before = os.getloadavg()
-            span, per_thread, cpu = measure(proc, args.seconds)
+            span, per_thread, cpu_ticks_percent, cpu = measure(proc, args.seconds)
             if proc.poll() is not None:
                 sys.exit("the program ended during the measurement")
         finally:
@@ -118,7 +137,8 @@ def main():
     print(f"  wake-ups: {total:.1f} per second (target at most 20)")
     for name, tid, rate, thread_cpu in per_thread:
         print(f"    {name:<16} {tid:>8}: {rate:8.1f} per second, {thread_cpu:.3f} % CPU")
-    print(f"  CPU: {cpu:.3f} % of one core (target at most 0.2 %)")
+    print(f"  CPU: {cpu:.3f} % of one core (target at most 0.2 %), scheduler's run time")
+    print(f"       {cpu_ticks_percent:.3f} % of one core in clock ticks (/proc/PID/stat)")
     load_after = os.getloadavg()
     print(f"load average: {' '.join(f'{x:.2f}' for x in load_before)} before,"
           f" {' '.join(f'{x:.2f}' for x in load_after)} after")
