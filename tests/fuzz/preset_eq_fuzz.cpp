@@ -16,6 +16,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
+#include <optional>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -114,12 +115,16 @@ void FillSet(FuzzedDataProvider& in, bool wild, std::array<int, EQ_SLOTS>& freq,
     }
 }
 
-void CheckReadSlots(const PresetSlots& slots, std::size_t blockLines) {
+// `deviceCodes`: the slots hold device codes as the file wrote them (the
+// reverb set), which the writer clamps to 0..7.
+void CheckReadSlots(const PresetSlots& slots, std::size_t blockLines, bool deviceCodes = false) {
     for (std::size_t s = 0; s < slots.size(); ++s) {
         if (!slots[s]) continue;
         FUZZ_CHECK(s < blockLines, "only the slots of the page's block are read");
         const PresetSlot& slot = *slots[s];
-        CheckLine({slot.freq, slot.gain, slot.q, slot.code});
+        std::optional<int> code = slot.code;
+        if (deviceCodes && code) code = ClampFilterCode(*code);
+        CheckLine({slot.freq, slot.gain, slot.q, code});
         FUZZ_CHECK(!slot.type || (*slot.type >= 1 && *slot.type <= 5), "a read type is a band type");
         const PresetBandView view = PresetBandControls(slot);
         FUZZ_CHECK(view.sliderPos >= -kEqGainMax * 10 && view.sliderPos <= -kEqGainMin * 10, "slider within its range");
@@ -168,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PresetSlots read = ReadPresetEq(lines, eqName, page.bands);
     const PresetSlots reverb = ReadReverbEq(lines, eqName, page.bands);
     CheckReadSlots(read, block);
-    CheckReadSlots(reverb, static_cast<std::size_t>(page.bands));
+    CheckReadSlots(reverb, static_cast<std::size_t>(page.bands), true);
     if (lines.size() <= static_cast<std::size_t>(page.bands + 2)) {
         for (std::size_t s = 0; s < EQ_SLOTS; ++s)
             FUZZ_CHECK(!read[s] && !reverb[s], "a file of m_nBands + 2 lines or fewer reads nothing");
