@@ -26,6 +26,7 @@
 #include "controls/Messages.h"
 #include "core/PtyPair.h"
 #include "res/ControlIds.h"
+#include "ui/FileDialogAnswer.h"
 
 namespace {
 
@@ -436,8 +437,7 @@ TEST_F(MainWindowTest, PresetDialogStartsInTheFolderOfTheLastPresetFile) {
         OnNextShown<QFileDialog>([&, file](QFileDialog* dialog) {
             ASSERT_NE(dialog, nullptr);
             startedIn = dialog->directory().absolutePath();
-            dialog->selectFile(QString::fromStdString(file.string()));
-            static_cast<QDialog*>(dialog)->accept();  // public in the base
+            ChooseInFileDialog(*dialog, file.string());
         });
     };
     choose(folders[0] / "out.ind");

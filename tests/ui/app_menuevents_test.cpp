@@ -33,6 +33,7 @@
 #include "app/Zelvo_KRM_P8Dlg.h"
 #include "controls/Messages.h"
 #include "res/ControlIds.h"
+#include "ui/FileDialogAnswer.h"
 
 namespace {
 
@@ -179,8 +180,7 @@ TEST_F(MenuEventsTest, ImportMessageBoxEndedFromItsButtonAndTheWaitDialogFreesIt
     const std::string notPreset = (dir / "utf8.ind").string();
     std::ofstream(notPreset, std::ios::binary) << "\xEF\xBB\xBF[MUSIC_DATA]\r\n";
     auto picked = WhenModal<QFileDialog>([notPreset](QFileDialog& files) {
-        files.selectFile(QString::fromStdString(notPreset));
-        static_cast<QDialog&>(files).accept();  // QFileDialog::accept, public in QDialog
+        ChooseInFileDialog(files, notPreset);
     });
     auto said = WhenModal<QMessageBox>([](QMessageBox& box) {
         ASSERT_FALSE(box.buttons().isEmpty());

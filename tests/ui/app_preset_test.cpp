@@ -17,6 +17,7 @@
 #include "link/DeviceFrame.h"
 #include "platform/MessageBox.h"
 #include "ui/FastWaitEvents.h"
+#include "ui/FileDialogAnswer.h"
 #include "ui/MainWindowE2E.h"
 
 namespace {
@@ -47,29 +48,6 @@ TEST_F(PresetWindow, SaveDialogAddsTheIndSuffixAndAsksBeforeReplacing) {
         EXPECT_EQ(seen.save, save);
     }
 }
-
-// Answers the file dialog while it is shown: selects `path` and accepts,
-// again at the next poll if the dialog is still open (a busy machine may
-// still be filling its folder view), until this answer goes out of scope.
-class FileDialogAnswer {
-public:
-    explicit FileDialogAnswer(std::string path) : m_path(std::move(path)) {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible()) return;
-            dialog->selectFile(QString::fromStdString(m_path));
-            static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, public in QDialog
-            m_answered = true;
-        });
-        m_poll.start(10);
-    }
-    bool Answered() const { return m_answered; }
-
-private:
-    std::string m_path;
-    QTimer m_poll;
-    bool m_answered = false;
-};
 
 TEST_F(PresetWindow, FileDialogAnswersTheChosenFile) {
     const std::string path = (std::filesystem::path(configPath).parent_path() / "chosen.ind").string();
