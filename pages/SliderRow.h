@@ -18,8 +18,9 @@
 #include "controls/Messages.h"
 #include "pages/SliderLabels.h"
 
-// The parameter line of an input page's preset section that holds a
-// slider's value.
+// The parameter line of a page's preset section that holds a slider's value
+// (pages/SliderPresetLines.h): the noise and energy lines of the input
+// pages, the compressor line of the input and the output pages.
 enum class ParamLine : std::uint8_t { None, Noise, Drc, Energy };
 
 struct SliderRow {
@@ -105,20 +106,27 @@ namespace slider_rows {
 constexpr SliderRow Energy(int def = 50) {
     return MakeSliderRow(Formatter::Energy, 50, 500, def, WM_ENERGY_CHANGED);
 }
-constexpr SliderRow Threshold() {  // dB
-    return MakeSliderRow(Formatter::LimitLevel, -96, 0, 0, WM_COMPRESSOR_CHANGED);
+// The compressor, with the place of each value in the compressor line of
+// the preset sections (the same on every page that has one).
+constexpr SliderRow Threshold() {  // dB, written x -10
+    return MakeSliderRow(Formatter::LimitLevel, -96, 0, 0, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 3, -10);
 }
 constexpr SliderRow Attack(int def) {  // ms
-    return MakeSliderRow(Formatter::AttackTime, 1, 3000, def, WM_COMPRESSOR_CHANGED);
+    return MakeSliderRow(Formatter::AttackTime, 1, 3000, def, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 1);
 }
 constexpr SliderRow Release(int def) {  // ms
-    return MakeSliderRow(Formatter::ReleaseTime, 1, 5000, def, WM_COMPRESSOR_CHANGED);
+    return MakeSliderRow(Formatter::ReleaseTime, 1, 5000, def, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 2);
 }
-constexpr SliderRow Ratio() {  // 1 is off
-    return MakeSliderRow(Formatter::Ratio, 1, 100, 2, WM_COMPRESSOR_CHANGED);
+constexpr SliderRow Ratio() {  // 1 is off; written x 10
+    return MakeSliderRow(Formatter::Ratio, 1, 100, 2, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 4, 10);
 }
 constexpr SliderRow Knee() {
-    return MakeSliderRow(Formatter::SoftKnee, 0, 30, 0, WM_COMPRESSOR_CHANGED);
+    return MakeSliderRow(Formatter::SoftKnee, 0, 30, 0, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 5);
 }
 constexpr SliderRow GateHold() {  // ms
     return MakeSliderRow(Formatter::GateHold, 0, 5000, 100, WM_NOISE_GATE_CHANGED);
