@@ -4,8 +4,8 @@
 // Each formatter reads its slider's position and rewrites its label. It acts
 // only where the page has the controls: without its slider it does nothing;
 // without its label it writes no label, but the low-pass formatters still
-// store the page's last band slot and the filter formatters still write
-// their edit box. Numbers are formatted in the C locale whatever the
+// store the page's last band slot, the Effect page's filter formatters their
+// slot's frequency, and the filter formatters still write their edit box. Numbers are formatted in the C locale whatever the
 // system's (never a decimal comma).
 #pragma once
 
@@ -14,8 +14,8 @@
 #include <string>
 
 #include "pages/LabelHost.h"
-#include "res/LangText.h"
 #include "res/ControlIds.h"
+#include "res/LangText.h"
 
 // Value formats of the labels, from the slider position p.
 enum class LabelValue {
