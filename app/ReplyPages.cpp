@@ -209,19 +209,19 @@ int ReplyDispatcher::OnEffectParam(const ReplyFrame& f) {
     auto* effect = m_shell.Pages().LogicAs<EffectLogic>(TabOf(PageKind::Effect));
     if (!r || r->channel != CH_EFFECT || r->on == 0 || !effect) return 1;
     g_nEchoDelay = r->echoDelay;
-    effect->SetSliderValue(IDC_EFFECT_DAMP, r->damp);
-    effect->SetSliderValue(IDC_EFFECT_ROOM_SIZE, r->roomSize);
-    effect->SetSliderValue(IDC_EFFECT_WIDTH, r->width);
-    effect->SetSliderValue(IDC_EFFECT_ECHO_PREDELAY, r->echoPreDelay);
-    effect->SetSliderValue(IDC_EFFECT_ECHO_DELAY, r->echoDelay);
+    effect->SetSliderAndLabel(IDC_EFFECT_DAMP, r->damp);
+    effect->SetSliderAndLabel(IDC_EFFECT_ROOM_SIZE, r->roomSize);
+    effect->SetSliderAndLabel(IDC_EFFECT_WIDTH, r->width);
+    effect->SetSliderAndLabel(IDC_EFFECT_ECHO_PREDELAY, r->echoPreDelay);
+    effect->SetSliderAndLabel(IDC_EFFECT_ECHO_DELAY, r->echoDelay);
     // Sliders 1480 and 1482 and the page's right-channel fields together.
     effect->SetRightEchoOffsets(r->preDelayRPct, r->delayRPct);
-    effect->SetSliderValue(IDC_EFFECT_ECHO_DECAY, r->decay);
-    effect->SetSliderValue(IDC_EFFECT_ECHO_DRY, r->echoDry);
-    effect->SetSliderValue(IDC_EFFECT_ECHO_WET, EchoWetFromDevice(r->echoWet));
-    effect->SetSliderValue(IDC_EFFECT_REVERB_DRY, r->reverbDry);
-    effect->SetSliderValue(IDC_EFFECT_REVERB_WET, r->reverbWet);
-    effect->SetSliderValue(IDC_EFFECT_REVERB_PREDELAY, r->reverbPreDelay);
+    effect->SetSliderAndLabel(IDC_EFFECT_ECHO_DECAY, r->decay);
+    effect->SetSliderAndLabel(IDC_EFFECT_ECHO_DRY, r->echoDry);
+    effect->SetSliderAndLabel(IDC_EFFECT_ECHO_WET, EchoWetFromDevice(r->echoWet));
+    effect->SetSliderAndLabel(IDC_EFFECT_REVERB_DRY, r->reverbDry);
+    effect->SetSliderAndLabel(IDC_EFFECT_REVERB_WET, r->reverbWet);
+    effect->SetSliderAndLabel(IDC_EFFECT_REVERB_PREDELAY, r->reverbPreDelay);
     return 1;
 }
 
@@ -283,12 +283,10 @@ int ReplyDispatcher::OnEffectEq(const ReplyFrame& f) {
             m.m_nFreq[b] = r->freq;
             if (r->band == last) {
                 m.m_nType[b] = EQ_TYPE_LOW_PASS;
-                effect->Host().SetSliderPos(IDC_EFFECT_ECHO_LP, r->freq);
-                effect->UpdateEchoLpLabel();
+                effect->SetSliderAndLabel(IDC_EFFECT_ECHO_LP, r->freq);
             } else if (r->band == 0) {
                 m.m_nType[b] = EQ_TYPE_HIGH_PASS;
-                effect->Host().SetSliderPos(IDC_EFFECT_ECHO_HP, r->freq);
-                effect->UpdateEchoHpLabel();
+                effect->SetSliderAndLabel(IDC_EFFECT_ECHO_HP, r->freq);
             } else {
                 m.m_fGain[b] = r->gain;
                 m.m_fQ[b] = r->q;
@@ -301,11 +299,9 @@ int ReplyDispatcher::OnEffectEq(const ReplyFrame& f) {
             m.m_nAuxType[b] = r->code;
         } else {
             if (r->band == last) {
-                effect->Host().SetSliderPos(IDC_EFFECT_REVERB_LP, r->freq);
-                effect->UpdateReverbLpLabel();
+                effect->SetSliderAndLabel(IDC_EFFECT_REVERB_LP, r->freq);
             } else if (r->band == 0) {
-                effect->Host().SetSliderPos(IDC_EFFECT_REVERB_HP, r->freq);
-                effect->UpdateReverbHpLabel();
+                effect->SetSliderAndLabel(IDC_EFFECT_REVERB_HP, r->freq);
             }
             m.m_nRevFreq[b] = r->freq;
             m.m_fRevGain[b] = r->gain;
@@ -325,7 +321,7 @@ int ReplyDispatcher::OnEffectVolume(const ReplyFrame& f) {
     const auto r = DecodeEffectVolumeReply(f);
     auto* effect = m_shell.Pages().LogicAs<EffectLogic>(TabOf(PageKind::Effect));
     if (r && r->channel == CH_EFFECT && effect)
-        effect->SetSliderValue(r->which == 0 ? IDC_EFFECT_ECHO_VOLUME : IDC_EFFECT_REVERB_VOLUME,
+        effect->SetSliderAndLabel(r->which == 0 ? IDC_EFFECT_ECHO_VOLUME : IDC_EFFECT_REVERB_VOLUME,
                                r->volume);
     if (m_nReplyFrames < kEffectVolumeFrames) return 2;
     m_nReplyFrames = 0;

@@ -165,3 +165,13 @@ int BandModel::StoreRxFrequency(const EqBandCmd& frame) {
     if (IsSlot(slot)) m_nFreq[slot] = FrameWord(frame, eq_band_frame::kFreq);
     return 0;
 }
+
+void BandModel::StoreFilterFreq(FilterSlot slot, int freqHz) {
+    const auto last = static_cast<std::size_t>(m_nBands - 1);
+    switch (slot) {
+    case FilterSlot::MainFirst: m_nFreq[0] = freqHz; break;
+    case FilterSlot::MainLast: m_nFreq[last] = freqHz; break;
+    case FilterSlot::ReverbFirst: m_nRevFreq[0] = freqHz; break;
+    case FilterSlot::ReverbLast: m_nRevFreq[last] = freqHz; break;
+    }
+}

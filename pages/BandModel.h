@@ -31,6 +31,10 @@
 // Band slots of every page: the graph's block has one entry per slot.
 inline constexpr int EQ_SLOTS = GRAPH_BAND_SLOTS;
 
+// The filter slots of the main and the reverb set: slot 0 and the closing
+// slot (m_nBands - 1) of each.
+enum class FilterSlot : unsigned char { MainFirst, MainLast, ReverbFirst, ReverbLast };
+
 class BandModel {
 public:
     // nBands is the page's slot count including slot 0 and the closing slot;
@@ -147,4 +151,8 @@ public:
     // slot (byte 7); a slot number past the arrays is ignored. Returns 0: no
     // further frame is to be queued.
     int StoreRxFrequency(const EqBandCmd& frame);
+
+    // Stores `freqHz` as the frequency of filter slot `slot`; its type and
+    // every other field stay as they are.
+    void StoreFilterFreq(FilterSlot slot, int freqHz);
 };

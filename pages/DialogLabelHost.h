@@ -53,6 +53,7 @@ public:
     int HighPassFreq() const override { return 0; }
     void StoreHighPassSlot(int, int) override {}
     void StoreLowPassSlot(int, int) override {}
+    void StoreFilterFreq(FilterSlot, int) override {}
     std::string_view HighPassCaption(int) const override { return {}; }
     void SendToParent(unsigned, std::uintptr_t, std::intptr_t) override {}
     void ShowBandGroup(int) override {}

@@ -9,24 +9,14 @@
 #include "pages/BandModel.h"
 #include "pages/LabelHost.h"
 #include "pages/PageKind.h"
+#include "pages/SliderLabels.h"
 #include "res/ControlIds.h"
+#include "res/LangText.h"
 
 namespace {
 
 // Default frequencies of the echo EQ's middle slots 1..3.
 constexpr int kEchoMiddleFreq[] = {400, 900, 2700};
-
-// The order in which a full reset sets the sliders.
-constexpr int kResetOrder[] = {
-    IDC_EFFECT_REVERB_DRY,  IDC_EFFECT_REVERB_WET,       IDC_EFFECT_WIDTH,
-    IDC_EFFECT_ROOM_SIZE,   IDC_EFFECT_DAMP,             IDC_EFFECT_ECHO_DELAY,
-    IDC_EFFECT_ECHO_DECAY,  IDC_EFFECT_ECHO_WET,         IDC_EFFECT_ECHO_DRY,
-    IDC_EFFECT_ECHO_HP,     IDC_EFFECT_ECHO_LP,          IDC_EFFECT_REVERB_HP,
-    IDC_EFFECT_REVERB_LP,   IDC_EFFECT_ECHO_PREDELAY,    IDC_EFFECT_REVERB_PREDELAY,
-    IDC_EFFECT_RIGHT_ECHO_PREDELAY, IDC_EFFECT_RIGHT_ECHO_DELAY, IDC_EFFECT_ECHO_VOLUME,
-    IDC_EFFECT_REVERB_VOLUME,
-};
-static_assert(std::size(kResetOrder) == kEffectControlCount);
 
 }  // namespace
 
@@ -43,19 +33,18 @@ void EffectLogic::ResetBandDefaults(int full) {
     if (full == 0) return;
 
     LabelHost& host = Host();
-    for (int id : kResetOrder) {
-        const EffectControl& c = *FindEffectControl(id);
+    for (const SliderRow& c : kEffectSliders) {
+        const int id = c.id;
         if (id == IDC_EFFECT_ECHO_DELAY) {
             // The widest range first, then the one the device flag allows;
             // the reset position wins over what the device reported.
-            host.SetSliderRange(id, c.lo, kEchoDelayWideMax);
+            host.SetSliderRange(id, c.min, kEchoDelayWideMax);
             ApplyEchoDelayRange();
         } else {
-            host.SetSliderRange(id, c.lo, c.hi);
+            host.SetSliderRange(id, c.min, c.max);
         }
         host.SetSliderTicFreq(id, c.tic);
-        host.SetSliderPos(id, c.def);
-        RunFormatter(id);
+        SetSliderAndLabel(id, c.def);
         // The base reset switches the echo filter slots off; the page keeps
         // them on, at the ends of the audio range.
         if (id == IDC_EFFECT_ECHO_HP) {
@@ -70,19 +59,18 @@ void EffectLogic::ResetBandDefaults(int full) {
 }
 
 void EffectLogic::SetLanguage(int lang) {
-    Bands().m_nLanguage = texts::Lang(lang);
-    for (const EffectControl& c : kEffectControls) Format(c);
+    const int language = texts::Lang(lang);
+    Bands().m_nLanguage = language;
+    for (const SliderRow& c : kEffectSliders) RunFormatter(Host(), language, c.formatter);
 }
 
 void EffectLogic::ApplyEchoDelayRange() {
-    LabelHost& host = Host();
-    const EffectControl& c = *FindEffectControl(IDC_EFFECT_ECHO_DELAY);
+    const SliderRow& c = *FindSlider(IDC_EFFECT_ECHO_DELAY);
     if (g_nDelayFlag.load() == 1) {
-        host.SetSliderRange(c.slider, c.lo, kEchoDelayWideMax);
+        Host().SetSliderRange(c.id, c.min, kEchoDelayWideMax);
     } else {
-        host.SetSliderRange(c.slider, c.lo, c.hi);
-        g_nEchoDelay.store(std::min(g_nEchoDelay.load(), c.hi));
+        Host().SetSliderRange(c.id, c.min, c.max);
+        g_nEchoDelay.store(std::min(g_nEchoDelay.load(), c.max));
     }
-    host.SetSliderPos(c.slider, Clamped(c.slider, g_nEchoDelay.load()));
-    UpdateEchoDelayLabel();
+    SetSliderAndLabel(c.id, Clamped(c.id, g_nEchoDelay.load()));
 }

@@ -4,7 +4,11 @@
 // with a five-slot EQ, their delay, decay, room, width, damping, dry and wet
 // levels, and one output volume per effect. Every parameter is a horizontal
 // slider with a two-part value label (caption in the page language, value
-// with its unit); kEffectControls declares each of them once.
+// with its unit); kEffectSliders declares each of them once, as a SliderRow
+// (pages/SliderRow.h) that the page slider dispatch, the value-label
+// formatters (pages/SliderLabels.h, which also store the filter sliders'
+// positions as slot frequencies), the reply handlers and the preset section
+// read; PageLogic::SetSliderAndLabel sets any of them from code.
 //
 // Band sets (BandModel):
 //   echo EQ    the page's main set. Slot 0 is the echo high-pass (frequency =
@@ -31,49 +35,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/Messages.h"
 #include "pages/PageLogic.h"
-#include "res/LangText.h"
-
-// Value text of an effect slider's label, from its position p.
-enum class EffectValue : unsigned char {
-    Percent,     // "%d%%"
-    Ms,          // "%dms"
-    HighPassHz,  // "OFF" at exactly 20, else "%dHz"
-    LowPassHz,   // "OFF" at exactly 20000, else "%dHz"
-};
-
-// What a slider's formatter stores besides its label.
-enum class EffectStore : unsigned char {
-    None,
-    EchoHpFreq,        // m_nFreq[0]
-    EchoLpFreq,        // m_nFreq[m_nBands - 1]
-    ReverbHpFreq,      // m_nRevFreq[0]
-    ReverbLpFreq,      // m_nRevFreq[m_nBands - 1]
-};
-
-// One slider of the page with its value label.
-struct EffectControl {
-    int slider;
-    int label;
-    bool shown;      // false: in the template but never shown; its value still travels
-    int lo, hi;      // range (the echo delay: its range without the device delay flag)
-    int tic;         // tic step
-    int def;         // position after a full reset
-    texts::TextRow caption;
-    EffectValue value;
-    unsigned msg;    // private message to the main window when the user moves it
-    EffectStore store;
-    bool greyLabel;  // the label's text background is (DC, DC, DC)
-};
-
-inline constexpr int kEffectControlCount = 19;
-// The controls in the page's table order (the order of SetLanguage).
-extern const std::array<EffectControl, kEffectControlCount> kEffectControls;
-// The row of slider `sliderId`, or nullptr.
-const EffectControl* FindEffectControl(int sliderId);
-// True for the value labels drawn on the grey text background
-// (PageEffect::OnCtlColor): every shown one but the reverb pre-delay's.
-bool HasEffectGreyBackground(int controlId);
+#include "pages/SliderRow.h"
 
 // Echo delay range: 0..kEchoDelayMax ms, or 0..kEchoDelayWideMax ms while the
 // device delay flag is exactly 1.
@@ -81,6 +45,45 @@ inline constexpr int kEchoDelayMax = 380;
 inline constexpr int kEchoDelayWideMax = 500;
 // Position after a full reset, whatever the device reported.
 inline constexpr int kEchoDelayResetPos = 50;
+
+namespace effect_sliders {
+// A slider of the Effect page: a tick at every position, its value label on
+// the grey text background.
+constexpr SliderRow Row(Formatter f, int min, int max, int def,
+                        unsigned message = WM_EFFECT_PARAM_CHANGED) {
+    return MakeSliderRow(f, min, max, def, message).Tic(1).GreyLabel();
+}
+// A filter slider (Hz): a tick every 10 Hz.
+constexpr SliderRow Filter(Formatter f, int min, int max, int def, unsigned message) {
+    return Row(f, min, max, def, message).Tic(10);
+}
+}  // namespace effect_sliders
+
+// The Effect page's sliders, in the order the full reset sets them. The echo
+// delay's range is the one without the device delay flag
+// (ApplyEchoDelayRange widens it).
+inline constexpr std::array<SliderRow, 19> kEffectSliders = {
+    effect_sliders::Row(Formatter::ReverbDry, 0, 100, 76),
+    effect_sliders::Row(Formatter::ReverbWet, 0, 100, 79),
+    effect_sliders::Row(Formatter::Width, 0, 100, 100),
+    effect_sliders::Row(Formatter::RoomSize, 0, 100, 80),
+    effect_sliders::Row(Formatter::Damp, 0, 100, 0),
+    effect_sliders::Row(Formatter::EchoDelay, 0, kEchoDelayMax, kEchoDelayResetPos),
+    effect_sliders::Row(Formatter::EchoDecay, 0, 90, 75),
+    effect_sliders::Row(Formatter::EchoWet, 0, 100, 64),
+    effect_sliders::Row(Formatter::EchoDry, 0, 100, 62),
+    effect_sliders::Filter(Formatter::EchoHighPass, 20, 1000, 20, WM_ECHO_HP_CHANGED),
+    effect_sliders::Filter(Formatter::EchoLowPass, 5000, 20000, 20000, WM_ECHO_LP_CHANGED),
+    effect_sliders::Filter(Formatter::ReverbHighPass, 20, 1000, 20, WM_REVERB_HP_CHANGED),
+    effect_sliders::Filter(Formatter::ReverbLowPass, 5000, 20000, 20000, WM_REVERB_LP_CHANGED),
+    effect_sliders::Row(Formatter::EchoPreDelay, 0, 150, 0).Hidden().GreyLabel(false),
+    effect_sliders::Row(Formatter::ReverbPreDelay, 0, 50, 40).GreyLabel(false),
+    effect_sliders::Row(Formatter::RightEchoPreDelay, 0, 50, 0).Hidden().GreyLabel(false),
+    effect_sliders::Row(Formatter::RightEchoDelay, -50, 50, 0).Hidden().GreyLabel(false),
+    effect_sliders::Row(Formatter::EchoVolume, 0, 100, 100, WM_ECHO_VOLUME_CHANGED),
+    effect_sliders::Row(Formatter::ReverbVolume, 0, 100, 100, WM_REVERB_VOLUME_CHANGED),
+};
+static_assert(SliderTableValid(kEffectSliders));
 
 // Echo wet level: the slider's 0..100 on the device's 0..20 scale and back.
 // ToDevice: integer part of (p x 0.2 + 0.5), 0..20 for p in 0..100.
@@ -163,41 +166,10 @@ public:
     // position + 50.
     void SetRightEchoOffsets(int preDelayRPct, int delayRPct);
 
-    // Moves slider `sliderId` to `value` clamped to its current range, then
-    // runs its formatter; false for a slider of no row.
-    bool SetSliderValue(int sliderId, int value);
-    // A scroll notification of slider `sliderId`: its formatter, then its
-    // message to the main window; false (nothing done) for an id of no row.
-    bool OnSliderMoved(int sliderId);
-    // Runs the formatter of slider `sliderId`; false for an id of no row.
-    bool RunFormatter(int sliderId);
-
-    // The formatters, one per slider: caption in the page language and value
-    // text; the four filter formatters also store the slot frequency, the
-    // right-channel ones the offset field.
-    void UpdateEchoVolumeLabel();
-    void UpdateEchoDelayLabel();
-    void UpdateEchoDecayLabel();
-    void UpdateEchoHpLabel();
-    void UpdateEchoLpLabel();
-    void UpdateEchoWetLabel();
-    void UpdateEchoDryLabel();
-    void UpdateReverbVolumeLabel();
-    void UpdateRoomSizeLabel();
-    void UpdateWidthLabel();
-    void UpdateReverbPreDelayLabel();
-    void UpdateReverbWetLabel();
-    void UpdateReverbDryLabel();
-    void UpdateDampLabel();
-    void UpdateReverbHpLabel();
-    void UpdateReverbLpLabel();
-    void UpdateEchoPreDelayLabel();
-    void UpdateRightEchoPreDelayLabel();
-    void UpdateRightEchoDelayLabel();
+    // The row of slider `id` in kEffectSliders, or nullptr.
+    const SliderRow* FindSlider(int id) const override;
 
 private:
     int Pos(int sliderId) const;              // position, or the row's default
     int Clamped(int sliderId, int value) const;  // into the slider's current range
-    void Format(const EffectControl& c);
-    void ShowReadEchoBands(const std::vector<int>& middle);
 };

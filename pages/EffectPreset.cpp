@@ -108,37 +108,37 @@ PresetStatus EffectLogic::LoadPresetEq(const std::vector<std::string>& lines) {
         if (!reverb) return PresetStatus::CutShort;
         if (const auto f = Fields(*reverb); f.size() >= std::size(kReverbLineSliders)) {
             for (std::size_t i = 0; i < std::size(kReverbLineSliders); ++i)
-                SetSliderValue(kReverbLineSliders[i], PresetFieldInt(f[i]));
+                SetSliderAndLabel(kReverbLineSliders[i], PresetFieldInt(f[i]));
         }
 
         const std::string* echoLine = line(kEchoLineOffset);
         if (!echoLine) return PresetStatus::CutShort;
         if (const auto f = Fields(*echoLine); f.size() >= kEchoLineFields) {
-            SetSliderValue(IDC_EFFECT_ECHO_PREDELAY, PresetFieldInt(f[0]));
-            SetSliderValue(IDC_EFFECT_ECHO_DELAY, PresetFieldInt(f[1]));
+            SetSliderAndLabel(IDC_EFFECT_ECHO_PREDELAY, PresetFieldInt(f[0]));
+            SetSliderAndLabel(IDC_EFFECT_ECHO_DELAY, PresetFieldInt(f[1]));
             // Kept for the next export; the sliders 1480 and 1482, whose
             // positions the frame sends, stay where they are.
             bands.m_nEchoPreDelayRPct = PresetFieldInt(f[2]);
             bands.m_nEchoDelayRPct = PresetFieldInt(f[3]);
-            SetSliderValue(IDC_EFFECT_ECHO_DECAY, PresetFieldInt(f[4]));
-            SetSliderValue(IDC_EFFECT_ECHO_DRY, PresetFieldInt(f[5]));
-            SetSliderValue(IDC_EFFECT_ECHO_WET, EchoWetFromDevice(PresetFieldInt(f[6])));
+            SetSliderAndLabel(IDC_EFFECT_ECHO_DECAY, PresetFieldInt(f[4]));
+            SetSliderAndLabel(IDC_EFFECT_ECHO_DRY, PresetFieldInt(f[5]));
+            SetSliderAndLabel(IDC_EFFECT_ECHO_WET, EchoWetFromDevice(PresetFieldInt(f[6])));
         }
 
         const std::string* volume = line(kVolumeLineOffset);
         if (!volume) return PresetStatus::CutShort;
         if (const auto f = Fields(*volume); f.size() >= std::size(kVolumeLineSliders)) {
             for (std::size_t i = 0; i < std::size(kVolumeLineSliders); ++i)
-                SetSliderValue(kVolumeLineSliders[i], PresetFieldInt(f[i]));
+                SetSliderAndLabel(kVolumeLineSliders[i], PresetFieldInt(f[i]));
         }
     }
 
     // The filter sliders follow the EQ sets; their formatters store the
     // clamped positions back into the slots.
     const auto last = static_cast<std::size_t>(bands.m_nBands - 1);
-    SetSliderValue(IDC_EFFECT_ECHO_HP, bands.m_nFreq[0]);
-    SetSliderValue(IDC_EFFECT_ECHO_LP, bands.m_nFreq[last]);
-    SetSliderValue(IDC_EFFECT_REVERB_HP, bands.m_nRevFreq[0]);
-    SetSliderValue(IDC_EFFECT_REVERB_LP, bands.m_nRevFreq[last]);
+    SetSliderAndLabel(IDC_EFFECT_ECHO_HP, bands.m_nFreq[0]);
+    SetSliderAndLabel(IDC_EFFECT_ECHO_LP, bands.m_nFreq[last]);
+    SetSliderAndLabel(IDC_EFFECT_REVERB_HP, bands.m_nRevFreq[0]);
+    SetSliderAndLabel(IDC_EFFECT_REVERB_LP, bands.m_nRevFreq[last]);
     return h ? PresetStatus::Ok : PresetStatus::NoSection;
 }

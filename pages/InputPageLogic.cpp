@@ -10,23 +10,13 @@
 #include "pages/PresetEq.h"
 #include "pages/PresetEqModel.h"
 #include "pages/ProcessingFrames.h"
+#include "pages/SliderPresetLines.h"
 #include "res/BitmapIds.h"
 #include "res/ControlIds.h"
 
 namespace {
 
 constexpr int kGroupCount = 2;  // the two halves of the middle bands
-
-// Position of a slider whose value the file holds as `fileValue`, held to
-// the slider's range. 64-bit, so no file value overflows.
-int PositionFromFile(const SliderRow& s, int fileValue) {
-    const std::int64_t pos = (std::int64_t{fileValue} - s.offset) / s.scale;  // toward zero
-    return static_cast<int>(std::clamp<std::int64_t>(pos, s.min, s.max));
-}
-
-std::int64_t FileFromPosition(const SliderRow& s, int pos) {
-    return std::int64_t{pos} * s.scale + s.offset;
-}
 
 ParamLine LineOf(InputPageLogic::StepKind kind) {
     switch (kind) {
@@ -122,16 +112,8 @@ void InputPageLogic::ResetSliders() {
 std::string InputPageLogic::ParamLines(std::string_view gateEndName) {
     BandModel& model = Bands();
     const LabelHost& host = Host();
-    const auto pos = [&](ParamLine line, int field) -> std::int64_t {
-        for (const SliderRow& s : m_sliders)
-            if (s.line == line && s.field == field)
-                return FileFromPosition(s, host.SliderPos(s.id).value_or(s.def));
-        return 0;
-    };
     const auto fields = [&](ParamLine line, int count) {
-        std::string text;
-        for (int f = 1; f <= count; ++f) text += std::to_string(pos(line, f)) + ",";
-        return text;
+        return ParamLineFields(host, m_sliders, line, count);
     };
     const int start = host.SliderPos(IDC_GATE_START).value_or(kNoiseGateLevelOff);
     const int end = host.SliderPos(IDC_GATE_END).value_or(kNoiseGateLevelOff);
@@ -142,27 +124,10 @@ std::string InputPageLogic::ParamLines(std::string_view gateEndName) {
                        "///noise_switch,hold_time,attack_time,release_time,start_gate," +
                        std::string(gateEndName) + "\n";
     text += std::to_string(model.m_bDrcOn) + "," + fields(ParamLine::Drc, 5) +
-            "///drc_switch,attack_time,release_time,threshold,ratio,knee(Precision Loss "
-            "Parameter:threshold[0-563/10=-56dB],ratio[0x0c/10=1 1(OFF)])\n";
+            std::string(kDrcLineComment) + "\n";
     text += std::to_string(model.m_bEnergyOn) + "," + fields(ParamLine::Energy, 1) +
             "///energy_switch,time\n";
     return text;
-}
-
-void InputPageLogic::ApplyParamLine(ParamLine line, const std::vector<std::string>& fields) {
-    int need = 1;  // the switch field, never read
-    for (const SliderRow& s : m_sliders)
-        if (s.line == line) need = std::max(need, s.field + 1);
-    if (static_cast<int>(fields.size()) < need) return;
-    // In field order, as the file has them.
-    for (int f = 1; f < need; ++f) {
-        for (const SliderRow& s : m_sliders) {
-            if (s.line != line || s.field != f) continue;
-            const int value = PresetFieldInt(fields[static_cast<std::size_t>(f)]);
-            Host().SetSliderPos(s.id, PositionFromFile(s, value));
-            RunFormatter(Host(), Bands().m_nLanguage, s.formatter);
-        }
-    }
 }
 
 void InputPageLogic::ApplyFfsLine(const std::vector<std::string>& /*fields*/) {}
@@ -180,7 +145,7 @@ PresetStatus InputPageLogic::ReadSteps(const std::vector<std::string>& lines) {
         if (step.kind == StepKind::Ffs)
             ApplyFfsLine(fields);
         else if (step.kind != StepKind::Unused)
-            ApplyParamLine(LineOf(step.kind), fields);
+            ApplyParamLine(Host(), Bands().m_nLanguage, m_sliders, LineOf(step.kind), fields);
     }
     return found ? PresetStatus::Ok : PresetStatus::NoSection;
 }

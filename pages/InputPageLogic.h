@@ -31,17 +31,11 @@
 #include "res/ControlIds.h"
 
 // The rows the input pages share, with the place of each value in the
-// section's noise, compressor and energy lines; the pages differ only in a
-// few defaults and in the order of their tables.
+// section's noise and energy lines (the compressor rows, slider_rows, carry
+// theirs); the pages differ only in a few defaults and in the order of their
+// tables.
 namespace input_sliders {
 constexpr SliderRow Energy() { return slider_rows::Energy().Hidden().InFile(ParamLine::Energy, 1); }
-constexpr SliderRow Threshold() {  // written x -10
-    return slider_rows::Threshold().InFile(ParamLine::Drc, 3, -10);
-}
-constexpr SliderRow Attack(int def) { return slider_rows::Attack(def).InFile(ParamLine::Drc, 1); }
-constexpr SliderRow Release(int def) { return slider_rows::Release(def).InFile(ParamLine::Drc, 2); }
-constexpr SliderRow Ratio() { return slider_rows::Ratio().InFile(ParamLine::Drc, 4, 10); }  // x 10
-constexpr SliderRow Knee() { return slider_rows::Knee().InFile(ParamLine::Drc, 5); }
 constexpr SliderRow GateHold() { return slider_rows::GateHold().InFile(ParamLine::Noise, 1); }
 constexpr SliderRow GateAttack(int def) {
     return slider_rows::GateAttack(def).InFile(ParamLine::Noise, 2);
@@ -135,7 +129,6 @@ private:
     // line lies past the end stops the reading with CutShort (what was read
     // before stays). NoSection when no step found its header.
     PresetStatus ReadSteps(const std::vector<std::string>& lines);
-    void ApplyParamLine(ParamLine line, const std::vector<std::string>& fields);
 
     std::span<const SliderRow> m_sliders;
     BYTE m_channel;

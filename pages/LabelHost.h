@@ -19,6 +19,7 @@
 #include <utility>
 
 struct PresetBandView;  // pages/PresetEq.h
+enum class FilterSlot : unsigned char;  // pages/BandModel.h
 
 class LabelHost {
 public:
@@ -84,6 +85,9 @@ public:
     virtual int HighPassFreq() const = 0;
     virtual void StoreHighPassSlot(int freqHz, int type) = 0;
     virtual void StoreLowPassSlot(int freqHz, int type) = 0;
+    // Band model: `freqHz` as the frequency of filter slot `slot`; its type
+    // and every other field stay as they are.
+    virtual void StoreFilterFreq(FilterSlot slot, int freqHz) = 0;
     // The page's own high-pass caption in language `lang` (0..4), empty on
     // pages without one.
     virtual std::string_view HighPassCaption(int lang) const = 0;

@@ -126,9 +126,9 @@ private:
 
 // The mic pages' sliders, in the order the full reset sets them.
 inline constexpr std::array<SliderRow, 11> kMicSliders = {
-    input_sliders::Threshold(),       input_sliders::Attack(145),
-    input_sliders::Release(130),      input_sliders::Ratio(),
-    input_sliders::Knee(),            input_sliders::Energy(),
+    slider_rows::Threshold(),         slider_rows::Attack(145),
+    slider_rows::Release(130),        slider_rows::Ratio(),
+    slider_rows::Knee(),              input_sliders::Energy(),
     input_sliders::GateHold(),        input_sliders::GateAttack(20),
     input_sliders::GateRelease(10),   input_sliders::GateStart(),
     input_sliders::GateEnd(),

@@ -72,9 +72,9 @@ protected:
 
 // The music page's sliders, in the order the full reset sets them.
 inline constexpr std::array<SliderRow, 11> kMusicSliders = {
-    input_sliders::Energy(),          input_sliders::Threshold(),
-    input_sliders::Attack(119),       input_sliders::Release(140),
-    input_sliders::Ratio(),           input_sliders::Knee(),
+    input_sliders::Energy(),          slider_rows::Threshold(),
+    slider_rows::Attack(119),         slider_rows::Release(140),
+    slider_rows::Ratio(),             slider_rows::Knee(),
     input_sliders::GateHold(),        input_sliders::GateAttack(11),
     input_sliders::GateRelease(20),   input_sliders::GateStart(),
     input_sliders::GateEnd(),

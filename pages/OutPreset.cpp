@@ -21,12 +21,13 @@
 #include "pages/OutLogic.h"
 #include "pages/PresetEq.h"
 #include "pages/PresetEqModel.h"
+#include "pages/SliderPresetLines.h"
 #include "res/ControlIds.h"
 
 namespace {
 
 // Parameter lines, counted from the first line after the EQ block.
-enum ParamLine : int {
+enum OutLine : int {
     kDelayLine = 0,
     kEnergyLine = 1,
     kHpLine = 2,
@@ -40,6 +41,10 @@ enum ParamLine : int {
 };
 inline constexpr int kParamLineCount = 10;
 
+// The compressor line's fields after its switch: attack, release,
+// threshold, ratio, soft knee.
+constexpr int kDrcFields = 5;
+
 // The lines the reader takes, in reading order, with the pieces each needs.
 struct ReadLine {
     int line;
@@ -51,8 +56,6 @@ constexpr ReadLine kReadLines[] = {
 };
 
 constexpr int kPhaseDegrees = 180;
-constexpr int kThresholdScale = -10;  // threshold dB x -10 in the file
-constexpr int kRatioScale = 10;       // ratio x 10 in the file
 
 
 // "v1,v2,...,vn," followed by `comment` and a line feed.
@@ -100,10 +103,10 @@ std::string OutLogic::GetPresetEqText() {
 
     const int ratio = pos(IDC_DRC_RATIO);
     bands.m_bDrcOn = ratio != 1 ? 1 : 0;
-    text += Line({bands.m_bDrcOn, pos(IDC_DRC_ATTACK), pos(IDC_DRC_RELEASE),
-                  pos(IDC_DRC_THRESHOLD) * kThresholdScale, ratio * kRatioScale, pos(IDC_DRC_KNEE)},
-                 "///drc_switch,attack_time,release_time,threshold,ratio,knee(Precision Loss "
-                 "Parameter:threshold[0-563/10=-56dB],ratio[0x0c/10=1 1(OFF)])");
+    // The compressor's fields where its rows say (pages/SliderPresetLines.h).
+    text += std::to_string(bands.m_bDrcOn) + "," +
+            ParamLineFields(host, OutSliders(m_spec.page), ParamLine::Drc, kDrcFields) +
+            std::string(kDrcLineComment) + "\n";
 
     text += Line({pos(m_spec.volumeSlider), m_bMute}, "///volume,mute");
 
@@ -166,11 +169,7 @@ void OutLogic::ApplyParameterLine(int line, const std::vector<std::string>& piec
         set(IDC_PHASE, value(1) == kPhaseDegrees ? 1 : 0);
         break;
     case kDrcLine:
-        set(IDC_DRC_ATTACK, value(1));
-        set(IDC_DRC_RELEASE, value(2));
-        set(IDC_DRC_THRESHOLD, value(3) / kThresholdScale);
-        set(IDC_DRC_RATIO, value(4) / kRatioScale);
-        set(IDC_DRC_KNEE, value(5));
+        ApplyParamLine(host, Language(), OutSliders(m_spec.page), ParamLine::Drc, pieces);
         break;
     case kVolumeLine:
         set(m_spec.volumeSlider, value(0));

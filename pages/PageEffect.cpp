@@ -8,9 +8,9 @@ PageEffect::PageEffect()
       m_logic(Host(), *this) {}
 
 void PageEffect::DoDataExchange() {
-    for (std::size_t i = 0; i < kEffectControls.size(); ++i) {
-        BindControl(kEffectControls[i].slider, m_sliders[i]);
-        BindControl(kEffectControls[i].label, m_labels[i]);
+    for (std::size_t i = 0; i < kEffectSliders.size(); ++i) {
+        BindControl(kEffectSliders[i].id, m_sliders[i]);
+        BindControl(kEffectSliders[i].label, m_labels[i]);
     }
 }
 
@@ -29,12 +29,7 @@ void PageEffect::LoadPresetEq(std::vector<std::string>& lines) { m_logic.LoadPre
 
 BYTE* PageEffect::BuildEchoEqCmd(BYTE* out, int band) { return m_logic.BuildEchoEqCmd(out, band); }
 
-void PageEffect::OnHScroll(int code, int pos, plat::TrackBar* bar) {
-    if (bar) m_logic.OnSliderMoved(bar->GetDlgCtrlID());
-    Page::OnHScroll(code, pos, bar);
-}
-
 void PageEffect::OnCtlColor(plat::CtlColor& cc, plat::Control& ctl) {
     Page::OnCtlColor(cc, ctl);
-    if (HasEffectGreyBackground(ctl.GetDlgCtrlID())) cc.SetBkColor(kValueLabelBackground);
+    if (HasGreyLabel(kEffectSliders, ctl.GetDlgCtrlID())) cc.SetBkColor(kValueLabelBackground);
 }

@@ -3,10 +3,10 @@
 // run-time band controls of the echo EQ's middle slots 1..3.
 //
 // Everything but the window lives in its EffectLogic (pages/EffectLogic.h):
-// the page binds its sliders and labels, forwards the IWave operations that
-// the Effect page overrides to the logic, and turns scroll notifications into
-// the logic's formatter-then-message. The main window reaches the frame
-// builders, formatters and the rest through Logic().
+// the page binds the sliders and labels of its table (kEffectSliders),
+// forwards the IWave operations that the Effect page overrides to the logic,
+// and hands the page base's slider dispatch its rows. The main window reaches
+// the frame builders and the rest through Logic().
 #pragma once
 
 #include <array>
@@ -35,19 +35,20 @@ public:
     // CMD_EFFECT_EQ of echo slot `band` (EffectLogic::BuildEchoEqCmd).
     virtual BYTE* BuildEchoEqCmd(BYTE* out, int band);
 
+    // The row of slider `id` (kEffectSliders), for the page base's slider
+    // dispatch: a moved slider's label, then its message to the main window.
+    const SliderRow* FindSliderRow(int id) override { return m_logic.FindSlider(id); }
+
     // --- handlers -------------------------------------------------------------
-    // A moved slider of the table: its label, then its message to the main
-    // window; then the page base's handling.
-    void OnHScroll(int code, int pos, plat::TrackBar* bar) override;
     // The page base's colours; the grey-background value labels also get
-    // the text background (DC, DC, DC).
+    // the text background (DC, DC, DC) (the rows' greyLabel).
     void OnCtlColor(plat::CtlColor& cc, plat::Control& ctl) override;
 
 protected:
     void DoDataExchange() override;
 
 private:
-    std::array<Slider, kEffectControlCount> m_sliders;
-    std::array<DoubleLabel, kEffectControlCount> m_labels;
+    std::array<Slider, kEffectSliders.size()> m_sliders;
+    std::array<DoubleLabel, kEffectSliders.size()> m_labels;
     EffectLogic m_logic;
 };

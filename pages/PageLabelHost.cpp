@@ -24,6 +24,10 @@ void PageLabelHost::StoreLowPassSlot(int freqHz, int type) {
     m_page.m_nType[last] = type;
 }
 
+void PageLabelHost::StoreFilterFreq(FilterSlot slot, int freqHz) {
+    m_page.StoreFilterFreq(slot, freqHz);
+}
+
 std::string_view PageLabelHost::HighPassCaption(int lang) const {
     const char* caption = m_page.m_pszFilterCaptions[static_cast<std::size_t>(texts::Lang(lang))];
     return caption ? caption : "";

@@ -16,6 +16,7 @@ public:
     int HighPassFreq() const override;
     void StoreHighPassSlot(int freqHz, int type) override;
     void StoreLowPassSlot(int freqHz, int type) override;
+    void StoreFilterFreq(FilterSlot slot, int freqHz) override;
     std::string_view HighPassCaption(int lang) const override;
     void SendToParent(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam) override;
     void ShowBandGroup(int group) override;

@@ -84,6 +84,61 @@ const std::array<TextRow, 8> kVolumeRowCaptions = {{
       "Jalan di sebelah kanan:"}},
 }};
 
+// The Effect page's value labels.
+const TextRow kEchoVolumeCaption = {
+    {"回声效果音量:", "Echo Effect Volume:", "ระดับเสียงสะท้อน:", "Âm lượng hiệu ứng Echo:",
+     "Volum efek eko:"}};
+const TextRow kEchoDelayCaption = {
+    {"回声延时时间:", "Echo delay:", "หน่วงเวลา  เอคโค่:", "Độ trễ:", "Memperlambat Gema:"}};
+const TextRow kEchoDecayCaption = {
+    {"回声重复比:", "Echo decay:", "สลาย เอคโค่:", "Độ suy giảm:", "Gema Menyeluruh:"}};
+const TextRow kEchoHighPassCaption = {
+    {"回声高通：", "Echo High Pass:", "เอคโค่  ตัดเสียงต่ำ:", "Cắt tần số thấp:",
+     "Menggema Tingkat Tinggi:"}};
+const TextRow kEchoLowPassCaption = {
+    {"回声低通：", "Echo Low Pass:", "เอคโค่  ตัดเสียงสูง:", "Cắt tần số cao:",
+     "Menggema Tingkat Rendah:"}};
+const TextRow kEchoWetCaption = {
+    {"回声湿音音量:", "Echo Wet Sound Volume:", "Echo ระดับเสียงเปียก:", "Âm lượng ướt Echo:",
+     "Volum suara basah Echo:"}};
+const TextRow kEchoDryCaption = {
+    {"回声干音音量:", "Echo Dry Tone Volume:", "Echo ระดับเสียงแห้ง:", "Âm lượng khô Echo:",
+     "Volum nada kering Echo:"}};
+const TextRow kReverbVolumeCaption = {
+    {"混响效果音量:", "Reverb Effect Volume:", "เสียงสะท้อนผลกระทบ:", "Hiệu ứng Reverb Volume:",
+     "Volum efek terbalik:"}};
+const TextRow kRoomSizeCaption = {
+    {"房间大小：", "RoomSize:", "ขนาดห้อง:", "Kích thước phòng:", "Ukuran Ruangan:"}};
+const TextRow kWidthCaption = {
+    {"立体声宽度：", "Width:", "ความกว้างห้อง:", "Chiều rộng:", "Lebar:"}};
+const TextRow kReverbPreDelayCaption = {
+    {"混响预延时：", "REVERB PreDelay:", "เสียงก้อง ก่อนหน่วงเวลา:", "Độ trễ trước reverb:",
+     "Memperlambat Sebelum Berkumandang:"}};
+const TextRow kReverbWetCaption = {
+    {"混响湿音音量：", "Reverb Wet Sound Volume:", "เสียงสะท้อนระดับเสียงเปียก:", "Reverb âm lượng ướt:",
+     "Volum basah Reverberasi:"}};
+const TextRow kReverbDryCaption = {
+    {"混响干音音量:", "Reverb Dry Sound Volume:", "เสียงสะท้อนเสียงแห้ง:", "Reverb âm lượng khô:",
+     "Reverb volume suara kering:"}};
+const TextRow kDampCaption = {
+    {"干湿比：", "Wet-Dry Ratio:", "อัตราส่วนเปียกและแห้ง:", "Tỷ lệ khô và ướt:",
+     "Nisbah basah kering:"}};
+const TextRow kReverbHighPassCaption = {
+    {"混响高通：", "Reverb High Pass:", "เสียงก้อง ตัดเสียงต่ำ:", "Cắt tần số thấp:",
+     "Berkumandang Tingkat Tinggi:"}};
+const TextRow kReverbLowPassCaption = {
+    {"混响低通：", "Reverb Low Pass:", "เสียงก้อง ตัดเสียสูง:", "Cắt tần số cao:",
+     "Berkumandang Tingkat Rendah:"}};
+const TextRow kEchoPreDelayCaption = {
+    {"回声预延时：", "ECHO PreDelay:", "เอคโค่ ก่อนหน่วงเวลา:", "Độ trễ trước echo:",
+     "Memperlambat Sebelum Gema:"}};
+const TextRow kRightEchoPreDelayCaption = {
+    {"右回声预延时时间:", "Right Echo Pre Delay:", "การหน่วงเวลาก่อนเสียงสะท้อนด้านขวา:",
+     "Thời gian trễ trước Echo phải:", "Kanan Echo Pre Delay:"}};
+const TextRow kRightEchoDelayCaption = {
+    {"右回声延时时间:", "Right Echo delay:", "การหน่วงเวลา Echo ขวา:", "Thời gian trễ Echo phải:",
+     "Lembatan Eko Kanan:"}};
+
 const TextRow kInvalidValueCaption = {
     {"无效值", "Invalid Value", "ค่าไม่ถูกต้อง", "giá trị không hợp", "Nilai tidak valid"}};
 const TextRow kOutOfRangePattern = {

@@ -62,6 +62,27 @@ extern const TextRow kEndGateCaption;
 // only; row 2 is also the Bass page's volume caption.
 extern const std::array<TextRow, 8> kVolumeRowCaptions;
 
+// Captions of the Effect page's value labels, one per slider.
+extern const TextRow kEchoVolumeCaption;
+extern const TextRow kEchoDelayCaption;
+extern const TextRow kEchoDecayCaption;
+extern const TextRow kEchoHighPassCaption;
+extern const TextRow kEchoLowPassCaption;
+extern const TextRow kEchoWetCaption;
+extern const TextRow kEchoDryCaption;
+extern const TextRow kReverbVolumeCaption;
+extern const TextRow kRoomSizeCaption;
+extern const TextRow kWidthCaption;
+extern const TextRow kReverbPreDelayCaption;
+extern const TextRow kReverbWetCaption;
+extern const TextRow kReverbDryCaption;
+extern const TextRow kDampCaption;
+extern const TextRow kReverbHighPassCaption;
+extern const TextRow kReverbLowPassCaption;
+extern const TextRow kEchoPreDelayCaption;
+extern const TextRow kRightEchoPreDelayCaption;
+extern const TextRow kRightEchoDelayCaption;
+
 // ---- Texts of the band edit validation boxes -------------------------------
 
 // The boxes are shown in the language's id (kLanguageIds, res/LangText.h).

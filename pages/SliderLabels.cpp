@@ -6,10 +6,21 @@
 #include <utility>
 
 #include "controls/EqLimits.h"
+#include "pages/BandModel.h"
 #include "pages/PageTexts.h"
 #include "res/ControlIds.h"
 
 namespace {
+
+// What a formatter stores of p in the band model besides its label.
+enum class Store : unsigned char {
+    None,
+    LowPassSlot,   // the last main slot: frequency p, type low-pass
+    EchoHpFreq,    // only the frequency of a filter slot (FilterSlot)
+    EchoLpFreq,
+    ReverbHpFreq,
+    ReverbLpFreq,
+};
 
 // What a formatter writes besides its slider and label (kFormatterControls).
 struct FormatterRow {
@@ -17,39 +28,45 @@ struct FormatterRow {
     const texts::TextRow* caption;  // null: the page's own high-pass caption,
                                     // or the volume row's caption
     LabelValue value;
-    int edit;            // edit box that also gets "%d" of p, or 0
-    bool storesLowPass;  // stores p as the low-pass in the last band slot
+    int edit;     // edit box that also gets "%d" of p, or 0
+    Store store;
 };
 
-constexpr FormatterRow VolumeRow(Formatter f) { return {f, nullptr, LabelValue::Percent, 0, false}; }
+constexpr FormatterRow VolumeRow(Formatter f) {
+    return {f, nullptr, LabelValue::Percent, 0, Store::None};
+}
+constexpr FormatterRow Row(Formatter f, const texts::TextRow& caption, LabelValue value,
+                           Store store = Store::None) {
+    return {f, &caption, value, 0, store};
+}
 
 // One row per formatter, in the order of the Formatter enum.
 constexpr std::array<FormatterRow, kFormatterCount> kFormatters = {{
-    {Formatter::HpFreq, nullptr, LabelValue::Hz, 0, false},
-    {Formatter::LimitLevel, &texts::kLimitLevelCaption, LabelValue::Db, 0, false},
-    {Formatter::AttackTime, &texts::kAttackTimeCaption, LabelValue::Ms, 0, false},
-    {Formatter::ReleaseTime, &texts::kReleaseTimeCaption, LabelValue::Ms, 0, false},
-    {Formatter::Ratio, &texts::kRatioCaption, LabelValue::Ratio, 0, false},
-    {Formatter::SoftKnee, &texts::kSoftKneeCaption, LabelValue::Plain, 0, false},
+    {Formatter::HpFreq, nullptr, LabelValue::Hz, 0, Store::None},
+    {Formatter::LimitLevel, &texts::kLimitLevelCaption, LabelValue::Db, 0, Store::None},
+    {Formatter::AttackTime, &texts::kAttackTimeCaption, LabelValue::Ms, 0, Store::None},
+    {Formatter::ReleaseTime, &texts::kReleaseTimeCaption, LabelValue::Ms, 0, Store::None},
+    {Formatter::Ratio, &texts::kRatioCaption, LabelValue::Ratio, 0, Store::None},
+    {Formatter::SoftKnee, &texts::kSoftKneeCaption, LabelValue::Plain, 0, Store::None},
     {Formatter::GateStartLevel, &texts::kGateStartLevelCaption, LabelValue::GateStartLevel, 0,
-     false},
-    {Formatter::Delay, &texts::kDelayCaption, LabelValue::DelayTenths, 0, false},
-    {Formatter::BassDelay, &texts::kDelayCaption, LabelValue::DelayTenths, 0, false},
-    {Formatter::LeftVolume, &texts::kLeftVolumeCaption, LabelValue::Percent, 0, false},
-    {Formatter::RightVolume, &texts::kRightVolumeCaption, LabelValue::Percent, 0, false},
-    {Formatter::LeftDelay, &texts::kLeftDelayCaption, LabelValue::Ms, 0, false},
-    {Formatter::RightDelay, &texts::kRightDelayCaption, LabelValue::Ms, 0, false},
-    {Formatter::LpFreq, &texts::kLowPassCaption, LabelValue::Hz, 0, true},
-    {Formatter::LpFreqCaptions, &texts::kLowPassCaption, LabelValue::Hz, 0, true},
-    {Formatter::HpFilter, &texts::kHighPassCaption, LabelValue::Hz, IDC_HP_EDIT, false},
-    {Formatter::LpFilter, &texts::kLowPassCaption, LabelValue::Hz, IDC_LP_EDIT, true},
-    {Formatter::Phase, &texts::kPhaseCaption, LabelValue::Phase, 0, false},
-    {Formatter::Energy, &texts::kEnergyCaption, LabelValue::Energy, 0, false},
-    {Formatter::GateHold, &texts::kGateHoldCaption, LabelValue::Ms, 0, false},
-    {Formatter::GateAttack, &texts::kGateAttackCaption, LabelValue::Ms, 0, false},
-    {Formatter::GateRelease, &texts::kGateReleaseCaption, LabelValue::Ms, 0, false},
-    {Formatter::StartGate, &texts::kStartGateCaption, LabelValue::Db, 0, false},
-    {Formatter::EndGate, &texts::kEndGateCaption, LabelValue::Db, 0, false},
+     Store::None},
+    {Formatter::Delay, &texts::kDelayCaption, LabelValue::DelayTenths, 0, Store::None},
+    {Formatter::BassDelay, &texts::kDelayCaption, LabelValue::DelayTenths, 0, Store::None},
+    {Formatter::LeftVolume, &texts::kLeftVolumeCaption, LabelValue::Percent, 0, Store::None},
+    {Formatter::RightVolume, &texts::kRightVolumeCaption, LabelValue::Percent, 0, Store::None},
+    {Formatter::LeftDelay, &texts::kLeftDelayCaption, LabelValue::Ms, 0, Store::None},
+    {Formatter::RightDelay, &texts::kRightDelayCaption, LabelValue::Ms, 0, Store::None},
+    {Formatter::LpFreq, &texts::kLowPassCaption, LabelValue::Hz, 0, Store::LowPassSlot},
+    {Formatter::LpFreqCaptions, &texts::kLowPassCaption, LabelValue::Hz, 0, Store::LowPassSlot},
+    {Formatter::HpFilter, &texts::kHighPassCaption, LabelValue::Hz, IDC_HP_EDIT, Store::None},
+    {Formatter::LpFilter, &texts::kLowPassCaption, LabelValue::Hz, IDC_LP_EDIT, Store::LowPassSlot},
+    {Formatter::Phase, &texts::kPhaseCaption, LabelValue::Phase, 0, Store::None},
+    {Formatter::Energy, &texts::kEnergyCaption, LabelValue::Energy, 0, Store::None},
+    {Formatter::GateHold, &texts::kGateHoldCaption, LabelValue::Ms, 0, Store::None},
+    {Formatter::GateAttack, &texts::kGateAttackCaption, LabelValue::Ms, 0, Store::None},
+    {Formatter::GateRelease, &texts::kGateReleaseCaption, LabelValue::Ms, 0, Store::None},
+    {Formatter::StartGate, &texts::kStartGateCaption, LabelValue::Db, 0, Store::None},
+    {Formatter::EndGate, &texts::kEndGateCaption, LabelValue::Db, 0, Store::None},
     VolumeRow(Formatter::LeftVolumeRow),
     VolumeRow(Formatter::RightVolumeRow),
     VolumeRow(Formatter::BassVolumeRow),
@@ -58,6 +75,29 @@ constexpr std::array<FormatterRow, kFormatterCount> kFormatters = {{
     VolumeRow(Formatter::RouteEffectRightRow),
     VolumeRow(Formatter::RouteMusicLeftRow),
     VolumeRow(Formatter::RouteMusicRightRow),
+    Row(Formatter::EchoVolume, texts::kEchoVolumeCaption, LabelValue::Percent),
+    Row(Formatter::EchoDelay, texts::kEchoDelayCaption, LabelValue::Ms),
+    Row(Formatter::EchoDecay, texts::kEchoDecayCaption, LabelValue::Percent),
+    Row(Formatter::EchoHighPass, texts::kEchoHighPassCaption, LabelValue::HighPassHz,
+        Store::EchoHpFreq),
+    Row(Formatter::EchoLowPass, texts::kEchoLowPassCaption, LabelValue::LowPassHz,
+        Store::EchoLpFreq),
+    Row(Formatter::EchoWet, texts::kEchoWetCaption, LabelValue::Percent),
+    Row(Formatter::EchoDry, texts::kEchoDryCaption, LabelValue::Percent),
+    Row(Formatter::ReverbVolume, texts::kReverbVolumeCaption, LabelValue::Percent),
+    Row(Formatter::RoomSize, texts::kRoomSizeCaption, LabelValue::Ms),
+    Row(Formatter::Width, texts::kWidthCaption, LabelValue::Percent),
+    Row(Formatter::ReverbPreDelay, texts::kReverbPreDelayCaption, LabelValue::Ms),
+    Row(Formatter::ReverbWet, texts::kReverbWetCaption, LabelValue::Percent),
+    Row(Formatter::ReverbDry, texts::kReverbDryCaption, LabelValue::Percent),
+    Row(Formatter::Damp, texts::kDampCaption, LabelValue::Percent),
+    Row(Formatter::ReverbHighPass, texts::kReverbHighPassCaption, LabelValue::HighPassHz,
+        Store::ReverbHpFreq),
+    Row(Formatter::ReverbLowPass, texts::kReverbLowPassCaption, LabelValue::LowPassHz,
+        Store::ReverbLpFreq),
+    Row(Formatter::EchoPreDelay, texts::kEchoPreDelayCaption, LabelValue::Ms),
+    Row(Formatter::RightEchoPreDelay, texts::kRightEchoPreDelayCaption, LabelValue::Percent),
+    Row(Formatter::RightEchoDelay, texts::kRightEchoDelayCaption, LabelValue::Percent),
 }};
 
 // The table is indexed by Formatter: its rows must stay in enum order.
@@ -67,7 +107,7 @@ constexpr bool InEnumOrder() {
     return true;
 }
 static_assert(InEnumOrder());
-static_assert(static_cast<int>(Formatter::RouteMusicRightRow) == kFormatterCount - 1);
+static_assert(static_cast<int>(Formatter::RightEchoDelay) == kFormatterCount - 1);
 
 int VolumeRowOf(Formatter f) {
     const int row = static_cast<int>(f) - static_cast<int>(kFirstVolumeRow);
@@ -119,12 +159,22 @@ std::string FormatLabelValue(LabelValue kind, int p) {
             return Int(static_cast<long long>(p) * 180);
         case LabelValue::Energy:
             return p == 50 ? "OFF" : Int(p);
+        case LabelValue::HighPassHz:
+            return p == kEqFreqMin ? "OFF" : Int(p) + "Hz";
+        case LabelValue::LowPassHz:
+            return p == kEqFreqMax ? "OFF" : Int(p) + "Hz";
     }
     return {};
 }
 
 std::string FormatHpFreq(int freqHz) {
     return freqHz <= 20 ? "OFF" : Int(freqHz) + "Hz";
+}
+
+const texts::TextRow* FormatterCaption(Formatter f) {
+    const int volumeRow = VolumeRowOf(f);
+    return volumeRow >= 0 ? &texts::kVolumeRowCaptions[static_cast<std::size_t>(volumeRow)]
+                          : kFormatters[static_cast<std::size_t>(f)].caption;
 }
 
 void RunFormatter(LabelHost& host, int lang, Formatter f) {
@@ -144,14 +194,17 @@ void RunFormatter(LabelHost& host, int lang, Formatter f) {
     const int p = *pos;
     const bool hasLabel = host.HasValueLabel(ids.label);
     if (hasLabel) {
-        const int volumeRow = VolumeRowOf(f);
-        const texts::TextRow& caption =
-            volumeRow >= 0 ? texts::kVolumeRowCaptions[static_cast<std::size_t>(volumeRow)]
-                           : *row.caption;
-        host.SetLabelCaption(ids.label, texts::Text(caption, lang));
+        host.SetLabelCaption(ids.label, texts::Text(*FormatterCaption(f), lang));
         host.SetLabelValue(ids.label, FormatLabelValue(row.value, p));
     }
-    if (row.storesLowPass) host.StoreLowPassSlot(p, EQ_TYPE_LOW_PASS);
+    switch (row.store) {
+    case Store::None: break;
+    case Store::LowPassSlot: host.StoreLowPassSlot(p, EQ_TYPE_LOW_PASS); break;
+    case Store::EchoHpFreq: host.StoreFilterFreq(FilterSlot::MainFirst, p); break;
+    case Store::EchoLpFreq: host.StoreFilterFreq(FilterSlot::MainLast, p); break;
+    case Store::ReverbHpFreq: host.StoreFilterFreq(FilterSlot::ReverbFirst, p); break;
+    case Store::ReverbLpFreq: host.StoreFilterFreq(FilterSlot::ReverbLast, p); break;
+    }
     if (row.edit != 0) host.SetControlText(row.edit, Int(p));
     // The filter captions belong to the label: a page without it keeps them.
     if (f == Formatter::LpFreqCaptions && hasLabel) {

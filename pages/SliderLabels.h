@@ -4,8 +4,8 @@
 // Each formatter reads its slider's position and rewrites its label. It acts
 // only where the page has the controls: without its slider it does nothing;
 // without its label it writes no label, but the low-pass formatters still
-// store the page's last band slot and the filter formatters still write
-// their edit box. Numbers are formatted in the C locale whatever the
+// store the page's last band slot, the Effect page's filter formatters their
+// slot's frequency, and the filter formatters still write their edit box. Numbers are formatted in the C locale whatever the
 // system's (never a decimal comma).
 #pragma once
 
@@ -15,6 +15,7 @@
 
 #include "pages/LabelHost.h"
 #include "res/ControlIds.h"
+#include "res/LangText.h"
 
 // Value formats of the labels, from the slider position p.
 enum class LabelValue {
@@ -28,6 +29,8 @@ enum class LabelValue {
     Hz,              // "%dHz"
     Phase,           // p x 180, "%d"
     Energy,          // "OFF" when p = 50, else "%d"
+    HighPassHz,      // "OFF" when p = 20, else "%dHz"
+    LowPassHz,       // "OFF" when p = 20000, else "%dHz"
 };
 
 // The value text of format `kind` for position p.
@@ -35,7 +38,8 @@ std::string FormatLabelValue(LabelValue kind, int p);
 // The high-pass label of the input pages: "OFF" when freqHz <= 20, else "%dHz".
 std::string FormatHpFreq(int freqHz);
 
-// The formatters shared by every page, then the eight volume rows.
+// The formatters shared by every page, then the eight volume rows, then the
+// Effect page's.
 enum class Formatter {
     HpFreq,          // label 1084 from the band model's slot 0
     LimitLevel,
@@ -70,8 +74,30 @@ enum class Formatter {
     RouteEffectRightRow,
     RouteMusicLeftRow,
     RouteMusicRightRow,
+    // The Effect page, one per slider. The four filter formatters also store
+    // the position as the frequency of their echo or reverb filter slot,
+    // whatever the label shows ("OFF" is only a text).
+    EchoVolume,
+    EchoDelay,
+    EchoDecay,
+    EchoHighPass,
+    EchoLowPass,
+    EchoWet,
+    EchoDry,
+    ReverbVolume,
+    RoomSize,
+    Width,
+    ReverbPreDelay,
+    ReverbWet,
+    ReverbDry,
+    Damp,
+    ReverbHighPass,
+    ReverbLowPass,
+    EchoPreDelay,
+    RightEchoPreDelay,
+    RightEchoDelay,
 };
-inline constexpr int kFormatterCount = 32;
+inline constexpr int kFormatterCount = 51;
 inline constexpr int kVolumeRowCount = 8;
 inline constexpr Formatter kFirstVolumeRow = Formatter::LeftVolumeRow;
 
@@ -115,6 +141,25 @@ inline constexpr std::array<FormatterControls, kFormatterCount> kFormatterContro
     {IDC_ROUTE_EFFECT_RIGHT, IDC_ROUTE_EFFECT_RIGHT_LABEL},
     {IDC_ROUTE_MUSIC_LEFT, IDC_ROUTE_MUSIC_LEFT_LABEL},
     {IDC_ROUTE_MUSIC_RIGHT, IDC_ROUTE_MUSIC_RIGHT_LABEL},
+    {IDC_EFFECT_ECHO_VOLUME, IDC_EFFECT_ECHO_VOLUME_LABEL},
+    {IDC_EFFECT_ECHO_DELAY, IDC_EFFECT_ECHO_DELAY_LABEL},
+    {IDC_EFFECT_ECHO_DECAY, IDC_EFFECT_ECHO_DECAY_LABEL},
+    {IDC_EFFECT_ECHO_HP, IDC_EFFECT_ECHO_HP_LABEL},
+    {IDC_EFFECT_ECHO_LP, IDC_EFFECT_ECHO_LP_LABEL},
+    {IDC_EFFECT_ECHO_WET, IDC_EFFECT_ECHO_WET_LABEL},
+    {IDC_EFFECT_ECHO_DRY, IDC_EFFECT_ECHO_DRY_LABEL},
+    {IDC_EFFECT_REVERB_VOLUME, IDC_EFFECT_REVERB_VOLUME_LABEL},
+    {IDC_EFFECT_ROOM_SIZE, IDC_EFFECT_ROOM_SIZE_LABEL},
+    {IDC_EFFECT_WIDTH, IDC_EFFECT_WIDTH_LABEL},
+    {IDC_EFFECT_REVERB_PREDELAY, IDC_EFFECT_REVERB_PREDELAY_LABEL},
+    {IDC_EFFECT_REVERB_WET, IDC_EFFECT_REVERB_WET_LABEL},
+    {IDC_EFFECT_REVERB_DRY, IDC_EFFECT_REVERB_DRY_LABEL},
+    {IDC_EFFECT_DAMP, IDC_EFFECT_DAMP_LABEL},
+    {IDC_EFFECT_REVERB_HP, IDC_EFFECT_REVERB_HP_LABEL},
+    {IDC_EFFECT_REVERB_LP, IDC_EFFECT_REVERB_LP_LABEL},
+    {IDC_EFFECT_ECHO_PREDELAY, IDC_EFFECT_ECHO_PREDELAY_LABEL},
+    {IDC_EFFECT_RIGHT_ECHO_PREDELAY, IDC_EFFECT_RIGHT_ECHO_PREDELAY_LABEL},
+    {IDC_EFFECT_RIGHT_ECHO_DELAY, IDC_EFFECT_RIGHT_ECHO_DELAY_LABEL},
 }};
 
 constexpr const FormatterControls& ControlsOf(Formatter f) {
@@ -125,6 +170,11 @@ constexpr const FormatterControls& ControlsOf(Formatter f) {
 constexpr Formatter VolumeRowFormatter(int row) {
     return static_cast<Formatter>(static_cast<int>(kFirstVolumeRow) + row);
 }
+
+// The caption row formatter `f` writes into its label: the formatter's own,
+// or its volume row's; nullptr for HpFreq, whose caption is the page's own
+// high-pass caption (LabelHost::HighPassCaption).
+const texts::TextRow* FormatterCaption(Formatter f);
 
 // Runs formatter `f` on `host` in language `lang` (clamped to 0..4).
 void RunFormatter(LabelHost& host, int lang, Formatter f);

@@ -2,7 +2,8 @@
 // page's table: its id and value label (from its formatter), range, default,
 // tick step, whether the template shows it, the formatter that writes its
 // label, the message the page slider dispatch sends when the user moves it,
-// and where a preset section holds its value. The dispatch
+// where a preset section holds its value, and whether the page draws its
+// label on the grey text background. The dispatch
 // (pages/SliderDispatch.h), the resets, the reply handlers and the preset
 // readers and writers all read these rows.
 //
@@ -17,8 +18,9 @@
 #include "controls/Messages.h"
 #include "pages/SliderLabels.h"
 
-// The parameter line of an input page's preset section that holds a
-// slider's value.
+// The parameter line of a page's preset section that holds a slider's value
+// (pages/SliderPresetLines.h): the noise and energy lines of the input
+// pages, the compressor line of the input and the output pages.
 enum class ParamLine : std::uint8_t { None, Noise, Drc, Energy };
 
 struct SliderRow {
@@ -37,12 +39,21 @@ struct SliderRow {
     int field;            // field of that line (0 is the line's switch)
     int scale;            // file value = position x scale + offset
     int offset;
+    // The page's own colouring draws the label on the grey text background
+    // (the Effect page; the labels that the page base draws grey on every
+    // page are HasGreyBackground's, pages/SliderLabels.h).
+    bool greyLabel;
 
     constexpr SliderRow Default(int d) const { SliderRow r = *this; r.def = d; return r; }
     constexpr SliderRow Hidden() const { SliderRow r = *this; r.shown = false; return r; }
     constexpr SliderRow Tic(int t) const { SliderRow r = *this; r.tic = t; return r; }
     constexpr SliderRow MessageFirst() const { SliderRow r = *this; r.messageFirst = true; return r; }
     constexpr SliderRow MovedLabel(Formatter f) const { SliderRow r = *this; r.moved = f; return r; }
+    constexpr SliderRow GreyLabel(bool grey = true) const {
+        SliderRow r = *this;
+        r.greyLabel = grey;
+        return r;
+    }
     constexpr SliderRow InFile(ParamLine l, int f, int sc = 1, int off = 0) const {
         SliderRow r = *this;
         r.line = l;
@@ -57,7 +68,7 @@ struct SliderRow {
 constexpr SliderRow MakeSliderRow(Formatter f, int min, int max, int def, unsigned message) {
     const FormatterControls& ids = ControlsOf(f);
     return {ids.slider, ids.label, min, max, def, 0, true, f, f, message, false,
-            ParamLine::None, 0, 1, 0};
+            ParamLine::None, 0, 1, 0, false};
 }
 
 // True when every row's default lies in its range, every preset field has a
@@ -81,26 +92,41 @@ constexpr const SliderRow* FindSliderRow(std::span<const SliderRow> table, int i
     return nullptr;
 }
 
+// True when `labelId` is the value label of a row of `table` that the page
+// draws on the grey text background.
+constexpr bool HasGreyLabel(std::span<const SliderRow> table, int labelId) {
+    for (const SliderRow& s : table)
+        if (s.greyLabel && s.label == labelId) return true;
+    return false;
+}
+
 // The sliders of the channel pages, each declared once; pages give their own
 // defaults where they differ.
 namespace slider_rows {
 constexpr SliderRow Energy(int def = 50) {
     return MakeSliderRow(Formatter::Energy, 50, 500, def, WM_ENERGY_CHANGED);
 }
-constexpr SliderRow Threshold() {  // dB
-    return MakeSliderRow(Formatter::LimitLevel, -96, 0, 0, WM_COMPRESSOR_CHANGED);
+// The compressor, with the place of each value in the compressor line of
+// the preset sections (the same on every page that has one).
+constexpr SliderRow Threshold() {  // dB, written x -10
+    return MakeSliderRow(Formatter::LimitLevel, -96, 0, 0, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 3, -10);
 }
 constexpr SliderRow Attack(int def) {  // ms
-    return MakeSliderRow(Formatter::AttackTime, 1, 3000, def, WM_COMPRESSOR_CHANGED);
+    return MakeSliderRow(Formatter::AttackTime, 1, 3000, def, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 1);
 }
 constexpr SliderRow Release(int def) {  // ms
-    return MakeSliderRow(Formatter::ReleaseTime, 1, 5000, def, WM_COMPRESSOR_CHANGED);
+    return MakeSliderRow(Formatter::ReleaseTime, 1, 5000, def, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 2);
 }
-constexpr SliderRow Ratio() {  // 1 is off
-    return MakeSliderRow(Formatter::Ratio, 1, 100, 2, WM_COMPRESSOR_CHANGED);
+constexpr SliderRow Ratio() {  // 1 is off; written x 10
+    return MakeSliderRow(Formatter::Ratio, 1, 100, 2, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 4, 10);
 }
 constexpr SliderRow Knee() {
-    return MakeSliderRow(Formatter::SoftKnee, 0, 30, 0, WM_COMPRESSOR_CHANGED);
+    return MakeSliderRow(Formatter::SoftKnee, 0, 30, 0, WM_COMPRESSOR_CHANGED)
+        .InFile(ParamLine::Drc, 5);
 }
 constexpr SliderRow GateHold() {  // ms
     return MakeSliderRow(Formatter::GateHold, 0, 5000, 100, WM_NOISE_GATE_CHANGED);

@@ -1,5 +1,5 @@
-// An Effect page over plain maps: every slider and value label of its control
-// table, fully reset with
+// An Effect page over plain maps: every slider and value label of its slider
+// table (the band-model calls reaching the band model), fully reset with
 // the device delay flag and echo delay at 0 (a page that has never been
 // connected). The process-wide delay values are restored after each test.
 #pragma once
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FakeLabelPage.h"
+#include "core/InputPageFixture.h"
 #include "link/Connection.h"
 #include "pages/BandModel.h"
 #include "pages/EffectLogic.h"
@@ -23,7 +23,7 @@ protected:
     EffectTest() {
         g_nDelayFlag = 0;
         g_nEchoDelay = 0;
-        for (const EffectControl& c : kEffectControls) page.Slider(c.slider, 0).WithLabel(c.label);
+        for (const SliderRow& c : kEffectSliders) page.Slider(c.id, 0).WithLabel(c.label);
         logic.ResetBandDefaults(1);
     }
     ~EffectTest() override {
@@ -61,7 +61,7 @@ protected:
         return out;
     }
 
-    FakeLabelPage page;
     BandModel bands{5};
+    InputPageFake page{bands};
     EffectLogic logic{page, bands};
 };

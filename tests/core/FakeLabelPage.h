@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "pages/BandModel.h"
 #include "pages/LabelHost.h"
 #include "pages/PresetEq.h"
 #include "platform/EventService.h"
@@ -54,6 +55,7 @@ struct FakeLabelPage : LabelHost {
     std::array<std::string, 4> grid;
     std::array<std::string, 5> hpCaption{"HP0", "HP1", "HP2", "HP3", "HP4"};
     int freq0 = 20, type0 = 0, lastFreq = 20000, lastType = 0;
+    std::map<FilterSlot, int> filterFreqs;  // StoreFilterFreq
     std::vector<Message> sent;
     // When set, every message is also sent on to it, as to the main window.
     plat::MessageTarget* parent = nullptr;
@@ -176,6 +178,7 @@ struct FakeLabelPage : LabelHost {
     int HighPassFreq() const override { return freq0; }
     void StoreHighPassSlot(int f, int t) override { freq0 = f; type0 = t; }
     void StoreLowPassSlot(int f, int t) override { lastFreq = f; lastType = t; }
+    void StoreFilterFreq(FilterSlot slot, int f) override { filterFreqs[slot] = f; }
     std::string_view HighPassCaption(int lang) const override {
         return hpCaption.at(static_cast<std::size_t>(lang));
     }

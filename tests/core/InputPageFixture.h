@@ -1,6 +1,7 @@
 // An input page (Music, Mic, Mic2) made of plain maps over a band model:
 // every control of the page's table exists, and the band-model calls of
-// LabelHost reach the model itself, as on the real page.
+// LabelHost reach the model itself, as on the real page. InputPageFake, the
+// plain maps over a band model, serves the Effect page as well.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@ struct InputPageFake : FakeLabelPage {
         bands.m_nFreq[last] = f;
         bands.m_nType[last] = t;
     }
+    void StoreFilterFreq(FilterSlot slot, int f) override { bands.StoreFilterFreq(slot, f); }
     std::string_view HighPassCaption(int lang) const override {
         return bands.m_pszFilterCaptions[static_cast<std::size_t>(texts::Lang(lang))];
     }

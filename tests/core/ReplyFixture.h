@@ -37,7 +37,7 @@ protected:
         // statics; here they become two-part labels as well.
         for (const int tab : {kMusicTab, kMicTab, kMic2Tab})
             for (const SliderRow& s : Logic<InputPageLogic>(tab).Sliders()) Page(tab).host.WithLabel(s.label);
-        for (const EffectControl& c : kEffectControls) Page(kEffectTab).host.WithLabel(c.label);
+        for (const SliderRow& c : kEffectSliders) Page(kEffectTab).host.WithLabel(c.label);
     }
 
     // Hands `reply` to the dispatcher while list `list` is requested.

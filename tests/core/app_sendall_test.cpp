@@ -42,7 +42,7 @@ struct RealPages final : ShellPages {
             mic->logic.ResetBandDefaults(1);
         }
         mic1.logic.m_nMicIndex = 1;
-        for (const EffectControl& c : kEffectControls) effectHost.Slider(c.slider, 0).WithLabel(c.label);
+        for (const SliderRow& c : kEffectSliders) effectHost.Slider(c.id, 0).WithLabel(c.label);
         effect.ResetBandDefaults(1);
     }
     IWave* Wave(int) override { return nullptr; }
@@ -66,7 +66,7 @@ struct RealPages final : ShellPages {
     InputPage<MicLogic> mic1{PageKindInfo(PageKind::Mic).bands, PageKind::Mic};
     InputPage<MicLogic> mic2{PageKindInfo(PageKind::Mic).bands, PageKind::Mic2};
     BandModel effectBands{PageKindInfo(PageKind::Effect).bands};
-    FakeLabelPage effectHost;
+    InputPageFake effectHost{effectBands};
     EffectLogic effect{effectHost, effectBands};
     OutFixture mainL{OutPage::MainL}, mainR{OutPage::MainR}, bass{OutPage::Bass};
 };

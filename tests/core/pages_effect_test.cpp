@@ -1,5 +1,6 @@
 // The Effect page's logic over plain maps: control table, frames, reset,
-// echo delay range, language, right-channel offsets and slider moves.
+// echo delay range, language, right-channel offsets and slider moves
+// through the page slider dispatch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,22 +10,25 @@
 #include "core/EffectFixture.h"
 #include "link/Connection.h"
 #include "pages/EqBandFrame.h"
+#include "pages/SliderDispatch.h"
+#include "pages/SliderLabels.h"
 #include "res/ControlIds.h"
 
 namespace {
 
 using Bytes = std::vector<BYTE>;
 
-TEST(EffectControls, EveryDefaultLiesInItsRangeAndEverySliderIsTabledOnce) {
-    for (const EffectControl& c : kEffectControls) {
-        EXPECT_LE(c.lo, c.def) << c.slider;
-        EXPECT_LE(c.def, c.hi) << c.slider;
-        EXPECT_GT(c.tic, 0) << c.slider;
-        EXPECT_EQ(FindEffectControl(c.slider), &c) << c.slider;
-        for (const char* caption : c.caption.t) EXPECT_STRNE(caption, "") << c.slider;
+TEST(EffectSliders, EveryDefaultLiesInItsRangeAndEverySliderIsTabledOnce) {
+    for (const SliderRow& c : kEffectSliders) {
+        EXPECT_LE(c.min, c.def) << c.id;
+        EXPECT_LE(c.def, c.max) << c.id;
+        EXPECT_GT(c.tic, 0) << c.id;
+        EXPECT_EQ(FindSliderRow(kEffectSliders, c.id), &c) << c.id;
+        for (const char* caption : FormatterCaption(c.formatter)->t)
+            EXPECT_STRNE(caption, "") << c.id;
     }
     EXPECT_LE(kEchoDelayResetPos, kEchoDelayMax);
-    EXPECT_EQ(FindEffectControl(IDC_EFFECT_ECHO_VOLUME_LABEL), nullptr);
+    EXPECT_EQ(FindSliderRow(kEffectSliders, IDC_EFFECT_ECHO_VOLUME_LABEL), nullptr);
 }
 
 TEST(EffectWet, ScalesToTheDeviceAndBack) {
@@ -81,7 +85,7 @@ TEST_F(EffectTest, FilterFramesSendTheSliderFrequencyEvenWhenTheLabelSaysOff) {
     const Bytes echoLp = Frame(&EffectLogic::BuildEchoLpCmd, LEN_EFFECT_EQ);
     EXPECT_EQ(Bytes(echoLp.begin() + 5, echoLp.begin() + 8), Hex("01 04 00"));
     EXPECT_EQ(echoLp[14], 4);
-    logic.SetSliderValue(IDC_EFFECT_REVERB_HP, 400);
+    logic.SetSliderAndLabel(IDC_EFFECT_REVERB_HP, 400);
     const Bytes reverbHp = Frame(&EffectLogic::BuildReverbHpCmd, LEN_EFFECT_EQ);
     EXPECT_EQ(Bytes(reverbHp.begin() + 5, reverbHp.begin() + 15),
               Hex("01 00 01 90 01 00 64 64 00 05"));
@@ -98,7 +102,7 @@ TEST_F(EffectTest, FilterLabelsReadOffOnlyAtTheExactEnd) {
         {IDC_EFFECT_REVERB_LP, IDC_EFFECT_REVERB_LP_LABEL, 5000, "5000Hz"},
     };
     for (const auto& c : cases) {
-        logic.SetSliderValue(c.slider, c.pos);
+        logic.SetSliderAndLabel(c.slider, c.pos);
         EXPECT_EQ(page.labels[c.label].value, c.text) << c.slider;
     }
     EXPECT_EQ(bands.m_nFreq[0], 30);
@@ -170,11 +174,11 @@ TEST_F(EffectTest, BandFrameIsMarkedWithChannelSevenAndRepacksIntoTheEchoFrame) 
 }
 
 TEST_F(EffectTest, FullResetSetsEverySliderAndKeepsTheEchoFiltersEnabled) {
-    for (const EffectControl& c : kEffectControls) {
-        EXPECT_EQ(page.sliders[c.slider], c.slider == IDC_EFFECT_ECHO_DELAY ? 50 : c.def) << c.slider;
-        EXPECT_EQ(page.ranges[c.slider], std::make_pair(c.lo, c.hi)) << c.slider;
-        EXPECT_EQ(page.tics[c.slider], c.tic) << c.slider;
-        EXPECT_EQ(page.labels[c.label].caption, c.caption.t[0]) << c.slider;
+    for (const SliderRow& c : kEffectSliders) {
+        EXPECT_EQ(page.sliders[c.id], c.id == IDC_EFFECT_ECHO_DELAY ? 50 : c.def) << c.id;
+        EXPECT_EQ(page.ranges[c.id], std::make_pair(c.min, c.max)) << c.id;
+        EXPECT_EQ(page.tics[c.id], c.tic) << c.id;
+        EXPECT_EQ(page.labels[c.label].caption, FormatterCaption(c.formatter)->t[0]) << c.id;
     }
     EXPECT_EQ(bands.m_nFreq[0], 20);
     EXPECT_EQ(bands.m_nFreq[4], 20000);
@@ -263,11 +267,11 @@ TEST_F(EffectTest, FullResetShowsFiftyMillisecondsWhateverTheDeviceReported) {
 }
 
 TEST_F(EffectTest, LanguageRelabelsEveryLabelWithItsValueUnchanged) {
-    logic.SetSliderValue(IDC_EFFECT_DAMP, 35);
+    logic.SetSliderAndLabel(IDC_EFFECT_DAMP, 35);
     logic.SetLanguage(2);
     EXPECT_EQ(bands.m_nLanguage, 2);
-    for (const EffectControl& c : kEffectControls)
-        EXPECT_EQ(page.labels[c.label].caption, c.caption.t[2]) << c.slider;
+    for (const SliderRow& c : kEffectSliders)
+        EXPECT_EQ(page.labels[c.label].caption, FormatterCaption(c.formatter)->t[2]) << c.id;
     EXPECT_EQ(page.labels[IDC_EFFECT_DAMP_LABEL].caption, "อัตราส่วนเปียกและแห้ง:");
     EXPECT_EQ(page.labels[IDC_EFFECT_DAMP_LABEL].value, "35%");
     for (int lang = 0; lang < 5; ++lang) {
@@ -291,7 +295,7 @@ TEST_F(EffectTest, MovedSliderIsLabelledBeforeItsMessageGoes) {
         page.sent.clear();
         page.log.clear();
         page.sliders[slider] += 10;
-        ASSERT_TRUE(logic.OnSliderMoved(slider));
+        ASSERT_TRUE(DispatchPageSlider(page, bands.m_nLanguage, logic.FindSlider(slider)));
         ASSERT_EQ(page.sent.size(), 1u) << slider;
         EXPECT_EQ(page.sent[0].msg, msg) << slider;
         EXPECT_EQ(page.sent[0].w, 0u);
@@ -301,8 +305,8 @@ TEST_F(EffectTest, MovedSliderIsLabelledBeforeItsMessageGoes) {
     }
     EXPECT_EQ(bands.m_nFreq[0], 30);  // the echo high-pass slot follows its slider
     page.sent.clear();
-    EXPECT_FALSE(logic.OnSliderMoved(1078));
-    EXPECT_FALSE(logic.OnSliderMoved(0));
+    EXPECT_FALSE(DispatchPageSlider(page, bands.m_nLanguage, logic.FindSlider(1078)));
+    EXPECT_FALSE(DispatchPageSlider(page, bands.m_nLanguage, logic.FindSlider(0)));
     EXPECT_TRUE(page.sent.empty());
 }
 
@@ -334,8 +338,8 @@ TEST_F(EffectTest, RightOffsetFieldsAreApartFromTheirSliders) {
     EXPECT_EQ(bands.m_nEchoPreDelayRPct, 0);
     EXPECT_EQ(bands.m_nEchoDelayRPct, 0);
     page.sliders[IDC_EFFECT_RIGHT_ECHO_DELAY] = 12;
-    logic.OnSliderMoved(IDC_EFFECT_RIGHT_ECHO_DELAY);
-    logic.SetSliderValue(IDC_EFFECT_RIGHT_ECHO_PREDELAY, 7);
+    DispatchPageSlider(page, bands.m_nLanguage, logic.FindSlider(IDC_EFFECT_RIGHT_ECHO_DELAY));
+    logic.SetSliderAndLabel(IDC_EFFECT_RIGHT_ECHO_PREDELAY, 7);
     EXPECT_EQ(bands.m_nEchoPreDelayRPct, 0);
     EXPECT_EQ(bands.m_nEchoDelayRPct, 0);
     const Bytes f = Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM);
@@ -343,13 +347,13 @@ TEST_F(EffectTest, RightOffsetFieldsAreApartFromTheirSliders) {
     EXPECT_EQ(f[14], 62);
 }
 
-TEST_F(EffectTest, SetSliderValueClampsToTheCurrentRange) {
-    EXPECT_TRUE(logic.SetSliderValue(IDC_EFFECT_ECHO_DELAY, 600));
+TEST_F(EffectTest, SetSliderAndLabelClampsToTheCurrentRange) {
+    logic.SetSliderAndLabel(IDC_EFFECT_ECHO_DELAY, 600);
     EXPECT_EQ(page.sliders[IDC_EFFECT_ECHO_DELAY], 380);
     EXPECT_EQ(page.labels[IDC_EFFECT_ECHO_DELAY_LABEL].value, "380ms");
-    EXPECT_TRUE(logic.SetSliderValue(IDC_EFFECT_ECHO_HP, 5));
+    logic.SetSliderAndLabel(IDC_EFFECT_ECHO_HP, 5);
     EXPECT_EQ(bands.m_nFreq[0], 20);
-    EXPECT_FALSE(logic.SetSliderValue(1602, 5));
+    EXPECT_EQ(logic.FindSlider(1602), nullptr);
 }
 
 // A page whose window does not exist yet: formatters do nothing, builders

@@ -64,7 +64,7 @@ TEST_F(EffectPresetTest, NeverConnectedPageWritesItsDefaults) {
 }
 
 TEST_F(EffectPresetTest, EchoWetIsWrittenOnTheDeviceScaleAndReadBack) {
-    logic.SetSliderValue(IDC_EFFECT_ECHO_WET, 62);
+    logic.SetSliderAndLabel(IDC_EFFECT_ECHO_WET, 62);
     const std::vector<std::string> lines = Lines(logic.GetPresetEqText());
     EXPECT_EQ(lines[14].substr(0, 18), "0,50,0,0,75,62,12,");
     ASSERT_EQ(logic.LoadPresetEq(lines), PresetStatus::Ok);
@@ -139,7 +139,7 @@ TEST_F(EffectPresetTest, OnlyTheFirstOfTwoSectionsGivesTheParameterLines) {
 
 TEST_F(EffectPresetTest, FileEndingAtTheReverbLineReadsItAndStops) {
     logic.SetRightEchoOffsets(60, 40);
-    logic.SetSliderValue(IDC_EFFECT_ECHO_HP, 500);
+    logic.SetSliderAndLabel(IDC_EFFECT_ECHO_HP, 500);
     std::vector<std::string> lines = Section("5,6,7,8,9,10,", "0,99,80,20,75,62,13,", "1,2,");
     lines.resize(14);                      // ends with line h+13
     lines[2] = "200,240,100,5,///eq0";     // echo slot 0 from the file
@@ -237,7 +237,7 @@ TEST_F(EffectPresetTest, FilterSlidersFollowTheEqSetsClampedAndStoreBack) {
     EXPECT_EQ(page.labels[IDC_EFFECT_REVERB_LP_LABEL].value, "12000Hz");
 
     // Without a section only the filter sliders move.
-    logic.SetSliderValue(IDC_EFFECT_DAMP, 9);
+    logic.SetSliderAndLabel(IDC_EFFECT_DAMP, 9);
     bands.m_nRevFreq[0] = 20;
     EXPECT_EQ(logic.LoadPresetEq({"[MUSIC_DATA]", "1,2,"}), PresetStatus::NoSection);
     EXPECT_EQ(Pos(IDC_EFFECT_REVERB_HP), 20);
@@ -269,7 +269,7 @@ TEST_F(EffectPresetTest, ReadAfterWriteGivesTheSameModel) {
         {IDC_EFFECT_REVERB_VOLUME, 77}, {IDC_EFFECT_ECHO_HP, 150}, {IDC_EFFECT_ECHO_LP, 9000},
         {IDC_EFFECT_REVERB_HP, 640}, {IDC_EFFECT_REVERB_LP, 15000},
     };
-    for (auto [id, v] : values) logic.SetSliderValue(id, v);
+    for (auto [id, v] : values) logic.SetSliderAndLabel(id, v);
     logic.SetRightEchoOffsets(73, 12);
     bands.m_nFreq[1] = 555;
     bands.m_fGain[1] = 4.5f;
@@ -285,8 +285,9 @@ TEST_F(EffectPresetTest, ReadAfterWriteGivesTheSameModel) {
     const std::string text = logic.GetPresetEqText();
     const Bytes param = Frame(&EffectLogic::BuildEffectParamCmd, LEN_EFFECT_PARAM);
 
-    FakeLabelPage other = page;
     BandModel otherBands(5);
+    InputPageFake other(otherBands);
+    static_cast<FakeLabelPage&>(other) = page;
     EffectLogic otherLogic(other, otherBands);
     otherLogic.ResetBandDefaults(1);
     // The frame's right-channel offsets are the device's, never the file's:

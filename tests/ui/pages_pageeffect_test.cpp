@@ -17,6 +17,7 @@
 #include "link/Connection.h"
 #include "pages/BandControlIds.h"
 #include "pages/PageEffect.h"
+#include "pages/SliderLabels.h"
 #include "res/ControlIds.h"
 #include "res/DialogTemplates.h"
 #include "PageWindowTest.h"
@@ -61,19 +62,19 @@ TEST_F(PageEffectTest, TemplateHoldsEveryTabledControlWithItsVisibility) {
     ASSERT_NE(tmpl, nullptr);
     EXPECT_EQ(tmpl->cx, 833);
     EXPECT_EQ(tmpl->cy, 201);
-    for (const EffectControl& c : kEffectControls) {
-        const res::CtlTemplate* slider = res::FindControl(*tmpl, c.slider);
+    for (const SliderRow& c : kEffectSliders) {
+        const res::CtlTemplate* slider = res::FindControl(*tmpl, c.id);
         const res::CtlTemplate* label = res::FindControl(*tmpl, c.label);
-        ASSERT_NE(slider, nullptr) << c.slider;
+        ASSERT_NE(slider, nullptr) << c.id;
         ASSERT_NE(label, nullptr) << c.label;
-        EXPECT_EQ(slider->kind, res::CtlKind::TrackBar) << c.slider;
-        EXPECT_EQ(slider->visible, c.shown) << c.slider;
+        EXPECT_EQ(slider->kind, res::CtlKind::TrackBar) << c.id;
+        EXPECT_EQ(slider->visible, c.shown) << c.id;
         EXPECT_EQ(label->visible, c.shown) << c.label;
-        EXPECT_EQ(slider->style & plat::TBS_VERT, 0u) << c.slider;
+        EXPECT_EQ(slider->style & plat::TBS_VERT, 0u) << c.id;
         // Each bound to its painted class.
-        EXPECT_NE(page.GetDlgItemAs<Slider>(c.slider), nullptr) << c.slider;
+        EXPECT_NE(page.GetDlgItemAs<Slider>(c.id), nullptr) << c.id;
         EXPECT_NE(Label(c.label), nullptr) << c.label;
-        EXPECT_EQ(Bar(c.slider)->IsWindowVisible(), c.shown) << c.slider;
+        EXPECT_EQ(Bar(c.id)->IsWindowVisible(), c.shown) << c.id;
     }
     EXPECT_EQ(res::FindControl(*tmpl, IDC_EFFECT_ECHO_HP)->x, 243);
     EXPECT_EQ(res::FindControl(*tmpl, IDC_EFFECT_REVERB_LP)->y, 126);
@@ -137,8 +138,8 @@ TEST_F(PageEffectTest, RightOffsetsFromTheDeviceMoveTheHiddenSliders) {
 
 TEST_F(PageEffectTest, LanguageRelabelsEveryValueLabelAndLeavesTheValues) {
     page.SetLanguage(2);
-    for (const EffectControl& c : kEffectControls)
-        EXPECT_EQ(Label(c.label)->m_strLeft, c.caption.t[2]) << c.label;
+    for (const SliderRow& c : kEffectSliders)
+        EXPECT_EQ(Label(c.label)->m_strLeft, FormatterCaption(c.formatter)->t[2]) << c.label;
     EXPECT_EQ(Label(IDC_EFFECT_REVERB_LP_LABEL)->m_strRight, "OFF");
     EXPECT_EQ(Label(IDC_EFFECT_ROOM_SIZE_LABEL)->m_strRight, "80ms");
     EXPECT_EQ(page.m_arrCaptions[0]->GetWindowText(), "เกน:");
@@ -146,7 +147,7 @@ TEST_F(PageEffectTest, LanguageRelabelsEveryValueLabelAndLeavesTheValues) {
 }
 
 TEST_F(PageEffectTest, ValueLabelsButTheReverbPreDelayGetTheGreyTextBackground) {
-    for (const EffectControl& c : kEffectControls) {
+    for (const SliderRow& c : kEffectSliders) {
         plat::CtlColor cc;
         page.OnCtlColor(cc, *page.GetDlgItem(c.label));
         const bool grey = c.shown && c.label != IDC_EFFECT_REVERB_PREDELAY_LABEL;
@@ -178,7 +179,7 @@ TEST_F(PageEffectTest, CaptionsFitTheirLabelsAndScreenshots) {
     const QFontMetrics metrics(page.font());
     for (int lang = 0; lang < 5; ++lang) {
         page.SetLanguage(lang);
-        for (const EffectControl& c : kEffectControls) {
+        for (const SliderRow& c : kEffectSliders) {
             const DoubleLabel* label = Label(c.label);
             const int needed = metrics.horizontalAdvance(QString::fromStdString(label->m_strLeft)) +
                                metrics.horizontalAdvance(QString::fromStdString("100%")) +
