@@ -28,7 +28,7 @@ fi
 jobs=${JOBS:-$(nproc)}  # JOBS=n limits parallel builds
 targets=(karaoke_tuner)
 [ -z "$port" ] && targets+=(karaoke_sim)
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$KARAOKE_CXX" >/dev/null
 cmake --build build -j "$jobs" --target "${targets[@]}"
 
 workdir="$PWD/build/run"

@@ -4,7 +4,8 @@
 #   ./test.sh            normal build (warnings as errors) and every test, then
 #                        the link and simulator tests under ThreadSanitizer, the
 #                        whole suite under AddressSanitizer + UndefinedBehavior-
-#                        Sanitizer, and every fuzz target for its short run
+#                        Sanitizer (clang), and every fuzz target of that
+#                        build for its short run
 #   ./test.sh --quick    the normal build and tests only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,10 +15,12 @@ karaoke_install_deps
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 jobs=${JOBS:-$(nproc)}  # JOBS=n limits parallel builds and tests
+started=$SECONDS
+trap 'echo "test.sh: $((SECONDS - started)) s"' EXIT
 
 scripts/check-includes.sh  # the layers include downward only (README, Layout)
 
-cmake -S . -B build -G Ninja -DKARAOKE_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$KARAOKE_CXX" -DKARAOKE_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
@@ -35,22 +38,25 @@ if [ "$quick" -eq 0 ]; then
   echo "memcheck of the menu and dialog tests: $((SECONDS - memcheck_start)) s"
 
   # The device link shares flags and buffers between three threads: run its
-  # tests and the simulator's once more under ThreadSanitizer.
-  cmake -S . -B build-tsan -G Ninja -DKARAOKE_TSAN=ON -DKARAOKE_UI=OFF -DKARAOKE_BENCH=OFF \
+  # tests and the simulator's once more under ThreadSanitizer. This build
+  # uses gcc, so the core is also kept free of gcc's warnings.
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=g++ -DKARAOKE_WERROR=ON \
+        -DKARAOKE_TSAN=ON -DKARAOKE_UI=OFF -DKARAOKE_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build build-tsan -j "$jobs"
   (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
      ctest --output-on-failure -j "$jobs" -L "link|sim" --timeout 300 --no-tests=ignore)
 
   # Every test once more under AddressSanitizer + UndefinedBehaviorSanitizer
-  # (any finding fails the test), the widget tests included.
-  cmake -S . -B build-asan -G Ninja -DKARAOKE_ASAN=ON -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON \
+  # (any finding fails the test), the widget tests included. The same build
+  # (clang) has the libFuzzer targets: every outside input is then fuzzed
+  # for a fixed number of runs.
+  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKARAOKE_FUZZ=ON \
+        -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON \
         -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
   cmake --build build-asan -j "$jobs"
   (cd build-asan && ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1" \
      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
      ctest --output-on-failure -j "$jobs" --timeout 600)
-
-  # Every outside input under libFuzzer (clang), a fixed number of runs each.
-  scripts/fuzz.sh --runs
+  FUZZ_BUILD=build-asan scripts/fuzz.sh --runs
 fi

@@ -6,8 +6,6 @@
 
 UartConnect::UartConnect(Uart* pUart, PageSetUp* pSetUp, ConnectOwner* pOwner)
     : Dialog(res::IDD_UART_CONNECT),
-      m_pUart(pUart),
-      m_pSetUp(pSetUp),
       m_ownLink(std::make_unique<SetUpConnectLink>(*pUart, *pSetUp)),
       m_machine(*m_ownLink, *pOwner, *this) {}
 

@@ -47,9 +47,7 @@ protected:
 
 private:
     plat::COLORREF m_brBack = kBackColor;
-    Uart* m_pUart = nullptr;
-    PageSetUp* m_pSetUp = nullptr;
-    std::unique_ptr<IConnectLink> m_ownLink;  // over m_pUart / m_pSetUp
+    std::unique_ptr<IConnectLink> m_ownLink;  // over the port and set-up given to the constructor
     ConnectMachine m_machine;
     plat::Static m_stcPort;
     plat::ProgressBar m_progress;

@@ -11,8 +11,12 @@ KARAOKE_PACKAGES=(
   qt6-translations-l10n   # Qt's own dialog texts in Chinese
   xvfb xauth
   valgrind                     # test.sh: memcheck of the menu and dialog tests
-  clang libclang-rt-dev llvm   # the fuzz build: clang, libFuzzer and sanitizer runtimes, symbolizer
+  clang lld libclang-rt-dev llvm  # the compiler and linker, libFuzzer and sanitizer runtimes, symbolizer
 )
+
+# The compiler of the builds run.sh and test.sh make: clang builds this
+# project in a little over half the time gcc takes. CXX=g++ picks gcc.
+KARAOKE_CXX=${CXX:-clang++}
 
 karaoke_install_deps() {
   local missing=()

@@ -12,7 +12,7 @@
 # Targets run side by side, FUZZ_JOBS at a time (default: JOBS, else the
 # number of processors); FUZZ_TARGETS="profile band_math" picks targets;
 # FUZZ_BUILD names the build folder (default build-fuzz, the folder named
-# below).
+# below; ./test.sh passes its sanitizer build, which has the targets too).
 # A target that crashes or breaks an invariant fails the run: its log and
 # the command that reproduces the find are printed, and the find is kept in
 # build-fuzz/finds/. Each target's log is build-fuzz/logs/<name>.log; the
@@ -32,9 +32,13 @@ esac
 jobs=${FUZZ_JOBS:-${JOBS:-$(nproc)}}
 out=${FUZZ_BUILD:-build-fuzz}
 
-CXX=clang++ cmake -S . -B "$out" -G Ninja -DKARAOKE_FUZZ=ON -DKARAOKE_UI=OFF \
-  -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+# A build that already has the fuzz targets (./test.sh's sanitizer build)
+# keeps its settings; any other is set up for fuzzing speed.
+if ! grep -q '^KARAOKE_FUZZ:BOOL=ON$' "$out/CMakeCache.txt" 2>/dev/null; then
+  cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKARAOKE_FUZZ=ON -DKARAOKE_UI=OFF \
+    -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+fi
 cmake --build "$out" -j "$jobs" --target fuzzers
 
 mkdir -p "$out/logs" "$out/finds"

@@ -129,7 +129,7 @@ protected:
         OpenWindow();
     }
     void TearDown() override {
-        RunUntil([this] { return !WaitShown(); }, std::chrono::seconds(10));
+        RunUntil([] { return !WaitShown(); }, std::chrono::seconds(10));
         MainWindowE2E::TearDown();
         plat::SetMessageBoxHook({});
     }
