@@ -22,6 +22,7 @@
 // Qt-free; every call belongs to the GUI thread.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/MasterVolumeTables.h"
 #include "res/ControlIds.h"
 
 class LabelHost;
@@ -38,14 +40,22 @@ class PageLogic;
 inline constexpr std::string_view kPresetVolumeHeader = "[TOTAL_VOLUME_DATA]";
 inline constexpr int kPresetVolumeLines = 5;
 
-// The master sliders in the order of the volume lines, their value labels,
-// and the names in the lines' comments.
+// The master sliders in the order of the volume lines, their value labels
+// (each slider's own, from the master volume tables), and the names in the
+// lines' comments.
 inline constexpr std::array<int, kPresetVolumeLines> PresetVolumeSliderIds = {
     IDC_MAIN_MUSIC_LEVEL, IDC_MAIN_MIC1_LEVEL, IDC_MAIN_MIC2_LEVEL, IDC_MAIN_EFFECT_LEVEL,
     IDC_MAIN_DIRECT_LEVEL};
-inline constexpr std::array<int, kPresetVolumeLines> PresetVolumeLabelIds = {
-    IDC_MAIN_MUSIC_LEVEL_VALUE, IDC_MAIN_MIC1_LEVEL_VALUE, IDC_MAIN_MIC2_LEVEL_VALUE,
-    IDC_MAIN_EFFECT_LEVEL_VALUE, IDC_MAIN_DIRECT_LEVEL_VALUE};
+inline constexpr std::array<int, kPresetVolumeLines> PresetVolumeLabelIds = [] {
+    std::array<int, kPresetVolumeLines> labels{};
+    for (std::size_t line = 0; line < labels.size(); ++line)
+        for (std::size_t m = 0; m < MasterVolumeSliderIds.size(); ++m)
+            if (MasterVolumeSliderIds[m] == PresetVolumeSliderIds[line]) labels[line] = MasterVolumeValueIds[m];
+    return labels;
+}();
+static_assert(std::find(PresetVolumeLabelIds.begin(), PresetVolumeLabelIds.end(), 0) ==
+                  PresetVolumeLabelIds.end(),
+              "every volume line is a master slider");
 inline constexpr std::array<std::string_view, kPresetVolumeLines> kPresetVolumeNames = {
     "MUSIC_VOLUME", "MIC1_VOLUME", "MIC2_VOLUME", "EFF_VOLUME", "DIR_VOLUME"};
 
