@@ -10,7 +10,10 @@
 //     (whichever instruction set it runs on);
 //   * a peak within the page ranges (20..20000 Hz, -24..+12 dB, Q 0.4..128)
 //     never leaves the band 0 dB .. its gain (shelves of a high Q overshoot
-//     by design);
+//     by design), up to the rounding of the magnitude formula: near a narrow
+//     band low in the spectrum its sums of terms of a few units come out
+//     many orders smaller, and their rounding can move a point by a dB or
+//     two (see RoundingSlackDb);
 //   * the summed curve of 33 bands over a plot of any width is finite,
 //     one point per pixel column.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -30,6 +33,7 @@
 namespace {
 
 constexpr float kSentinel = 1234.5f;
+constexpr double kTwoPi = 6.283185307179586;  // as the band routine has it
 
 float AnyFloat(FuzzedDataProvider& in, float lo, float hi) {
     static constexpr float kSpecial[] = {
@@ -46,6 +50,24 @@ float AnyFloat(FuzzedDataProvider& in, float lo, float hi) {
 
 void CheckCoef(const BiquadCoef& c) {
     for (const double v : c) FUZZ_CHECK(std::isfinite(v), "coefficients are finite");
+}
+
+// How far rounding can move one point of the magnitude formula, in dB. The
+// numerator and denominator are sums of terms whose sizes add up to sP and
+// sD; each comes out within a few units in the last place of that size,
+// however small the sum itself is (plus 0.01 dB for the single-precision
+// steps).
+double RoundingSlackDb(const BiquadCoef& c, double w) {
+    const double b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
+    const double cosW = std::cos(w), cos2W = std::cos(2.0 * w);
+    const double p = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * (b0 * b1 + b1 * b2) * cosW + 2.0 * b0 * b2 * cos2W;
+    const double d = 1.0 + a1 * a1 + a2 * a2 + 2.0 * (a1 + a1 * a2) * cosW + 2.0 * a2 * cos2W;
+    const double sP = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * std::abs(b0 * b1 + b1 * b2) + 2.0 * std::abs(b0 * b2);
+    const double sD = 1.0 + a1 * a1 + a2 * a2 + 2.0 * std::abs(a1 + a1 * a2) + 2.0 * std::abs(a2);
+    constexpr double kUlps = 16.0 * std::numeric_limits<double>::epsilon();
+    const double relative = kUlps * (sP / std::abs(p) + sD / std::abs(d));
+    return relative < 0.5 ? 0.01 + 10.0 * std::log10(1.0 + 2.0 * relative)
+                          : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -95,8 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           p.sampleRate == GRAPH_SAMPLE_RATE && p.freq >= kEqFreqMin && p.freq <= kEqFreqMax &&
                           p.gainDb >= kEqGainMin && p.gainDb <= kEqGainMax && p.q >= kEqQMin && p.q <= kEqQMax;
     if (pageBand) {
-        const float lo = std::min(0.0f, p.gainDb) - 0.01f, hi = std::max(0.0f, p.gainDb) + 0.01f;
         for (std::size_t i = 0; i < points; ++i) {
+            const double w = kTwoPi * GridFrequency(static_cast<int>(i) + 1, count) / GRAPH_SAMPLE_RATE;
+            const double slack = RoundingSlackDb(p.coef, w);
+            const double lo = std::min(0.0f, p.gainDb) - slack, hi = std::max(0.0f, p.gainDb) + slack;
             if (!(p.dB[i] >= lo && p.dB[i] <= hi))
                 std::fprintf(stderr, "type %d freq %.9g gain %.9g q %.9g n %d: point %zu %.9g dB\n", p.type,
                              double(p.freq), double(p.gainDb), double(p.q), n, i, double(p.dB[i]));
