@@ -212,19 +212,27 @@ TEST_F(MenuEventsTest, AboutFromTheContextMenuEndedFromItsButton) {
 
     auto picked = std::make_shared<bool>(false);
     std::shared_ptr<bool> about;  // set once the About box was shown
-    QTimer::singleShot(0, dlg.get(), [this, picked, &about] {
+    auto* poll = new QTimer(dlg.get());  // until the menu is up, from inside its loop
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, picked, &about] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
+        if (!menu || !menu->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
         QAction* item = nullptr;  // the system menu's one item
         for (QAction* a : menu->actions())
             if (!a->isSeparator()) item = a;
-        if (!item) return;
+        if (!item) {
+            menu->close();
+            return;
+        }
         *picked = true;
         about = WhenModal<CAboutDlg>([](CAboutDlg& box) {
             QTest::mouseClick(box.GetDlgItem(plat::IDOK)->Widget(), Qt::LeftButton);
         });
         PickItem(menu, item, Pick::Keys);
+        if (::testing::Test::HasFatalFailure()) menu->close();  // fail, rather than wait in the menu
     });
+    poll->start(10);
     QContextMenuEvent event(QContextMenuEvent::Mouse, background, dlg->mapToGlobal(background));
     QApplication::sendEvent(dlg.get(), &event);
     EXPECT_TRUE(*picked);
