@@ -33,7 +33,6 @@
 namespace {
 
 constexpr float kSentinel = 1234.5f;
-constexpr double kTwoPi = 6.283185307179586;  // as the band routine has it
 
 float AnyFloat(FuzzedDataProvider& in, float lo, float hi) {
     static constexpr float kSpecial[] = {
@@ -57,9 +56,8 @@ void CheckCoef(const BiquadCoef& c) {
 // sD; each comes out within a few units in the last place of that size,
 // however small the sum itself is (plus 0.01 dB for the single-precision
 // steps).
-double RoundingSlackDb(const BiquadCoef& c, double w) {
+double RoundingSlackDb(const BiquadCoef& c, double cosW, double cos2W) {
     const double b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
-    const double cosW = std::cos(w), cos2W = std::cos(2.0 * w);
     const double p = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * (b0 * b1 + b1 * b2) * cosW + 2.0 * b0 * b2 * cos2W;
     const double d = 1.0 + a1 * a1 + a2 * a2 + 2.0 * (a1 + a1 * a2) * cosW + 2.0 * a2 * cos2W;
     const double sP = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * std::abs(b0 * b1 + b1 * b2) + 2.0 * std::abs(b0 * b2);
@@ -118,8 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           p.gainDb >= kEqGainMin && p.gainDb <= kEqGainMax && p.q >= kEqQMin && p.q <= kEqQMax;
     if (pageBand) {
         for (std::size_t i = 0; i < points; ++i) {
-            const double w = kTwoPi * GridFrequency(static_cast<int>(i) + 1, count) / GRAPH_SAMPLE_RATE;
-            const double slack = RoundingSlackDb(p.coef, w);
+            const double slack = RoundingSlackDb(p.coef, grid.cosW[i], grid.cos2W[i]);
             const double lo = std::min(0.0f, p.gainDb) - slack, hi = std::max(0.0f, p.gainDb) + slack;
             if (!(p.dB[i] >= lo && p.dB[i] <= hi))
                 std::fprintf(stderr, "type %d freq %.9g gain %.9g q %.9g n %d: point %zu %.9g dB\n", p.type,

@@ -109,17 +109,25 @@ protected:
     template <class T>
     std::shared_ptr<bool> WhenModal(std::function<void(T&)> during) {
         auto ran = std::make_shared<bool>(false);
+        WhenUp<T>(QApplication::activeModalWidget, [ran, during](T& modal) {
+            *ran = true;
+            during(modal);
+        });
+        return ran;
+    }
+    // Runs `during` on the first visible window of type T that `current`
+    // gives, polled from inside whatever loop runs.
+    template <class T>
+    void WhenUp(QWidget* (*current)(), std::function<void(T&)> during) {
         auto* poll = new QTimer(dlg.get());
-        QObject::connect(poll, &QTimer::timeout, poll, [ran, during, poll] {
-            auto* modal = dynamic_cast<T*>(QApplication::activeModalWidget());
-            if (!modal || !modal->isVisible()) return;
+        QObject::connect(poll, &QTimer::timeout, poll, [current, during, poll] {
+            auto* shown = dynamic_cast<T*>(current());
+            if (!shown || !shown->isVisible()) return;
             poll->stop();
             poll->deleteLater();
-            *ran = true;
-            during(*modal);
+            during(*shown);
         });
         poll->start(10);
-        return ran;
     }
     std::string ConfigText() {
         std::ifstream in(dir / "config.ini");
@@ -212,27 +220,21 @@ TEST_F(MenuEventsTest, AboutFromTheContextMenuEndedFromItsButton) {
 
     auto picked = std::make_shared<bool>(false);
     std::shared_ptr<bool> about;  // set once the About box was shown
-    auto* poll = new QTimer(dlg.get());  // until the menu is up, from inside its loop
-    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, picked, &about] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
+    WhenUp<QMenu>(QApplication::activePopupWidget, [this, picked, &about](QMenu& menu) {
         QAction* item = nullptr;  // the system menu's one item
-        for (QAction* a : menu->actions())
+        for (QAction* a : menu.actions())
             if (!a->isSeparator()) item = a;
         if (!item) {
-            menu->close();
+            menu.close();
             return;
         }
         *picked = true;
         about = WhenModal<CAboutDlg>([](CAboutDlg& box) {
             QTest::mouseClick(box.GetDlgItem(plat::IDOK)->Widget(), Qt::LeftButton);
         });
-        PickItem(menu, item, Pick::Keys);
-        if (::testing::Test::HasFatalFailure()) menu->close();  // fail, rather than wait in the menu
+        PickItem(&menu, item, Pick::Keys);
+        if (::testing::Test::HasFatalFailure()) menu.close();  // fail, rather than wait in the menu
     });
-    poll->start(10);
     QContextMenuEvent event(QContextMenuEvent::Mouse, background, dlg->mapToGlobal(background));
     QApplication::sendEvent(dlg.get(), &event);
     EXPECT_TRUE(*picked);
