@@ -1,6 +1,8 @@
 #include "app/StartConfig.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "platform/Profile.h"
 #include "res/LangText.h"
@@ -28,9 +30,11 @@ StartConfig ReadStartConfig(const std::string& path) {
 }
 
 bool WriteVolLimits(const VolLimits& limits, const std::string& path) {
-    bool ok = true;
-    for (std::size_t i = 0; i < kVolLimitKeys.size(); ++i)
-        ok = plat::WritePrivateProfileString(kConfigSection, kVolLimitKeys[i], std::to_string(limits[i]), path) &&
-             ok;
-    return ok;
+    std::array<std::string, kVolLimitCount> values;
+    std::array<plat::ProfileEntry, kVolLimitCount> entries;
+    for (std::size_t i = 0; i < kVolLimitKeys.size(); ++i) {
+        values[i] = std::to_string(limits[i]);
+        entries[i] = {kVolLimitKeys[i], values[i]};
+    }
+    return plat::WritePrivateProfileValues(kConfigSection, entries, path);
 }

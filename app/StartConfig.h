@@ -43,9 +43,9 @@ struct StartConfig {
 VolLimits ClampVolLimits(VolLimits limits);
 
 // Writes the eight limits to the settings file at `path` (section "Config",
-// kVolLimitKeys in index order, each as "%d"), each key replaced as a whole
-// (plat::WritePrivateProfileString). Tries every key; true when all eight
-// were written.
+// kVolLimitKeys in index order, each as "%d") in one replacement of the file
+// (plat::WritePrivateProfileValues), so the file holds all eight old limits
+// or all eight new ones, never a mix. True when written.
 bool WriteVolLimits(const VolLimits& limits, const std::string& path);
 
 // Reads the settings file at `path`. A missing file or key gives the

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <random>
 
@@ -17,11 +19,46 @@ namespace plat {
 namespace {
 
 constexpr std::size_t kTempSuffixLength = 6;
+// A temporary name is the target's name and these many bytes more.
+constexpr std::size_t kTempExtraLength = 2 + kTempSuffixLength;
 constexpr std::string_view kTempChars =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinks = 40;
 
 FileWriteResult Failed(const std::string& what, const std::string& path, int err) {
     return {false, what + " " + path + ": " + std::strerror(err)};
+}
+
+FileLockHook& LockHook() {
+    static FileLockHook hook;
+    return hook;
+}
+
+int Lock(int fd, int operation) {
+    const FileLockHook& hook = LockHook();
+    return hook ? hook(fd, operation) : ::flock(fd, operation);
+}
+
+// Whether a failed lock says that the file system keeps no locks at all (as
+// NFS without its lock service), rather than that this lock failed.
+bool NoLocks(int err) {
+    return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS
+#if defined(ENOTSUP) && ENOTSUP != EOPNOTSUPP
+           || err == ENOTSUP
+#endif
+        ;
+}
+
+// Takes the writer's lock on `fd`, waiting for it. True when it is held, and
+// also where the file system has no locks: the file is then written
+// unlocked. False (errno set) when this lock failed.
+bool LockForWriting(int fd) {
+    for (;;) {
+        if (Lock(fd, LOCK_EX) == 0) return true;
+        if (errno == EINTR) continue;
+        return NoLocks(errno);
+    }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -40,8 +77,58 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The prefix of the temporary names of `base`: ".<base>.".
-std::string TempPrefix(const std::string& base) { return "." + base + "."; }
+struct PathParts {
+    std::string dir;   // "." for a bare name
+    std::string base;  // empty for a path ending in '/'
+};
+
+PathParts SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Makes `path` the file it leads to: a symbolic link at its last part is
+// followed (a relative one from the link's folder), over further links, up
+// to a name that is no link (a missing one included). False, errno set,
+// when a link cannot be read or the links go round.
+bool FollowLinks(std::string& path) {
+    for (int link = 0; link < kMaxLinks; ++link) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::array<char, PATH_MAX> target{};
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0) return false;
+        if (static_cast<std::size_t>(n) >= target.size()) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        const std::string to(target.data(), static_cast<std::size_t>(n));
+        if (to.empty()) {
+            errno = ENOENT;
+            return false;
+        }
+        const std::string dir = SplitPath(path).dir;
+        path = to.front() == '/' ? to : (dir == "/" ? "" : dir) + "/" + to;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// The longest name the folder takes.
+std::size_t NameMax(const std::string& dir) {
+    const long max = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
+}
+
+// The prefix of the temporary names of `base`: ".<base>.", with <base> cut
+// short where the whole temporary name would be longer than `nameMax` (at
+// the start of a UTF-8 character, so the name stays readable text).
+std::string TempPrefix(const std::string& base, std::size_t nameMax) {
+    std::size_t keep = std::min(base.size(), nameMax > kTempExtraLength ? nameMax - kTempExtraLength : 0);
+    while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+    return "." + base.substr(0, keep) + ".";
+}
 
 bool IsTempNameOf(std::string_view name, const std::string& prefix) {
     if (name.size() != prefix.size() + kTempSuffixLength || name.substr(0, prefix.size()) != prefix)
@@ -49,23 +136,23 @@ bool IsTempNameOf(std::string_view name, const std::string& prefix) {
     return name.substr(prefix.size()).find_first_not_of(kTempChars) == std::string_view::npos;
 }
 
-// A fresh temporary name for `base` in `dir` (not created).
-std::string NewTempName(const std::string& dir, const std::string& base) {
+// A fresh temporary name with `prefix` in `dir` (not created).
+std::string NewTempName(const std::string& dir, const std::string& prefix) {
     thread_local std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, kTempChars.size() - 1);
-    std::string name = (dir == "/" ? "" : dir) + "/" + TempPrefix(base);
+    std::string name = (dir == "/" ? "" : dir) + "/" + prefix;
     for (std::size_t i = 0; i < kTempSuffixLength; ++i) name += kTempChars[pick(random)];
     return name;
 }
 
-// Removes the temporary files of `base` in `dir` that a writer killed part
-// way left behind: ours (same owner), regular, and locked by no one. A
+// Removes the temporary files with `prefix` in `dir` that a writer killed
+// part way left behind: ours (same owner), regular, and locked by no one. A
 // writer holds the lock on its temporary file from its creation to the
-// rename, so a file that is being written is never taken.
-void RemoveStaleTemporaries(const std::string& dir, const std::string& base) {
+// rename, so a file that is being written is never taken; where the file
+// system has no locks, nothing is taken.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& prefix) {
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
-    const std::string prefix = TempPrefix(base);
     const int dfd = ::dirfd(d);
     while (const dirent* e = ::readdir(d)) {
         if (!IsTempNameOf(e->d_name, prefix)) continue;
@@ -75,27 +162,36 @@ void RemoveStaleTemporaries(const std::string& dir, const std::string& base) {
             continue;
         const int fd = ::openat(dfd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dfd, e->d_name, 0);
+        if (Lock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(dfd, e->d_name, 0);
         ::close(fd);
     }
     ::closedir(d);
 }
 
-// A temporary file in `dir`, locked: `fd` >= 0 on success. `name` is empty
-// for an unnamed file (O_TMPFILE), which gets a name only once it is
-// complete; otherwise it is the file's name.
+// A temporary file in `dir`, locked (where the file system has locks): `fd`
+// >= 0 on success. `name` is empty for an unnamed file (O_TMPFILE), which
+// gets a name only once it is complete; otherwise it is the file's name.
 struct TempFile {
     int fd = -1;
     std::string name;
 };
 
+// Whether `t.name` still leads to the open file `t.fd`.
+bool StillNamed(const TempFile& t) {
+    struct stat mine {}, named {};
+    return ::fstat(t.fd, &mine) == 0 && ::stat(t.name.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
+           mine.st_dev == named.st_dev;
+}
+
 TempFile OpenUnnamed(const std::string& dir) {
 #ifdef O_TMPFILE
     TempFile t;
     t.fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (t.fd >= 0 && ::flock(t.fd, LOCK_EX) != 0) {
+    if (t.fd >= 0 && !LockForWriting(t.fd)) {
+        const int err = errno;
         ::close(t.fd);
         t.fd = -1;
+        errno = err;
     }
     return t;
 #else
@@ -105,34 +201,38 @@ TempFile OpenUnnamed(const std::string& dir) {
 #endif
 }
 
-TempFile OpenNamed(const std::string& dir, const std::string& base) {
+TempFile OpenNamed(const std::string& dir, const std::string& prefix) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        TempFile t{-1, NewTempName(dir, base)};
+        TempFile t{-1, NewTempName(dir, prefix)};
         t.fd = ::open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (t.fd < 0) {
             if (errno == EEXIST) continue;
             return {};
         }
+        if (!LockForWriting(t.fd)) {
+            // What this attempt made goes again.
+            const int err = errno;
+            if (StillNamed(t)) ::unlink(t.name.c_str());
+            ::close(t.fd);
+            errno = err;
+            return {};
+        }
         // Between the creation and the lock another writer's clean-up may
         // have taken the file: it is ours only while the name still leads
         // to it.
-        struct stat mine {}, named {};
-        if (::flock(t.fd, LOCK_EX) == 0 && ::fstat(t.fd, &mine) == 0 &&
-            ::stat(t.name.c_str(), &named) == 0 && mine.st_ino == named.st_ino &&
-            mine.st_dev == named.st_dev)
-            return t;
+        if (StillNamed(t)) return t;
         ::close(t.fd);
     }
     errno = EEXIST;
     return {};
 }
 
-// Gives the complete unnamed file `fd` a temporary name in `dir`; empty
-// when it cannot (errno set).
-std::string LinkUnnamed(int fd, const std::string& dir, const std::string& base) {
+// Gives the complete unnamed file `fd` a temporary name with `prefix` in
+// `dir`; empty when it cannot (errno set).
+std::string LinkUnnamed(int fd, const std::string& dir, const std::string& prefix) {
     const std::string proc = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = NewTempName(dir, base);
+        std::string name = NewTempName(dir, prefix);
         if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return name;
         if (errno != EEXIST) return {};
@@ -151,26 +251,32 @@ bool WriteProtected(const std::string& path, const struct stat& st) {
 
 }  // namespace
 
+FileLockHook SetFileLockHook(FileLockHook hook) {
+    FileLockHook previous = std::move(LockHook());
+    LockHook() = std::move(hook);
+    return previous;
+}
+
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "."
-                            : slash == 0               ? "/"
-                                                       : path.substr(0, slash);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    // A link is written through: the file it leads to is the one replaced.
+    std::string target = path;
+    if (!FollowLinks(target)) return Failed("cannot write", path, errno);
+    const auto [dir, base] = SplitPath(target);
     if (base.empty()) return Failed("cannot write", path, EISDIR);
 
     struct stat st {};
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists && WriteProtected(path, st)) return Failed("cannot write", path, EACCES);
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && WriteProtected(target, st)) return Failed("cannot write", path, EACCES);
     const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
 
-    RemoveStaleTemporaries(dir, base);
+    const std::string prefix = TempPrefix(base, NameMax(dir));
+    RemoveStaleTemporaries(dir, prefix);
 
     // An unnamed file leaves nothing behind when the program is killed while
     // it writes; a file system without them gets a named one, which the
     // next write of the same target removes if it is left.
     for (const bool unnamed : {true, false}) {
-        TempFile temp = unnamed ? OpenUnnamed(dir) : OpenNamed(dir, base);
+        TempFile temp = unnamed ? OpenUnnamed(dir) : OpenNamed(dir, prefix);
         if (temp.fd < 0) {
             if (unnamed) continue;
             return Failed("cannot create a temporary file in", dir, errno);
@@ -183,14 +289,14 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         if (::fchmod(temp.fd, mode) != 0 || !WriteAll(temp.fd, bytes) || ::fsync(temp.fd) != 0)
             return fail("cannot write", errno);
         if (unnamed) {
-            temp.name = LinkUnnamed(temp.fd, dir, base);
+            temp.name = LinkUnnamed(temp.fd, dir, prefix);
             if (temp.name.empty()) {
                 // No way to name it (no /proc): write again into a named file.
                 ::close(temp.fd);
                 continue;
             }
         }
-        if (::rename(temp.name.c_str(), path.c_str()) != 0) return fail("cannot replace", errno);
+        if (::rename(temp.name.c_str(), target.c_str()) != 0) return fail("cannot replace", errno);
         // The lock is held up to here, so no clean-up takes the file early.
         ::close(temp.fd);
 

@@ -5,11 +5,20 @@
 
 #include <cstdio>
 
+#include "platform/RegularFile.h"
+
 namespace plat {
 
 bool RedirectStdoutToLog(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    // Only a regular file of its own: a FIFO would hold the start in the
+    // open, and a link would let the log overwrite whatever it points to.
+    const RegularFd log = OpenRegularFile(path, O_WRONLY | O_CREAT, Links::Refuse);
+    if (log.status != FileRead::Ok) return false;
+    const int fd = log.fd;
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return false;
+    }
     std::fflush(stdout);
     bool ok;
     if (fd == STDOUT_FILENO) {

@@ -9,10 +9,13 @@ namespace plat {
 inline constexpr const char* kLogFileName = "log.txt";
 
 // Makes standard output (file descriptor 1 and the C `stdout` stream) write
-// to `path`, truncated first (created when missing). `stdout` becomes line
-// buffered, so every complete trace line reaches the file at its "\n" even
-// when its writer forgets to flush. Returns false, with standard output left
-// as it was, when the file cannot be opened.
+// to the regular file `path`, truncated first (created when missing).
+// `stdout` becomes line buffered, so every complete trace line reaches the
+// file at its "\n" even when its writer forgets to flush. Returns false,
+// with standard output left as it was, when the file cannot be opened or
+// `path` is anything but a regular file (a FIFO, a device, a folder, a
+// symbolic link whether it leads anywhere or not; opened as
+// plat::OpenRegularFile does, so nothing here blocks).
 bool RedirectStdoutToLog(const std::string& path = kLogFileName);
 
 }  // namespace plat

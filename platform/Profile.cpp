@@ -22,12 +22,21 @@ std::string_view Trim(std::string_view s) {
 }
 
 
-// The file as lines without their line ends; the byte-order mark, if any, is
-// kept apart so that it does not hide a first "[section]".
+// One line of the file: its text and the line end that follows it ("\n",
+// "\r\n", or "" or "\r" on a last line without a line feed).
+struct Line {
+    std::string text;
+    std::string end;
+};
+
+// The file as lines, each with its own line end, so that a write gives
+// back every line it does not change byte for byte; the byte-order mark, if
+// any, is kept apart so that it does not hide a first "[section]". `eol` is
+// the line end of the lines a write adds: the first line's.
 struct ProfileText {
     bool bom = false;
     std::string eol = "\n";
-    std::vector<std::string> lines;
+    std::vector<Line> lines;
 };
 
 ProfileText Parse(std::string_view rest) {
@@ -39,14 +48,31 @@ ProfileText Parse(std::string_view rest) {
     while (!rest.empty()) {
         const std::size_t nl = rest.find('\n');
         std::string_view line = rest.substr(0, nl);
-        if (text.lines.empty() && nl != std::string_view::npos && !line.empty() && line.back() == '\r')
-            text.eol = "\r\n";
+        const std::size_t end = nl == std::string_view::npos ? line.size() : nl + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        text.lines.emplace_back(line);
-        if (nl == std::string_view::npos) break;
-        rest.remove_prefix(nl + 1);
+        if (text.lines.empty() && nl != std::string_view::npos && line.size() + 1 < end)
+            text.eol = "\r\n";
+        text.lines.push_back({std::string(line), std::string(rest.substr(line.size(), end - line.size()))});
+        rest.remove_prefix(end);
     }
     return text;
+}
+
+std::string Serialize(const ProfileText& text) {
+    std::string out = text.bom ? std::string(kBom) : std::string();
+    for (const Line& line : text.lines) out += line.text + line.end;
+    return out;
+}
+
+// Adds `line` before line `at` (at the end for lines.size()). A last line
+// without a line feed that would no longer be last gets one: its "\r" is
+// completed to "\r\n", else it gets the file's line end.
+void InsertLine(ProfileText& text, std::size_t at, std::string line) {
+    if (at > 0) {
+        std::string& before = text.lines[at - 1].end;
+        if (before.empty() || before.back() != '\n') before = before.empty() ? text.eol : before + "\n";
+    }
+    text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(at), {std::move(line), text.eol});
 }
 
 // A settings file is a few lines; anything far larger is not one.
@@ -100,7 +126,8 @@ struct Place {
 Place Find(const ProfileText& text, std::string_view section, std::string_view key) {
     Place place;
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
-        if (auto name = SectionOf(text.lines[i])) {
+        const std::string& line = text.lines[i].text;
+        if (auto name = SectionOf(line)) {
             if (place.header) break;  // the end of our section
             if (EqualsIgnoreCase(*name, section)) {
                 place.header = i;
@@ -109,8 +136,8 @@ Place Find(const ProfileText& text, std::string_view section, std::string_view k
             continue;
         }
         if (!place.header) continue;
-        if (!Trim(text.lines[i]).empty()) place.insertAt = i + 1;
-        if (auto e = EntryOf(text.lines[i]); e && !place.entry && EqualsIgnoreCase(e->key, Trim(key)))
+        if (!Trim(line).empty()) place.insertAt = i + 1;
+        if (auto e = EntryOf(line); e && !place.entry && EqualsIgnoreCase(e->key, Trim(key)))
             place.entry = i;
     }
     return place;
@@ -120,7 +147,7 @@ std::optional<std::string> Lookup(const ProfileText& text, std::string_view sect
                                   std::string_view key) {
     const Place place = Find(text, Trim(section), key);
     if (!place.entry) return std::nullopt;
-    std::string_view value = EntryOf(text.lines[*place.entry])->value;
+    std::string_view value = EntryOf(text.lines[*place.entry].text)->value;
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -145,25 +172,32 @@ std::optional<std::string> ProfileTextValue(std::string_view content, std::strin
     return Lookup(Parse(content), section, key);
 }
 
+std::optional<std::string> ProfileTextWithValues(std::string_view content, std::string_view section,
+                                                 std::span<const ProfileEntry> entries) {
+    if (!SafeName(section)) return std::nullopt;
+    for (const ProfileEntry& e : entries)
+        if (!SafeKey(e.key) || e.value.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;
+    ProfileText text = Parse(content);
+    for (const ProfileEntry& e : entries) {
+        const Place place = Find(text, Trim(section), e.key);
+        const std::string entry = std::string(Trim(e.key)) + "=" + std::string(e.value);
+        if (place.entry) {
+            std::string& line = text.lines[*place.entry].text;
+            line = std::string(EntryOf(line)->key) + "=" + std::string(e.value);
+        } else if (place.header) {
+            InsertLine(text, place.insertAt, entry);
+        } else {
+            InsertLine(text, text.lines.size(), "[" + std::string(Trim(section)) + "]");
+            InsertLine(text, text.lines.size(), entry);
+        }
+    }
+    return Serialize(text);
+}
+
 std::optional<std::string> ProfileTextWithValue(std::string_view content, std::string_view section,
                                                 std::string_view key, std::string_view value) {
-    if (!SafeName(section) || !SafeKey(key) || value.find_first_of("\r\n") != std::string_view::npos)
-        return std::nullopt;
-    ProfileText text = Parse(content);
-    const Place place = Find(text, Trim(section), key);
-    if (place.entry) {
-        const std::string keyName(EntryOf(text.lines[*place.entry])->key);
-        text.lines[*place.entry] = keyName + "=" + std::string(value);
-    } else if (place.header) {
-        text.lines.insert(text.lines.begin() + static_cast<std::ptrdiff_t>(place.insertAt),
-                          std::string(Trim(key)) + "=" + std::string(value));
-    } else {
-        text.lines.push_back("[" + std::string(Trim(section)) + "]");
-        text.lines.push_back(std::string(Trim(key)) + "=" + std::string(value));
-    }
-    std::string out = text.bom ? std::string(kBom) : std::string();
-    for (const auto& line : text.lines) out += line + text.eol;
-    return out;
+    const ProfileEntry entry{key, value};
+    return ProfileTextWithValues(content, section, std::span(&entry, 1));
 }
 
 std::string GetPrivateProfileString(const std::string& section, const std::string& key,
@@ -182,12 +216,18 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 
 bool ProfileReadable(const std::string& path) { return Load(path).has_value(); }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& path) {
+bool WritePrivateProfileValues(const std::string& section, std::span<const ProfileEntry> entries,
+                               const std::string& path) {
     const auto content = Load(path);
     if (!content) return false;
-    const auto edited = ProfileTextWithValue(*content, section, key, value);
+    const auto edited = ProfileTextWithValues(*content, section, entries);
     return edited && WriteFileAtomically(path, *edited).ok;
+}
+
+bool WritePrivateProfileString(const std::string& section, const std::string& key,
+                               const std::string& value, const std::string& path) {
+    const ProfileEntry entry{key, value};
+    return WritePrivateProfileValues(section, std::span(&entry, 1), path);
 }
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,13 +41,15 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 // is never opened, so no call here blocks on one).
 bool ProfileReadable(const std::string& path);
 
-// Sets `key` in `section` to `value`, keeping every other line of the file as
-// it was: the first entry of the key is replaced (its name keeps its
-// spelling); a missing key is added after the section's last entry; a
-// missing section is appended at the end with the key; a missing file is
-// created. New lines use the file's own line ending ("\r\n" when its first
-// line has one, else "\n"). The file is replaced as a whole
-// (WriteFileAtomically), so a reader never sees it half written.
+// Sets `key` in `section` to `value`, keeping every other line of the file
+// byte for byte, its line end included: the first entry of the key is
+// replaced (its name keeps its spelling, the line its line end); a missing
+// key is added after the section's last entry; a missing section is
+// appended at the end with the key; a missing file is created. Added lines
+// end as the file's first line does ("\r\n" when it has one, else "\n"); a
+// last line without a line feed gets one when a line is added after it.
+// The file is replaced as a whole (WriteFileAtomically: a reader never sees
+// it half written, and a symbolic link is written through).
 // Returns false, leaving the file untouched, when it cannot be read or
 // written, or when a name is empty or a name or the value contains a line
 // break (or a name contains '=' or brackets, or the key starts with ';' and
@@ -54,8 +57,21 @@ bool ProfileReadable(const std::string& path);
 bool WritePrivateProfileString(const std::string& section, const std::string& key,
                                const std::string& value, const std::string& path);
 
+// One key and its value for WritePrivateProfileValues.
+struct ProfileEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// Sets several keys of `section` as WritePrivateProfileString sets one, one
+// after the other, in ONE replacement of the file: a reader (or a kill part
+// way) sees all of them old or all new. Refuses the whole write, leaving the
+// file untouched, where WritePrivateProfileString would refuse any one.
+bool WritePrivateProfileValues(const std::string& section, std::span<const ProfileEntry> entries,
+                               const std::string& path);
+
 // The same reading and editing on a file's whole content held in memory; the
-// three calls above are these plus reading and replacing the file (a missing
+// file calls above are these plus reading and replacing the file (a missing
 // file reads as empty content).
 // The value GetPrivateProfileString finds, or nothing where it gives the
 // default (no section, no key, empty value).
@@ -65,5 +81,8 @@ std::optional<std::string> ProfileTextValue(std::string_view content, std::strin
 // the names or the value.
 std::optional<std::string> ProfileTextWithValue(std::string_view content, std::string_view section,
                                                 std::string_view key, std::string_view value);
+// The content WritePrivateProfileValues writes, or nothing where it refuses.
+std::optional<std::string> ProfileTextWithValues(std::string_view content, std::string_view section,
+                                                 std::span<const ProfileEntry> entries);
 
 }  // namespace plat

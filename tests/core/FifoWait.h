@@ -13,8 +13,9 @@
 
 // Runs `call` on a thread of its own and waits for it to finish; true when
 // it did. The bound is only a time-out for a call that blocks on the FIFO
-// at `fifo`: the FIFO is then opened and closed for writing, which ends a
-// read blocked on it, and the answer is false.
+// at `fifo`: the FIFO is then opened and closed for writing and for
+// reading, which ends a read or an open blocked on it, and the answer is
+// false.
 inline bool FinishesWithoutBlockingOn(const std::string& fifo, const std::function<void()>& call) {
     std::promise<void> done;
     std::future<void> finished = done.get_future();
@@ -24,7 +25,8 @@ inline bool FinishesWithoutBlockingOn(const std::string& fifo, const std::functi
     });
     const bool inTime = finished.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     while (finished.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
+        for (const int mode : {O_WRONLY, O_RDONLY})
+            if (const int fd = ::open(fifo.c_str(), mode | O_NONBLOCK | O_CLOEXEC); fd >= 0) ::close(fd);
     }
     runner.join();
     return inTime;

@@ -1,13 +1,14 @@
 // The settings read at start: defaults for a missing file, and values that
 // would upset the sliders or the language tables made usable first.
 #include <gtest/gtest.h>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/StartConfig.h"
+#include "core/FileSizeKill.h"
 
 namespace {
 
@@ -51,6 +52,27 @@ TEST_F(StartConfigTest, HostileValuesAreMadeUsable) {
     for (const char* lang : {"-1", "5", "2147483648"}) {
         Write(std::string("[Config]\nLanguage=") + lang + "\n");
         EXPECT_EQ(ReadStartConfig(path).language, 0) << lang;
+    }
+}
+
+TEST_F(StartConfigTest, AWriterKilledAtAnyPointLeavesTheLimitsAllOldOrAllNew) {
+    // Each new limit is one digit longer than the old one, so a file size
+    // limit of the old size plus k bytes kills a writer that would write
+    // the keys one replacement at a time after k of them.
+    const VolLimits before = {0, 9, 0, 9, 0, 9, 0, 9};
+    const VolLimits after = {10, 50, 11, 51, 12, 52, 13, 53};
+    for (rlim_t extra = 0; extra <= kVolLimitCount; ++extra) {
+        ASSERT_TRUE(WriteVolLimits(before, path));
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        const int status = RunWithFileSizeLimit(static_cast<rlim_t>(st.st_size) + extra,
+                                                [&] { return WriteVolLimits(after, path); });
+        const bool whole = extra == kVolLimitCount;  // room for every new key
+        if (whole)
+            EXPECT_EQ(status, 0);
+        else
+            EXPECT_TRUE(KilledByFileSizeLimit(status)) << extra << ": " << status;
+        EXPECT_EQ(ReadStartConfig(path).volLimit, whole ? after : before) << extra;
     }
 }
 

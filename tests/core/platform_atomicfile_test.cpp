@@ -4,15 +4,17 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/FileSizeKill.h"
 #include "core/TempFileTest.h"
 #include "platform/AtomicFile.h"
 
@@ -114,21 +116,10 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
 
 TEST_F(AtomicFile, AWriterKilledPartWayLeavesNothingThatLasts) {
     Put("old content");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The file size limit kills this process in the middle of the write.
-        rlimit none{0, 0};
-        ::setrlimit(RLIMIT_CORE, &none);
-        ::signal(SIGXFSZ, SIG_DFL);
-        rlimit small{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        (void)plat::WriteFileAtomically(path, std::string(64 * 1024, 'x'));
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    // The file size limit kills the writer in the middle of the write.
+    const int status =
+        RunWithFileSizeLimit(4096, [&] { return plat::WriteFileAtomically(path, std::string(64 * 1024, 'x')).ok; });
+    ASSERT_TRUE(KilledByFileSizeLimit(status)) << status;
     EXPECT_EQ(Contents(), "old content");
     // Where the folder takes unnamed files the kill leaves nothing at all.
     if (const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); probe >= 0) {
@@ -165,6 +156,133 @@ TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
     for (const int fd : held) ::close(fd);
     EXPECT_EQ(Contents(), "data");
     for (const Leftover& l : leftovers) EXPECT_EQ(fs::exists(dir / l.name), !l.removed) << l.name;
+}
+
+TEST_F(AtomicFile, AFailedLockLeavesNothingAndNoLocksAtAllStillWrites) {
+    struct Case {
+        int err;       // what every lock of a named temporary file fails with
+        bool written;  // no locks at all: written unlocked
+    };
+    const Case cases[] = {{ENOLCK, true}, {EOPNOTSUPP, true}, {ENOSYS, true}, {ENOMEM, false}};
+    for (const Case& c : cases) {
+        Put("old content");
+        int namedLocks = 0;
+        // An unnamed file's lock fails for good, so the writer goes on with
+        // a named one, as where the file system has no unnamed files either.
+        const plat::FileLockHook previous = plat::SetFileLockHook([&](int fd, int) {
+            struct stat st {};
+            ::fstat(fd, &st);
+            if (st.st_nlink == 0) {
+                errno = EBADF;
+                return -1;
+            }
+            ++namedLocks;
+            errno = c.err;
+            return -1;
+        });
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+        plat::SetFileLockHook(previous);
+        EXPECT_EQ(r.ok, c.written) << c.err << " " << r.reason;
+        EXPECT_EQ(Contents(), c.written ? "new" : "old content") << c.err;
+        EXPECT_EQ(namedLocks, 1) << c.err;  // one named file, not one per name tried
+        EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"}) << c.err;
+    }
+}
+
+TEST_F(AtomicFile, NamesUpToTheLengthLimitAreWritten) {
+    struct Case {
+        const char* what;
+        std::string name;
+    };
+    std::string accented;  // 127 two-byte characters and "x": 255 bytes
+    for (int i = 0; i < 127; ++i) accented += "\xC3\xA9";
+    const Case cases[] = {
+        {"247 bytes", std::string(243, 'p') + ".ind"},
+        {"248 bytes", std::string(244, 'p') + ".ind"},
+        {"255 bytes", std::string(251, 'p') + ".ind"},
+        {"255 bytes cut inside a character", accented + "x"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LE(c.name.size(), 255u);
+        const std::string target = (dir / c.name).string();
+        // Once with an unnamed temporary file, once with a named one (the
+        // unnamed file's lock made to fail), whose name is noted.
+        for (const bool named : {false, true}) {
+            std::string tempName;
+            plat::FileLockHook previous;
+            if (named) {
+                previous = plat::SetFileLockHook([&](int fd, int operation) {
+                    struct stat st {};
+                    ::fstat(fd, &st);
+                    if (st.st_nlink == 0) {
+                        errno = EBADF;
+                        return -1;
+                    }
+                    tempName = fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename();
+                    return ::flock(fd, operation);
+                });
+            }
+            const plat::FileWriteResult r = plat::WriteFileAtomically(target, named ? "named" : "unnamed");
+            if (named) plat::SetFileLockHook(previous);
+            EXPECT_TRUE(r) << c.what << ": " << r.reason;
+            std::ifstream in(target, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), named ? "named" : "unnamed") << c.what;
+            EXPECT_EQ(Names(), std::vector<std::string>{c.name}) << c.what;
+            if (!named) continue;
+            // ".<name cut at a character's start>.XXXXXX"
+            ASSERT_GE(tempName.size(), 9u) << c.what;
+            const std::size_t kept = tempName.size() - 8;
+            EXPECT_LE(tempName.size(), 255u) << c.what;
+            EXPECT_EQ(tempName.substr(0, kept + 2), "." + c.name.substr(0, kept) + ".") << c.what;
+            EXPECT_TRUE(kept == c.name.size() || (c.name[kept] & 0xC0) != 0x80) << c.what << " " << kept;
+        }
+        fs::remove(target);
+    }
+}
+
+TEST_F(AtomicFile, ASymbolicLinkIsWrittenThroughAndStays) {
+    struct Case {
+        const char* what;
+        std::string link;    // what para0.bin points to
+        std::string target;  // the file written, from the folder
+        bool exists;         // the target is there before the write
+    };
+    const fs::path sub = dir / "sub";
+    const Case cases[] = {
+        {"relative", "real.bin", "real.bin", true},
+        {"absolute", (dir / "real.bin").string(), "real.bin", true},
+        {"into another folder", "sub/real.bin", "sub/real.bin", true},
+        {"link to a link", "sub/hop", "real.bin", true},  // sub/hop -> ../real.bin
+        {"dangling", "sub/new.bin", "sub/new.bin", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(sub);
+        fs::remove(dir / "real.bin");
+        fs::remove(path);
+        fs::create_directory(sub);
+        fs::create_symlink("../real.bin", sub / "hop");
+        if (c.exists) {
+            std::ofstream(dir / c.target) << "old";
+            fs::permissions(dir / c.target, fs::perms(0640));
+        }
+        fs::create_symlink(c.link, path);
+
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+        EXPECT_TRUE(r) << c.what << ": " << r.reason;
+        ASSERT_TRUE(fs::is_symlink(path)) << c.what;
+        EXPECT_EQ(fs::read_symlink(path), c.link) << c.what;
+        EXPECT_EQ(Contents(), "new") << c.what;
+        EXPECT_EQ(fs::status(dir / c.target).permissions(), fs::perms(c.exists ? 0640 : 0644)) << c.what;
+        // No temporary file is left in either folder.
+        std::vector<std::string> names = Names();
+        for (const auto& e : fs::directory_iterator(sub)) names.push_back("sub/" + e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected = {"para0.bin", "sub", "sub/hop", c.target};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/FifoWait.h"
 #include "platform/Launcher.h"
 #include "platform/LogRedirect.h"
 
@@ -69,6 +70,57 @@ TEST(LogRedirect, StandardOutputGoesToTheTruncatedFileLineByLine) {
     EXPECT_EQ(text.str(), "[send]a5 06 f9 03 06 08 \n");
     EXPECT_FALSE(plat::RedirectStdoutToLog((log.parent_path() / "no/such/dir/log.txt").string()));
     fs::remove(log);
+}
+
+TEST(LogRedirect, AnythingButARegularFileIsRefusedAndStandardOutputStays) {
+    const fs::path dir = fs::temp_directory_path() / ("log-kinds-" + std::to_string(::getpid()));
+    const fs::path log = dir / "log.txt", other = dir / "other.txt";
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& log, const fs::path& other);
+        const char* otherText;  // what other.txt holds before and after; null: no file
+    };
+    const Case cases[] = {
+        {"fifo", [](const fs::path& l, const fs::path&) { ASSERT_EQ(::mkfifo(l.c_str(), 0644), 0); }, nullptr},
+        {"symlink", [](const fs::path& l, const fs::path& o) {
+             std::ofstream(o) << "keep me\n";
+             fs::create_symlink(o.filename(), l);
+         }, "keep me\n"},
+        {"dangling symlink", [](const fs::path& l, const fs::path& o) { fs::create_symlink(o, l); }, nullptr},
+        {"folder", [](const fs::path& l, const fs::path&) { fs::create_directory(l); }, nullptr},
+    };
+    std::fflush(stdout);
+    struct stat out {};
+    ASSERT_EQ(::fstat(STDOUT_FILENO, &out), 0);
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(log, other);
+        const int saved = ::dup(STDOUT_FILENO);
+        ASSERT_GE(saved, 0);
+        bool redirected = true;
+        EXPECT_TRUE(FinishesWithoutBlockingOn(log.string(), [&] {
+            redirected = plat::RedirectStdoutToLog(log.string());
+        })) << c.what;
+        if (redirected) {
+            std::fflush(stdout);
+            ::dup2(saved, STDOUT_FILENO);
+        }
+        ::close(saved);
+        EXPECT_FALSE(redirected) << c.what;
+        struct stat now {};
+        ASSERT_EQ(::fstat(STDOUT_FILENO, &now), 0);
+        EXPECT_TRUE(now.st_dev == out.st_dev && now.st_ino == out.st_ino) << c.what;
+        // The file behind a link is neither emptied nor created.
+        EXPECT_EQ(fs::exists(other), c.otherText != nullptr) << c.what;
+        if (c.otherText) {
+            std::ifstream in(other);
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), c.otherText) << c.what;
+        }
+    }
+    fs::remove_all(dir);
 }
 
 TEST(LogRedirect, StartedWithStandardOutputClosedTheLogStillGetsTheLines) {

@@ -70,6 +70,32 @@ TEST_F(Profile, WriteKeepsEveryOtherLine) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
+TEST_F(Profile, WriteKeepsEveryOtherLineByteForByteWithItsLineEnd) {
+    struct Case {
+        const char* before;
+        const char* key;  // set to "3" in section Config
+        const char* after;
+    };
+    const Case cases[] = {
+        // Each line keeps its own line end; the first line's style is only
+        // for the lines a write adds.
+        {"[Config]\r\nLanguage=0\nother=1\r\nlast=2\n", "Language",
+         "[Config]\r\nLanguage=3\nother=1\r\nlast=2\n"},
+        {"[Config]\nnote=a\r\r\nx=1\r\n\n[X]\r\n", "k", "[Config]\nnote=a\r\r\nx=1\r\nk=3\n\n[X]\r\n"},
+        {"\xEF\xBB\xBF[Config]\r\nx=1\n", "x", "\xEF\xBB\xBF[Config]\r\nx=3\n"},
+        // A last line without a line feed keeps none, unless a line follows.
+        {"[Config]\r\nLanguage=0", "Language", "[Config]\r\nLanguage=3"},
+        {"[Config]\r\nx=1", "k", "[Config]\r\nx=1\r\nk=3\r\n"},
+        {"[Config]\nx=1\r", "k", "[Config]\nx=1\r\nk=3\n"},
+        {"[A]\r\na=1", "k", "[A]\r\na=1\r\n[Config]\r\nk=3\r\n"},
+    };
+    for (const Case& c : cases) {
+        Put(c.before);
+        ASSERT_TRUE(plat::WritePrivateProfileString("Config", c.key, "3", path)) << c.before;
+        EXPECT_EQ(Contents(), c.after) << c.before;
+    }
+}
+
 TEST_F(Profile, WriteCreatesTheFileAndRefusesDamagingText) {
     ASSERT_TRUE(plat::WritePrivateProfileString("Config", "Language", "1", path));
     EXPECT_EQ(Contents(), "[Config]\nLanguage=1\n");

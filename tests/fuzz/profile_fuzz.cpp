@@ -9,7 +9,10 @@
 //   * the key written reads back as its value (blanks around it and one
 //     pair of enclosing quotes removed; an empty value reads as missing);
 //   * every other key of every section reads back as before: names found in
-//     the file and in the pool are probed before and after.
+//     the file and in the pool are probed before and after;
+//   * every other line is kept byte for byte with its line end: the write
+//     replaced one line or added up to two (a last line without a line
+//     feed may have gained one).
 //
 // Input: the file content (up to a backslash that is not doubled), then
 // names and values; the choices come from the input's end.
@@ -79,6 +82,32 @@ void Probes(const std::string& content, std::set<std::string>& sections, std::se
     }
 }
 
+// The lines of `text`, each with its line feed (the last may have none).
+std::vector<std::string_view> RawLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        const std::size_t end = nl == std::string_view::npos ? text.size() : nl + 1;
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return lines;
+}
+
+bool KeepsOtherLines(std::string_view content, std::string_view edited) {
+    const std::vector<std::string_view> old = RawLines(content), now = RawLines(edited);
+    const std::size_t n = old.size(), m = now.size();
+    if (m < n || m > n + 2) return false;
+    const auto same = [&](std::size_t o, std::size_t e) {
+        return old[o] == now[e] ||
+               (o == n - 1 && old[o].back() != '\n' && now[e].substr(0, old[o].size()) == old[o]);
+    };
+    std::size_t front = 0, back = 0;
+    while (front < n && same(front, front)) ++front;
+    while (back < n - front && same(n - 1 - back, m - 1 - back)) ++back;
+    return m == n ? front + back + 1 >= n : front + back == n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -104,6 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!edited) continue;
         FUZZ_CHECK(plat::ProfileTextValue(*edited, section, key) == ReadsAs(value),
                    "the key written reads back as its value");
+        FUZZ_CHECK(KeepsOtherLines(content, *edited), "a write keeps every other line byte for byte");
         std::size_t i = 0;
         for (const auto& s : sections) {
             for (const auto& k : keys) {
