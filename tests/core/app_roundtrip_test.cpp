@@ -28,6 +28,7 @@
 #include "link/ReadItems.h"
 #include "pages/EffectLogic.h"
 #include "pages/MicLogic.h"
+#include "pages/MusicLogic.h"
 #include "pages/OutLogic.h"
 #include "tools/sim/ItemReplies.h"
 
@@ -152,6 +153,19 @@ Value HighPassSlot() {
                 m.m_nType[0] = EQ_TYPE_HIGH_PASS;
             },
             [](FakeShell& s, K k) { return BandText(PageOf(s, k).bands, 0); }};
+}
+
+// The music page's closing slot as the second high-pass stage: the hidden
+// high-pass slider somewhere above 20 Hz, then "24db" in the slope combo.
+Value SecondHighPassStage() {
+    return {"closing slot",
+            [](FakeShell& s, K k, Rng& rng) {
+                auto& music = LogicOf<MusicLogic>(s, k);
+                music.SetSliderAndLabel(IDC_INPUT_HP, Uniform(rng, kEqFreqMin + 1, 300));
+                PageOf(s, k).host.SetComboSel(IDC_MUSIC_HP_SLOPE, 1);
+                music.OnCbnSelchangeSlope();
+            },
+            [](FakeShell& s, K k) { return BandText(PageOf(s, k).bands, PageOf(s, k).bands.m_nBands - 1); }};
 }
 
 // The effect page's reverb set at `slot`: frequency, gain and Q (its filter
@@ -368,6 +382,7 @@ std::vector<Trip> Trips() {
          SliderValues({IDC_EFFECT_ECHO_VOLUME, IDC_EFFECT_REVERB_VOLUME})},
         {"CMD_EQ_BAND", {K::Music, K::Mic, K::Mic2, K::MainL, K::MainR, K::Bass}, BandFrames, {MiddleBands()}},
         {"CMD_EQ_BAND slot 0", kInputPages, BandFrames, {HighPassSlot()}},
+        {"CMD_EQ_BAND 24 dB high-pass", {K::Music}, BandFrames, {SecondHighPassStage()}},
         {"CMD_DELAY", kOutPages, Change({F::Delay}), {OutSlider("delay", &OutPageSpec::delaySlider)}},
         {"CMD_PHASE", kOutPages, Change({F::Phase}), SliderValues({IDC_PHASE})},
         {"CMD_VOLUME output", kOutPages, Change({F::OutputVolume}), {OutSlider("volume", &OutPageSpec::volumeSlider), Mute()}},
