@@ -148,10 +148,6 @@ BYTE ChannelOf(const FrameRow& row, int tab) {
 
 }  // namespace
 
-bool HasChangeFrames(ChangeFrame frame, int tab) {
-    return FindFrameRow(frame, tab) != nullptr;
-}
-
 BYTE* BuildChangeFrame(ChangeFrame frame, int tab, ShellPages& pages, BYTE* out) {
     const FrameRow* row = FindFrameRow(frame, tab);
     return row ? row->build(pages, tab, out, ChannelOf(*row, tab)) : nullptr;

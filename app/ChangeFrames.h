@@ -27,9 +27,5 @@ int SendChangeFrames(ChangeFrame frame, int tab, ShellPages& pages, FrameQueue& 
 // send-all builds its frames here.
 BYTE* BuildChangeFrame(ChangeFrame frame, int tab, ShellPages& pages, BYTE* out);
 
-// True when (frame, tab) has a row, i.e. the timer of that page sends
-// something.
-bool HasChangeFrames(ChangeFrame frame, int tab);
-
 // SYS_USAGE, LEN_SYS_USAGE bytes: A5 05 F9 08 and the checksum. Returns `out`.
 BYTE* BuildUsageQueryCmd(BYTE* out);

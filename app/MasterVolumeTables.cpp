@@ -52,15 +52,3 @@ int LevelToPos(const LevelTable& t, int level) {
     return kMasterVolumeMaxPos;
 }
 
-int MusicLevelToPos(int level) {
-    return LevelToPos(MusicVolTable, level);
-}
-int MicLevelToPos(int level) {
-    return LevelToPos(MicVolTable, level);
-}
-int EffectLevelToPos(int level) {
-    return LevelToPos(EffectVolTable, level);
-}
-int DirectLevelToPos(int level) {
-    return LevelToPos(DirectVolTable, level);
-}

@@ -104,10 +104,5 @@ BYTE* BuildMasterVolumeCmd(BYTE* out, int i, int pos);
 // Slider position 0..64 for a device level, over table `t`: the first
 // position whose entry reaches the level, or the position below it when that
 // entry is strictly nearer (a level exactly between two entries goes to the
-// higher position); 64 when no entry reaches the level. The reply dispatcher
-// uses MicLevelToPos for both microphones.
+// higher position); 64 when no entry reaches the level.
 int LevelToPos(const LevelTable& t, int level);
-int MusicLevelToPos(int level);
-int MicLevelToPos(int level);
-int EffectLevelToPos(int level);
-int DirectLevelToPos(int level);

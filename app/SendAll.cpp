@@ -172,8 +172,6 @@ private:
 
 }  // namespace
 
-std::span<const SendAllRow> SendAllRows() { return kRows; }
-
 void SendAllParameters(ShellPages& pages, FrameQueue& queue, const ArmTimer& arm) {
     Runner runner(pages, queue, arm);
     for (const SendAllRow& row : kRows) runner.Run(row);

@@ -2,7 +2,7 @@
 //
 // The preset import runs it after the file has been applied; it does not
 // test the connection. Frames go to the queue in exactly the order of
-// SendAllRows(); a row that names a timer re-arms that main-window timer
+// its table of rows; a row that names a timer re-arms that main-window timer
 // (killed, then armed again with the row's delay), and the frame is built
 // by the timer's handler when it fires, after the import has returned, so
 // the master volumes follow 150 ms and the output volumes and routes 200 ms
@@ -59,9 +59,6 @@ struct SendAllRow {
     int first = 0;                          // band steps
     int last = 0;
 };
-
-// Every row, in order.
-std::span<const SendAllRow> SendAllRows();
 
 // Arms main-window timer `id` for `ms` milliseconds, replacing it when it is
 // armed already.

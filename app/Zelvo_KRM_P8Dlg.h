@@ -67,7 +67,6 @@ public:
     CGraphWave& Graph() { return m_graph; }
     Tab& TabStrip() { return m_tab; }
     const plat::Rect& PageRect(int i) const { return m_rcPages[static_cast<std::size_t>(i)]; }
-    const plat::Rect& InitClientRect() const { return m_rcInitClient; }
 
     // Smallest size of the window (OnGetMinMaxInfo).
     static constexpr plat::Size kMinTrackSize{900, 520};

@@ -226,12 +226,6 @@ static_assert(kChecksum == LEN_READ_REQUEST - 1);
 // Byte 4 is the first argument.
 
 // SYS_POLL, LEN_SYS_POLL (6): the whole frame is SYS_POLL_FRAME.
-namespace poll_frame {
-inline constexpr std::size_t kArgument = 4;    // always kArgumentValue
-inline constexpr std::size_t kChecksum = 5;
-inline constexpr BYTE kArgumentValue = 0x06;
-static_assert(kChecksum == LEN_SYS_POLL - 1);
-}  // namespace poll_frame
 
 // SYS_SAVE_GROUP and SYS_LOAD_GROUP, LEN_SYS_GROUP (6).
 namespace group_frame {

@@ -47,7 +47,6 @@ void TraceLog::Append(std::string_view utf8) {
         }
         m_text.append(utf8);
     }
-    m_nRevision.fetch_add(1, std::memory_order_release);
 }
 
 void TraceLog::AppendAnsi(std::span<const std::uint8_t> bytes) { Append(AnsiToUtf8(bytes)); }
@@ -58,9 +57,6 @@ std::string TraceLog::Text() const {
 }
 
 void TraceLog::Clear() {
-    {
-        std::lock_guard lock(m_cs);
-        m_text.clear();
-    }
-    m_nRevision.fetch_add(1, std::memory_order_release);
+    std::lock_guard lock(m_cs);
+    m_text.clear();
 }

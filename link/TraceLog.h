@@ -34,9 +34,6 @@ public:
     // A copy of the whole text.
     std::string Text() const;
     void Clear();
-    // Grows by one with every append that changed the text (for a viewer
-    // that polls).
-    std::uint64_t Revision() const { return m_nRevision.load(std::memory_order_acquire); }
     // Appends dropped because the text limit was reached.
     std::uint64_t Dropped() const { return m_nDropped.load(std::memory_order_relaxed); }
 
@@ -44,7 +41,6 @@ private:
     const std::size_t m_nLimit;
     mutable std::mutex m_cs;
     std::string m_text;
-    std::atomic<std::uint64_t> m_nRevision{0};
     std::atomic<std::uint64_t> m_nDropped{0};
 };
 

@@ -117,7 +117,6 @@ public:
     int VolumePos() const;         // the output's volume slider, 0..100
     BYTE MuteByte() const;         // the low byte of m_bMute
     RouteLevels Routes() const;    // direct, effect left, effect right, music left, music right
-    BYTE RoutingOutput() const { return m_spec.routingOutput; }
 
     // Route i (0..4, frame order) is row kFirstRouteRow + i of the volume
     // labels (pages/SliderLabels.h); its slider id.

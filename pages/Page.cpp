@@ -93,10 +93,6 @@ EqBandCmd* Page::BuildBandCmd(EqBandCmd* out, int band) {
     return out ? BuildBaseBandCmd(*out, band) : nullptr;
 }
 
-EqBandCmd* Page::BuildChannelBandCmd(EqBandCmd* out, int band, BYTE channel, int highestBand) {
-    return out ? BuildPageBandCmd(*out, band, channel, highestBand) : nullptr;
-}
-
 bool Page::UpdateBypassState() { return RecomputeBypass(); }
 
 void Page::SetBypass(bool bypass) { SetBypassFlags(bypass); }

@@ -6,12 +6,9 @@
 // Derived pages pass their slot count and template, then set m_strEqName and
 // m_nDefaultFreq in their constructor. Their OnInitDialog begins with
 // Page::OnInitDialog, which builds the band controls and brings the band
-// model to its defaults. Every derived page overrides BuildBandCmd with its
-// channel and highest band:
-//
-//   EqBandCmd* PageMainOut::BuildBandCmd(EqBandCmd* out, int band) {
-//       return BuildChannelBandCmd(out, band, CH_MAIN_LEFT, 32);
-//   }
+// model to its defaults. Every derived page overrides BuildBandCmd and
+// forwards it to its logic (pages/PageLogic.h), which knows the page's
+// channel and highest band.
 //
 // Band controls of middle band b (ids in pages/BandControlIds.h): gain edit,
 // three type buttons, gain slider (position = -gain x 10), frequency edit,
@@ -139,11 +136,6 @@ public:
     std::vector<std::unique_ptr<plat::Static>> m_arrBandCaptions;  // b-1
 
 protected:
-    // The frame of `band` for a page on `channel` whose highest band is
-    // `highestBand`, sealed and ready to queue; nullptr (with `out` in the
-    // initial band-frame state) for a band the page does not have.
-    [[nodiscard]] EqBandCmd* BuildChannelBandCmd(EqBandCmd* out, int band, BYTE channel,
-                                                 int highestBand);
     // Sends `msg` to the parent window and returns its answer (0 without one).
     plat::LResult SendToParent(unsigned msg, plat::WParam wParam, plat::LParam lParam);
 

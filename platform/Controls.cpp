@@ -114,8 +114,6 @@ void Control::SetFont(const QFont& font) { Widget()->setFont(font); }
 
 void Control::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
-void Control::Invalidate() { Widget()->update(); }
-
 CtlColor Control::QueryColors() {
     CtlColor cc;
     if (m_owner) m_owner->OnCtlColor(cc, *this);
@@ -141,7 +139,6 @@ void Static::SetBitmap(const QPixmap& pixmap) {
 void Static::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const CtlColor cc = QueryColors();
-    if (cc.hasBrush) p.fillRect(rect(), ToQColor(cc.brush));
     if (!m_picture.isNull()) {
         p.drawPixmap(0, 0, m_picture);
         return;
@@ -208,11 +205,6 @@ void Button::SetFaceColor(COLORREF face) {
 void Button::SetTextColor(COLORREF text) {
     m_bText = true;
     m_text = text;
-    ApplyColors();
-}
-
-void Button::ClearColors() {
-    m_bFace = m_bText = false;
     ApplyColors();
 }
 
@@ -328,12 +320,6 @@ RichEdit::RichEdit(QWidget* parent) : QPlainTextEdit(parent), Control(CtlKind::R
 
 void RichEdit::SetWindowText(std::string_view utf8) { setPlainText(ToQt(utf8)); }
 
-void RichEdit::AppendText(std::string_view utf8) {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ToQt(utf8));
-}
-
 // ---------------------------------------------------------------- ComboBox
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(CtlKind::ComboBox) {
@@ -358,19 +344,6 @@ void ComboBox::ResetContent() {
 int ComboBox::AddString(std::string_view utf8) {
     Silently([&] { addItem(ToQt(utf8)); });
     return count() - 1;
-}
-
-int ComboBox::InsertString(int index, std::string_view utf8) {
-    if (index < -1 || index > count()) return -1;
-    const int at = index < 0 ? count() : index;
-    Silently([&] { insertItem(at, ToQt(utf8)); });
-    return at;
-}
-
-int ComboBox::DeleteString(int index) {
-    if (index < 0 || index >= count()) return -1;
-    Silently([&] { removeItem(index); });
-    return count();
 }
 
 int ComboBox::SetCurSel(int index) {

@@ -54,11 +54,8 @@ struct CtlColor {
     COLORREF text = 0;
     bool hasTextBk = false;
     COLORREF textBk = 0;  // behind the text
-    bool hasBrush = false;
-    COLORREF brush = 0;  // whole control
     void SetTextColor(COLORREF c) { hasText = true; text = c; }
     void SetBkColor(COLORREF c) { hasTextBk = true; textBk = c; }
-    void SetBrush(COLORREF c) { hasBrush = true; brush = c; }
 };
 class Control {
 public:
@@ -95,7 +92,6 @@ public:
     Rect GetClientRect() const;  // {0, 0, width, height}
     void SetFont(const QFont& font);
     void SetFocus();
-    void Invalidate();
 
 protected:
     // Applies the kind's style bits after Create (alignment, orientation...).
@@ -158,11 +154,9 @@ public:
     void SetWindowText(std::string_view utf8) override;
     std::string GetWindowText() const override { return FromQt(text()); }
     bool IsDefault() const { return (GetStyle() & BS_DEFPUSHBUTTON) != 0; }
-    // Face (and text) colour of the button; ClearColors returns to the
-    // platform's look.
+    // Face (and text) colour of the button.
     void SetFaceColor(COLORREF face);
     void SetTextColor(COLORREF text);
-    void ClearColors();
 
 private:
     void ApplyColors();
@@ -240,7 +234,6 @@ public:
     QWidget* Widget() override { return this; }
     void SetWindowText(std::string_view utf8) override;
     std::string GetWindowText() const override { return FromQt(toPlainText()); }
-    void AppendText(std::string_view utf8);  // at the end, without a line break
 };
 
 // Drop-down list. Indices are 0-based; -1 means no selection. A new combo
@@ -251,8 +244,6 @@ public:
     QWidget* Widget() override { return this; }
     void ResetContent();
     int AddString(std::string_view utf8);  // index of the new item
-    int InsertString(int index, std::string_view utf8);  // -1 appends; -1 for a bad index
-    int DeleteString(int index);  // items left, or -1 for a bad index
     int GetCount() const { return count(); }
     // Selects `index`; -1 or an index out of range clears the selection
     // and returns -1. Never notifies.
@@ -283,11 +274,8 @@ public:
     QWidget* Widget() override { return this; }
 
     void SetRange(int min, int max, bool redraw = false);
-    void SetRangeMin(int min, bool redraw = false);
-    void SetRangeMax(int max, bool redraw = false);
     int GetRangeMin() const { return m_nMin; }
     int GetRangeMax() const { return m_nMax; }
-    void GetRange(int& min, int& max) const { min = m_nMin; max = m_nMax; }
     void SetPos(int pos);  // clamped to the range; never notifies
     int GetPos() const { return m_nPos; }
     int SetPageSize(int size);  // returns the previous one
@@ -350,7 +338,6 @@ public:
     explicit TabCtrl(QWidget* parent = nullptr);
     QWidget* Widget() override { return this; }
     int InsertItem(int index, std::string_view utf8);  // index of the new item, or -1
-    bool DeleteAllItems();
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     std::string GetItemText(int index) const;  // "" for a bad index
     bool SetItemText(int index, std::string_view utf8);

@@ -144,13 +144,6 @@ std::string Dialog::GetDlgItemText(int id) const {
     return ctl ? ctl->GetWindowText() : std::string();
 }
 
-bool Dialog::SetDlgItemText(int id, std::string_view utf8) {
-    Control* ctl = GetDlgItem(id);
-    if (!ctl) return false;
-    ctl->SetWindowText(utf8);
-    return true;
-}
-
 bool Dialog::BindControl(int id, Control& ctl) {
     Control* old = GetDlgItem(id);
     if (old == &ctl) return true;

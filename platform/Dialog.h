@@ -93,11 +93,9 @@ public:
     int DoModal(QWidget* parent = nullptr);
     void EndDialog(int result);
     int GetResult() const { return m_nResult; }
-    bool IsCreated() const { return m_bCreated; }
 
     int GetTemplateId() const { return m_nIDTemplate; }
     const DialogTemplate* GetTemplate() const { return m_pTemplate; }
-    BaseUnits GetBaseUnits() const { return m_baseUnits; }
     // Maps a rectangle in this dialog's units to pixels.
     Rect MapDialogRect(const Rect& du) const { return plat::MapDialogRect(du, m_baseUnits); }
     // Font of the template (face mapped to an installed one, size at 96 dpi).
@@ -108,7 +106,6 @@ public:
     T* GetDlgItemAs(int id) const { return dynamic_cast<T*>(GetDlgItem(id)); }
     // Text of control `id`; "" when there is none.
     std::string GetDlgItemText(int id) const;
-    bool SetDlgItemText(int id, std::string_view utf8);
     // Every control in creation order (template order, then run-time ones).
     const std::vector<Control*>& Controls() const { return m_controls; }
 

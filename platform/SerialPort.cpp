@@ -97,10 +97,6 @@ long SerialPort::Write(const std::uint8_t* bytes, std::size_t length) {
     return static_cast<long>(done);
 }
 
-void SerialPort::Purge() {
-    if (m_fd >= 0) ::tcflush(m_fd, TCIOFLUSH);
-}
-
 void SerialPort::Close() {
     if (m_fd >= 0) {
         // The mode belongs to the terminal, not to this descriptor: leave it

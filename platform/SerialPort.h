@@ -1,7 +1,7 @@
 // A serial device opened raw at 115200 baud 8N1, with non-blocking reads.
 //
 // This is the only code that knows how the operating system reaches a serial
-// port; everything above it sees Open/Read/Write/Purge/Close. The POSIX
+// port; everything above it sees Open/Read/Write/Close. The POSIX
 // implementation uses termios; another system gets its own .cpp behind the
 // same class.
 #pragma once
@@ -64,8 +64,6 @@ public:
     // Waits at most about one second for room in the driver's queue.
     long Write(const std::uint8_t* bytes, std::size_t length);
 
-    // Discards what the driver holds in both directions.
-    void Purge();
     // Leaves the exclusive mode, releases the lock and closes the device.
     // Safe when nothing is open.
     void Close();

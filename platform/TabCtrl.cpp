@@ -29,13 +29,6 @@ int TabCtrl::InsertItem(int index, std::string_view utf8) {
     return at;
 }
 
-bool TabCtrl::DeleteAllItems() {
-    m_items.clear();
-    m_nCurSel = -1;
-    update();
-    return true;
-}
-
 QString TabCtrl::ItemText(int index) const {
     if (index < 0 || index >= GetItemCount()) return {};
     return m_items[static_cast<size_t>(index)];

@@ -36,10 +36,6 @@ void TrackBar::SetRange(int min, int max, bool redraw) {
     if (redraw) update();
 }
 
-void TrackBar::SetRangeMin(int min, bool redraw) { SetRange(min, std::max(min, m_nMax), redraw); }
-
-void TrackBar::SetRangeMax(int max, bool redraw) { SetRange(std::min(m_nMin, max), max, redraw); }
-
 void TrackBar::SetPos(int pos) {
     const int clamped = ClampTrackPos(m_nMin, m_nMax, pos);
     if (clamped == m_nPos) return;

@@ -46,17 +46,6 @@ struct InputPageFake : FakeLabelPage {
     }
 };
 
-// Every default of a page's slider table lies in its range, and no slider
-// is declared twice.
-inline void ExpectValidTable(std::span<const SliderRow> table) {
-    std::vector<int> ids;
-    for (const SliderRow& s : table) {
-        EXPECT_TRUE(s.def >= s.min && s.def <= s.max) << s.id;
-        EXPECT_EQ(std::count(ids.begin(), ids.end(), s.id), 0) << s.id;
-        ids.push_back(s.id);
-    }
-}
-
 // The logic of one page over its own fake controls and band model.
 template <class Logic>
 struct InputPage {

@@ -20,6 +20,30 @@
 inline constexpr int kMusicTab = 0, kMicTab = 1, kMic2Tab = 2, kEffectTab = 3, kMainLTab = 4,
                      kMainRTab = 5, kBassTab = 6;
 
+// Starts `f` as the window starts, with what the connect needs besides: the
+// effect-group combo's sixteen groups, and the value labels that the window
+// pages bind over their template's statics as two-part labels.
+inline void StartForReplies(FakeShell& f) {
+    f.Start();
+    std::vector<std::string> groups;
+    for (int g = 1; g <= 16; ++g) groups.push_back("Group " + std::to_string(g));
+    f.controls.WithCombo(IDC_MAIN_EFFECT_GROUP, groups, 0);
+    for (const int tab : {kMusicTab, kMicTab, kMic2Tab})
+        for (const SliderRow& s : dynamic_cast<InputPageLogic&>(*f.Page(tab).logic).Sliders())
+            f.Page(tab).host.WithLabel(s.label);
+    for (const SliderRow& c : kEffectSliders) f.Page(kEffectTab).host.WithLabel(c.label);
+}
+
+// The replies of one item in a row, after its request for list `list`;
+// the dispatcher's answers.
+inline std::vector<int> DispatchItemTo(FakeShell& f, const std::vector<FrameWords>& replies, int list) {
+    f.shell.m_nReplyChannel = list;
+    f.shell.OnItemRequested(static_cast<std::uint16_t>(list << 8));
+    std::vector<int> answers;
+    for (const FrameWords& r : replies) answers.push_back(f.shell.DispatchDeviceFrame(r));
+    return answers;
+}
+
 class ReplyTest : public ::testing::Test {
 protected:
     ReplyTest() {
@@ -28,16 +52,7 @@ protected:
         g_nMainLeftDelay = 0;
         g_nMainRightDelay = 0;
         g_nBassDelay = 0;
-        f.Start();
-        // The effect-group combo's sixteen groups.
-        std::vector<std::string> groups;
-        for (int g = 1; g <= 16; ++g) groups.push_back("Group " + std::to_string(g));
-        f.controls.WithCombo(IDC_MAIN_EFFECT_GROUP, groups, 0);
-        // The window pages bind their value labels over the template's
-        // statics; here they become two-part labels as well.
-        for (const int tab : {kMusicTab, kMicTab, kMic2Tab})
-            for (const SliderRow& s : Logic<InputPageLogic>(tab).Sliders()) Page(tab).host.WithLabel(s.label);
-        for (const SliderRow& c : kEffectSliders) Page(kEffectTab).host.WithLabel(c.label);
+        StartForReplies(f);
     }
 
     // Hands `reply` to the dispatcher while list `list` is requested.
@@ -47,11 +62,7 @@ protected:
     }
     // The replies of one item in a row, after its request; the answers.
     std::vector<int> DispatchItem(const std::vector<FrameWords>& replies, int list) {
-        f.shell.m_nReplyChannel = list;
-        f.shell.OnItemRequested(static_cast<std::uint16_t>(list << 8));
-        std::vector<int> answers;
-        for (const FrameWords& r : replies) answers.push_back(f.shell.DispatchDeviceFrame(r));
-        return answers;
+        return DispatchItemTo(f, replies, list);
     }
 
     FakePage& Page(int tab) { return f.Page(tab); }

@@ -28,9 +28,7 @@ TEST(MasterVolume, LevelTablesHoldTheDeviceLevels) {
                                65,  68,  70,  73,  75,  78,  80,  83,  85,  88,  90,  93,  95,
                                98,  100, 103, 105, 108, 110, 113, 115, 118, 120, 123, 125, 128,
                                130, 133, 135, 138, 140, 143, 145, 148, 150, 153, 155, 158, 160};
-    EXPECT_EQ(MicVolTable, linear);
-    EXPECT_EQ(EffectVolTable, linear);
-    EXPECT_EQ(DirectVolTable, linear);
+    EXPECT_EQ(MicVolTable, linear);  // the effect and direct masters use it too
     // The music table is steeper only at positions 1, 2 and 4..27.
     for (int p = 0; p <= kMasterVolumeMaxPos; ++p) {
         const bool differs = p == 1 || p == 2 || (p >= 4 && p <= 27);
@@ -73,26 +71,26 @@ TEST(MasterVolume, FramesOfTheSliders) {
 
 TEST(MasterVolume, LevelToPosition) {
     struct Case {
-        int (*lookup)(int);
+        const LevelTable& table;
         int level;
         int pos;
     };
     const Case cases[] = {
-        {MicLevelToPos, 4, 2},     // 3 and 5 equally near: the higher position
-        {MicLevelToPos, 200, 64},  // beyond the table
-        {MicLevelToPos, 0, 0},       {MicLevelToPos, -7, 0},
-        {MicLevelToPos, 159, 64},  // 158 and 160 equally near
-        {MicLevelToPos, 157, 63},    {MusicLevelToPos, 6, 1},
-        {MusicLevelToPos, 2, 0},     {MusicLevelToPos, 3, 1},   // 0 and 6 equally near
-        {MusicLevelToPos, 160, 64},  {EffectLevelToPos, 9, 4},  // 8 is nearer than 10
-        {DirectLevelToPos, 100, 40},
+        {MicVolTable, 4, 2},     // 3 and 5 equally near: the higher position
+        {MicVolTable, 200, 64},  // beyond the table
+        {MicVolTable, 0, 0},       {MicVolTable, -7, 0},
+        {MicVolTable, 159, 64},  // 158 and 160 equally near
+        {MicVolTable, 157, 63},    {MusicVolTable, 6, 1},
+        {MusicVolTable, 2, 0},     {MusicVolTable, 3, 1},   // 0 and 6 equally near
+        {MusicVolTable, 160, 64},  {EffectVolTable, 9, 4},  // 8 is nearer than 10
+        {DirectVolTable, 100, 40},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.lookup(c.level), c.pos) << "level " << c.level;
-    // Every table entry maps back to its own position.
-    for (int p = 0; p <= kMasterVolumeMaxPos; ++p) {
-        EXPECT_EQ(MicLevelToPos(MicVolTable[p]), p);
-        EXPECT_EQ(MusicLevelToPos(MusicVolTable[p]), p);
-    }
+    for (const Case& c : cases) EXPECT_EQ(LevelToPos(c.table, c.level), c.pos) << "level " << c.level;
+    // Every entry of every master's table maps back to its own position.
+    for (int i = 0; i < kMasterVolumeCount; ++i)
+        for (int p = 0; p <= kMasterVolumeMaxPos; ++p)
+            EXPECT_EQ(LevelToPos(MasterLevelTable(i), MasterLevelTable(i)[static_cast<std::size_t>(p)]), p)
+                << i << " at " << p;
 }
 
 // --- the sliders on the main window's core -----------------------------------

@@ -432,7 +432,7 @@ TEST(VolumeLimitLevels, EveryLimitTheToolWritesReadsBackUnchanged) {
         EXPECT_EQ(VolumeLimitLevelToPos(limit * 5 / 2), limit) << limit;
     // The music table would have drifted: a limit of 10 is sent as 25.
     EXPECT_EQ(VolumeLimitLevelToPos(25), 10);
-    EXPECT_NE(MusicLevelToPos(25), 10);
+    EXPECT_NE(LevelToPos(MusicVolTable, 25), 10);
     EXPECT_EQ(VolumeLimitLevelToPos(161), 64);
     EXPECT_EQ(VolumeLimitLevelToPos(-5), 0);
 }

@@ -1,6 +1,7 @@
 // Slider value labels and the page slider dispatch.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <clocale>
 #include <map>
 #include <span>
@@ -74,48 +75,82 @@ TEST(LabelValue, DelayKeepsADecimalPointUnderACommaLocale) {
     EXPECT_EQ(text, "15.5ms");
 }
 
+// Each caption in zh, en, th, vi and id, as the page's users read it.
+using Captions = std::array<const char*, 5>;
+constexpr Captions kLimit = {"压限启动电平：", "Limit:", "จำกัด:", "Giới hạn:", "Terbatas"};
+constexpr Captions kAttack = {"压限启动时间：", "Attack Time:", "เวลาโจมตี:", "Thời gian tấn công:", "Waktu Serangan"};
+constexpr Captions kRelease = {"压限释放时间：", "Release Time:", "เวลาโพสต์:", "Thời gian phát hành:",
+                               "Waktu Lepaskan:"};
+constexpr Captions kRatio = {"压限比例：", "Ratio:", "อัตราส่วน:", "Tỉ lệ:", "Rasio"};
+constexpr Captions kKnee = {"压限软拐点：", "Soft Knee:", "เข่าอ่อน:", "Đầu gối mềm:", "Lutut Lembut"};
+constexpr Captions kGateStartLevel = {"门限启动电平：", "NoiscGate Start Level:", "เกณฑ์การเริ่มต้นระดับ:",
+                                      "Ngưỡng bắt đầu cấp:", "Tingkat awal ambang batas:"};
+constexpr Captions kDelay = {"延时:", "Delay:", "หน่วงเวลา:", "Độ trễ:", "Memperlambat:"};
+constexpr Captions kLeftVolume = {"左声道音量:", "Left channel volume:", "ปริมาณช่องซ้าย:", "Âm lượng kênh trái:",
+                                  "Volum saluran kiri:"};
+constexpr Captions kRightVolume = {"右声道音量:", "Right channel volume:", "ระดับเสียงของช่องขวา:",
+                                   "Âm lượng kênh phải:", "Volum kanan saluran:"};
+constexpr Captions kLeftDelay = {"左声道延时：", "Left channel delay:", "หน่วงเวลา ช่องซ้าย:", "Độ trễ kênh trái:",
+                                 "Saluran Memperlambat Kiri:"};
+constexpr Captions kRightDelay = {"右声道延时：", "Right channel delay:", "หน่วงเวลา ช่องขวา:", "Độ trễ kênh phải:",
+                                  "Saluran Memperlambat Kanan:"};
+constexpr Captions kLowPass = {"低通：", "LP:", "ตัดเสียสูง:", "Cắt tần số cao:", "Tingkat Rendah:"};
+constexpr Captions kHighPass = {"高通：", "HP:", "ตัดเสียงต่ำ:", "Cắt tần số thấp:", "Tingkat Tinggi:"};
+constexpr Captions kPhase = {"相位:", "Phase:", "ระยะ:", "Giai đoạn:", "fase:"};
+constexpr Captions kEnergy = {"能量统计:", "Energy:", "พลังงาน:", "Năng lượng:", "energi:"};
+constexpr Captions kGateHold = {"噪声门保持时间:", "Hold Time:", "ถือเวลา:", "Giữ thời gian:", "Saktu Tunggu:"};
+constexpr Captions kGateAttack = {"噪声门淡入时间:", "Attack Time:", "เวลาโจมตี:", "Thời gian tấn công:",
+                                  "Waktu Serangan:"};
+constexpr Captions kGateRelease = {"噪声门淡出时间:", "Release Time:", "เวลาโพสต์:", "Thời gian phát hành:",
+                                   "Waktu Lepaskan:"};
+constexpr Captions kStartGate = {"噪声门进入电平:", "Start Gate:", "ประตูเริ่มต้น:", "Cửa khởi động:", "Mulai Gerbang:"};
+constexpr Captions kEndGate = {"噪声门退出电平:", "End Gate:", "ประตูท้าย:", "Cổng cuối:", "Gerbang Akhir:"};
+
 // Every formatter reads its own slider and writes its own label: a page
-// holding only that pair gets the English caption and the value.
+// holding only that pair gets the caption in each language and the value.
 TEST(Formatter, EachReadsItsSliderAndWritesItsLabel) {
     struct Case {
         Formatter f;
         int slider, label;
         int pos;
-        const char* caption;
+        const Captions& caption;
         const char* value;
     };
     const Case cases[] = {
-        {Formatter::LimitLevel, 1083, 1086, -10, "Limit:", "-10db"},
-        {Formatter::AttackTime, 1080, 1087, 20, "Attack Time:", "20ms"},
-        {Formatter::ReleaseTime, 1081, 1088, 300, "Release Time:", "300ms"},
-        {Formatter::Ratio, 1082, 1089, 4, "Ratio:", "4:1"},
-        {Formatter::SoftKnee, 1499, 1498, 3, "Soft Knee:", "3"},
-        {Formatter::GateStartLevel, 1090, 1095, -60, "NoiscGate Start Level:", "-60db"},
-        {Formatter::Delay, 1277, 1279, 155, "Delay:", "15.5ms"},
-        {Formatter::BassDelay, 1278, 1280, 12, "Delay:", "1.2ms"},
-        {Formatter::LeftVolume, 1476, 1477, 80, "Left channel volume:", "80%"},
-        {Formatter::RightVolume, 1478, 1479, 81, "Right channel volume:", "81%"},
-        {Formatter::LeftDelay, 1273, 1275, 7, "Left channel delay:", "7ms"},
-        {Formatter::RightDelay, 1274, 1276, 8, "Right channel delay:", "8ms"},
-        {Formatter::LpFreq, 1610, 1609, 9000, "LP:", "9000Hz"},
-        {Formatter::LpFreqCaptions, 1610, 1609, 9001, "LP:", "9001Hz"},
-        {Formatter::HpFilter, 1602, 1601, 90, "HP:", "90Hz"},
-        {Formatter::LpFilter, 1610, 1609, 9002, "LP:", "9002Hz"},
-        {Formatter::Phase, 1493, 1494, 1, "Phase:", "180"},
-        {Formatter::Energy, 1495, 1496, 60, "Energy:", "60"},
-        {Formatter::GateHold, 1501, 1500, 40, "Hold Time:", "40ms"},
-        {Formatter::GateAttack, 1503, 1504, 41, "Attack Time:", "41ms"},
-        {Formatter::GateRelease, 1506, 1507, 42, "Release Time:", "42ms"},
-        {Formatter::StartGate, 1509, 1510, -50, "Start Gate:", "-50db"},
-        {Formatter::EndGate, 1512, 1513, -40, "End Gate:", "-40db"},
+        {Formatter::LimitLevel, 1083, 1086, -10, kLimit, "-10db"},
+        {Formatter::AttackTime, 1080, 1087, 20, kAttack, "20ms"},
+        {Formatter::ReleaseTime, 1081, 1088, 300, kRelease, "300ms"},
+        {Formatter::Ratio, 1082, 1089, 4, kRatio, "4:1"},
+        {Formatter::SoftKnee, 1499, 1498, 3, kKnee, "3"},
+        {Formatter::GateStartLevel, 1090, 1095, -60, kGateStartLevel, "-60db"},
+        {Formatter::Delay, 1277, 1279, 155, kDelay, "15.5ms"},
+        {Formatter::BassDelay, 1278, 1280, 12, kDelay, "1.2ms"},
+        {Formatter::LeftVolume, 1476, 1477, 80, kLeftVolume, "80%"},
+        {Formatter::RightVolume, 1478, 1479, 81, kRightVolume, "81%"},
+        {Formatter::LeftDelay, 1273, 1275, 7, kLeftDelay, "7ms"},
+        {Formatter::RightDelay, 1274, 1276, 8, kRightDelay, "8ms"},
+        {Formatter::LpFreq, 1610, 1609, 9000, kLowPass, "9000Hz"},
+        {Formatter::LpFreqCaptions, 1610, 1609, 9001, kLowPass, "9001Hz"},
+        {Formatter::HpFilter, 1602, 1601, 90, kHighPass, "90Hz"},
+        {Formatter::LpFilter, 1610, 1609, 9002, kLowPass, "9002Hz"},
+        {Formatter::Phase, 1493, 1494, 1, kPhase, "180"},
+        {Formatter::Energy, 1495, 1496, 60, kEnergy, "60"},
+        {Formatter::GateHold, 1501, 1500, 40, kGateHold, "40ms"},
+        {Formatter::GateAttack, 1503, 1504, 41, kGateAttack, "41ms"},
+        {Formatter::GateRelease, 1506, 1507, 42, kGateRelease, "42ms"},
+        {Formatter::StartGate, 1509, 1510, -50, kStartGate, "-50db"},
+        {Formatter::EndGate, 1512, 1513, -40, kEndGate, "-40db"},
     };
     for (const Case& c : cases) {
-        FakeLabelPage page;
-        page.Slider(c.slider, c.pos).WithLabel(c.label);
-        RunFormatter(page, kEn, c.f);
-        ASSERT_EQ(page.labels.size(), 1u) << c.label;
-        EXPECT_EQ(page.labels[c.label].caption, c.caption) << c.label;
-        EXPECT_EQ(page.labels[c.label].value, c.value) << c.label;
+        for (int lang = 0; lang < 5; ++lang) {
+            FakeLabelPage page;
+            page.Slider(c.slider, c.pos).WithLabel(c.label);
+            RunFormatter(page, lang, c.f);
+            ASSERT_EQ(page.labels.size(), 1u) << c.label;
+            EXPECT_EQ(page.labels[c.label].caption, c.caption[static_cast<std::size_t>(lang)])
+                << c.label << " in " << lang;
+            EXPECT_EQ(page.labels[c.label].value, c.value) << c.label;
+        }
     }
 }
 
@@ -133,20 +168,32 @@ TEST(Formatter, WritesCaptionInPageLanguageAndValue) {
 TEST(Formatter, VolumeRowsUseTheirOwnCaptionRows) {
     struct Row {
         int row, slider, label;
-        const char* en;
+        Captions caption;
     };
     const Row rows[] = {
-        {0, 1476, 1477, "Left Channel Volume:"}, {1, 1478, 1479, "Right channel volume:"},
-        {2, 1474, 1475, "Subwoofer volume:"},    {3, 1527, 1526, "Route Direct:"},
-        {4, 1529, 1530, "Routing Effect Sound:"}, {5, 1532, 1533, "Route Effect Right:"},
-        {6, 1535, 1536, "Route Aux Left:"},      {7, 1538, 1539, "Route Aux Right:"},
+        {0, 1476, 1477, {"左声道音量:", "Left Channel Volume:", "ปริมาณช่องซ้าย:", "Âm lượng kênh trái:",
+                         "Volum saluran kiri:"}},
+        {1, 1478, 1479, kRightVolume},
+        {2, 1474, 1475, {"超低音音量:", "Subwoofer volume:", "ระดับเสียงอัลตร้าเบส:", "Âm lượng siêu trầm:",
+                         "Volum Subwoofer:"}},
+        {3, 1527, 1526, {"路由直达音:", "Route Direct:", "เส้นทางตรง:", "Định tuyến trực tiếp:", "Route Direct:"}},
+        {4, 1529, 1530, {"路由效果音:", "Routing Effect Sound:", "เสียงเอฟเฟกต์เส้นทาง:",
+                         "Âm thanh hiệu ứng định tuyến:", "Suara efek routing:"}},
+        {5, 1532, 1533, {"路由效果音右:", "Route Effect Right:", "สิทธิผลของเส้นทาง:",
+                         "Quyền hiệu ứng tuyến đường:", "Efek Jalan Kanan:"}},
+        {6, 1535, 1536, {"路由音乐音左:", "Route Aux Left:", "ทางซ้าย:", "Đường bên trái:", "Jalan di sebelah kiri:"}},
+        {7, 1538, 1539, {"路由音乐音右:", "Route Aux Right:", "ทางขวา:", "Đường bên phải:",
+                         "Jalan di sebelah kanan:"}},
     };
     for (const Row& r : rows) {
-        FakeLabelPage page;
-        page.Slider(r.slider, 42).WithLabel(r.label);
-        RunVolumeFormatter(page, kEn, r.row);
-        EXPECT_EQ(page.labels[r.label].caption, r.en) << "row " << r.row;
-        EXPECT_EQ(page.labels[r.label].value, "42%") << "row " << r.row;
+        for (int lang = 0; lang < 5; ++lang) {
+            FakeLabelPage page;
+            page.Slider(r.slider, 42).WithLabel(r.label);
+            RunVolumeFormatter(page, lang, r.row);
+            EXPECT_EQ(page.labels[r.label].caption, r.caption[static_cast<std::size_t>(lang)])
+                << "row " << r.row << " in " << lang;
+            EXPECT_EQ(page.labels[r.label].value, "42%") << "row " << r.row;
+        }
     }
     // The slider formatter of the left volume has its own, lower-case row.
     FakeLabelPage page;

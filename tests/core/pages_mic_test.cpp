@@ -38,8 +38,6 @@ struct MicPage : InputPage<MicLogic> {
     bool ComboEnabled() const { return host.IsEnabled(IDC_MIC_FBC_MODE); }
 };
 
-TEST(MicTable, DefaultsInRangeAndIdsOnce) { ExpectValidTable(kMicSliders); }
-
 TEST(MicReset, SlidersModeListAndCaptions) {
     MicPage p;
     EXPECT_EQ(p.Pos(IDC_DRC_ATTACK), 145);

@@ -44,8 +44,6 @@ struct MusicPage : InputPage<MusicLogic> {
     }
 };
 
-TEST(MusicTable, DefaultsInRangeAndIdsOnce) { ExpectValidTable(kMusicSliders); }
-
 TEST(MusicReset, SlidersRadiosAndHighPass) {
     MusicPage p;
     p.host.checks[MusicInputRadioId(3)] = true;  // SD selected

@@ -13,7 +13,6 @@ TEST(PageKind, EveryRowIsFoundByItsExactEqNameAndItsTab) {
     for (const PageKindRow& row : kPageKinds) {
         EXPECT_EQ(PageKindOfEqName(row.eqName), &row) << row.eqName;
         EXPECT_EQ(PageKindOfTab(row.tab), &row) << row.tab;
-        EXPECT_EQ(&PageKindInfo(row.kind), &row);
         names.insert(row.eqName);
         sections.insert(row.section);
     }

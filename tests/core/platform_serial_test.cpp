@@ -183,7 +183,6 @@ TEST(SerialPort, RefusesWhatIsNotATerminalAndReportsClosedState) {
     EXPECT_EQ(port.Read(&b, 1), -1);
     EXPECT_EQ(port.Write(&b, 1), -1);
     port.Close();  // harmless when closed
-    port.Purge();
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ public:
         for (int b = 1; b < nBands - 1; ++b) m_nDefaultFreq[b] = 100 * b;
     }
     EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override {
-        return BuildChannelBandCmd(out, band, m_channel, m_highest);
+        return out ? BuildPageBandCmd(*out, band, m_channel, m_highest) : nullptr;
     }
 
 private:

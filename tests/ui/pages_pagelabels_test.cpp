@@ -95,7 +95,7 @@ public:
         for (int b = 1; b < nBands - 1; ++b) m_nDefaultFreq[b] = 100 * b;
     }
     EqBandCmd* BuildBandCmd(EqBandCmd* out, int band) override {
-        return BuildChannelBandCmd(out, band, 9, m_nBands - 1);
+        return out ? BuildPageBandCmd(*out, band, 9, m_nBands - 1) : nullptr;
     }
     // Its sliders are those of the main left page.
     const SliderRow* FindSliderRow(int id) override { return FindOutSlider(OutPage::MainL, id); }

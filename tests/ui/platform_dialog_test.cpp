@@ -107,7 +107,6 @@ TEST(Dialog, BuildsControlsFromTheTemplateWithFixedBaseUnits) {
     EXPECT_EQ(combo->GetWindowRect().top, 65);
     EXPECT_LT(combo->GetWindowRect().Height(), 30);
     EXPECT_EQ(dlg.GetDlgItemText(4711), "");
-    EXPECT_FALSE(dlg.SetDlgItemText(4711, "x"));
     Recorder unknown(-5);
     EXPECT_FALSE(unknown.Create());
     EXPECT_EQ(unknown.DoModal(), -1);
@@ -256,8 +255,6 @@ TEST(Dialog, ComboBoxNotifiesOnlyUserSelectionChanges) {
     EXPECT_EQ(combo->GetCurSel(), -1);
     EXPECT_EQ(combo->SetCurSel(0), 0);
     EXPECT_EQ(combo->GetLBText(9), "");
-    EXPECT_EQ(combo->InsertString(7, "bad"), -1);
-    EXPECT_EQ(combo->DeleteString(-1), -1);
     combo->ResetContent();
     EXPECT_EQ(combo->GetCount(), 0);
     EXPECT_TRUE(dlg.events.empty());

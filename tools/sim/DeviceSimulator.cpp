@@ -209,11 +209,6 @@ void DeviceSimulator::SetUsage(std::uint8_t dspPercent, std::uint8_t memoryPerce
     m_state.memoryUsage = memoryPercent;
 }
 
-bool DeviceSimulator::Inject(std::span<const std::uint8_t> bytes) {
-    if (!m_running.load()) return false;
-    return WriteAll(bytes);
-}
-
 bool DeviceSimulator::WriteAll(std::span<const std::uint8_t> bytes) {
     std::lock_guard lock(m_writeLock);
     if (m_master < 0) return false;

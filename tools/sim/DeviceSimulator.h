@@ -130,10 +130,6 @@ public:
     void SetMusicInput(std::uint8_t input);
     void SetUsage(std::uint8_t dspPercent, std::uint8_t memoryPercent);
 
-    // Writes raw bytes to the program as the device would (unsolicited
-    // reports, damaged frames). Returns false when not running or on error.
-    bool Inject(std::span<const std::uint8_t> bytes);
-
 private:
     void ReaderLoop();
     void Consume(std::span<const std::uint8_t> bytes);
