@@ -201,9 +201,11 @@ void Dialog::SetIcon(int bitmapId) { setWindowIcon(QIcon(LoadBitmap(bitmapId)));
 void Dialog::SetMenu(int menuId) {
     if (!m_client) {
         // From now on the controls and child dialogs live below the bar:
-        // move every one there, keeping its place and visibility.
+        // move every one there, keeping its place and visibility. Each move
+        // takes the widget out of children(), so walk a copy of the list.
         m_client = new QWidget(this);
-        for (QObject* object : children()) {
+        const QObjectList kids = children();
+        for (QObject* object : kids) {
             auto* w = qobject_cast<QWidget*>(object);
             if (!w || w == m_client || w->isWindow()) continue;
             const QRect geometry = w->geometry();
@@ -222,7 +224,8 @@ void Dialog::SetMenu(int menuId) {
     // command of one of these menus, and Qt goes on working on that menu
     // after the command returns: take the old menus off the bar now and free
     // them only once control is back in the event loop.
-    for (QAction* top : m_menuBar->actions()) {
+    const QList<QAction*> tops = m_menuBar->actions();
+    for (QAction* top : tops) {
         m_menuBar->removeAction(top);
         if (QMenu* old = top->menu()) old->deleteLater();
     }
