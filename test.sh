@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-karaoke_install_deps
+karaoke_install_deps test  # the tool's packages and the tests'
 
 quick=0
 [ "${1:-}" = "--quick" ] && quick=1
@@ -20,10 +20,10 @@ trap 'echo "test.sh: $((SECONDS - started)) s"' EXIT
 
 scripts/check-includes.sh  # the layers include downward only (README, Layout)
 
-cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$KARAOKE_CXX" -DKARAOKE_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$KARAOKE_CXX" -DKARAOKE_WERROR=ON -DKARAOKE_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
-(cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
+(cd build && ctest --output-on-failure -j "$jobs" --timeout 300 --no-tests=error)
 
 if [ "$quick" -eq 0 ]; then
   # The sanitizers do not see into Qt, which is not instrumented: run the
@@ -40,7 +40,7 @@ if [ "$quick" -eq 0 ]; then
   # The device link shares flags and buffers between three threads: run its
   # tests and the simulator's once more under ThreadSanitizer. This build
   # uses gcc, so the core is also kept free of gcc's warnings.
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=g++ -DKARAOKE_WERROR=ON \
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_CXX_COMPILER=g++ -DKARAOKE_WERROR=ON -DKARAOKE_TESTS=ON \
         -DKARAOKE_TSAN=ON -DKARAOKE_UI=OFF -DKARAOKE_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build build-tsan -j "$jobs"
@@ -51,12 +51,12 @@ if [ "$quick" -eq 0 ]; then
   # (any finding fails the test), the widget tests included. The same build
   # (clang) has the libFuzzer targets: every outside input is then fuzzed
   # for a fixed number of runs.
-  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKARAOKE_FUZZ=ON \
+  cmake -S . -B build-asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKARAOKE_FUZZ=ON -DKARAOKE_TESTS=ON \
         -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON \
         -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
   cmake --build build-asan -j "$jobs"
   (cd build-asan && ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1" \
      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-     ctest --output-on-failure -j "$jobs" --timeout 600)
+     ctest --output-on-failure -j "$jobs" --timeout 600 --no-tests=error)
   FUZZ_BUILD=build-asan scripts/fuzz.sh --runs
 fi

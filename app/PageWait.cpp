@@ -16,10 +16,10 @@ constexpr std::chrono::milliseconds kStepPause{5};
 
 PageWait::PageWait() : Dialog(res::IDD_PAGE_WAIT) {}
 
-void PageWait::Start() {
+void PageWait::Start(QWidget* owner) {
     auto* wait = new PageWait;
     wait->m_bSelfDelete = true;
-    if (!wait->Create(nullptr)) {
+    if (!wait->Create(owner)) {
         delete wait;
         return;
     }

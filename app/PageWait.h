@@ -6,7 +6,9 @@
 //
 // Run it modally (DoModal) or, where the caller must go on working, with
 // Start: the same dialog, shown without blocking, which deletes itself when
-// it ends. GUI thread only.
+// it ends. Either way give it the window it waits over as owner: it is then
+// transient for that window, and a window manager keeps it above it. GUI
+// thread only.
 #pragma once
 
 #include "platform/Controls.h"
@@ -20,9 +22,10 @@ class PageWait : public plat::Dialog {
 public:
     PageWait();
 
-    // Shows a new wait dialog without blocking; it deletes itself when it
-    // has ended. A dialog that cannot be created is not shown.
-    static void Start();
+    // Shows a new wait dialog owned by `owner` without blocking; it deletes
+    // itself when it has ended (or with its owner). A dialog that cannot be
+    // created is not shown.
+    static void Start(QWidget* owner);
 
     // The text of the counting static ("" before the first step).
     std::string StepText() const;

@@ -30,6 +30,9 @@ public:
     virtual void PlaceGraphUnder(int tab) = 0;
 
     // --- dialogs (modal) -------------------------------------------------------------
+    // Every dialog and message box below is owned by the main window: its
+    // window is transient for the main window's, so a window manager keeps
+    // it above the main window.
     // The connect dialog over the set-up page's link, with the core as its
     // owner; IDOK when the read-back completed, else IDCANCEL.
     virtual int RunConnectDialog() = 0;

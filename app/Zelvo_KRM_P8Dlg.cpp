@@ -199,10 +199,10 @@ int CZelvo_KRM_P8Dlg::RunConnectDialog() {
 
 void CZelvo_KRM_P8Dlg::RunWaitDialog() {
     PageWait wait;
-    wait.DoModal(nullptr);
+    wait.DoModal(this);
 }
 
-void CZelvo_KRM_P8Dlg::StartWaitDialog() { PageWait::Start(); }
+void CZelvo_KRM_P8Dlg::StartWaitDialog() { PageWait::Start(this); }
 
 int CZelvo_KRM_P8Dlg::MessageBox(std::string_view text, std::string_view caption, unsigned type,
                                  int langId) {

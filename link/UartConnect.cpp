@@ -37,6 +37,6 @@ void UartConnect::EndDialog(int result) {
     Dialog::EndDialog(result);
 }
 
-void UartConnect::OnOK() { EndDialog(plat::IDOK); }
+void UartConnect::OnOK() {}
 
 void UartConnect::OnCancel() { EndDialog(plat::IDCANCEL); }

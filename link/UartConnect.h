@@ -4,8 +4,11 @@
 // device and reads its items; the state machine ends it with IDOK (read-back
 // complete) or IDCANCEL (no device, or the device fell silent).
 //
-// Escape ends it as IDCANCEL and Enter as IDOK, like any dialog; the read
-// stops with the window. A caller cannot tell an Enter from a completed read.
+// Only a completed read ends it with IDOK: Enter (the dialog's OK command)
+// does nothing, since the dialog has no buttons and an OK over a partial
+// read would show the program's defaults as the device's settings. Escape
+// and closing the window end it as IDCANCEL, the user's cancel; the read
+// stops with the window.
 #pragma once
 
 #include <memory>
@@ -42,6 +45,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange() override;
+    // Enter: nothing (see above).
     void OnOK() override;
     void OnCancel() override;
 

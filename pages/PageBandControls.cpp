@@ -229,7 +229,7 @@ bool Page::Validate(int id, bool interactive) {
     const EqEditDecision d = DecideEqEdit(*this, *target, edit->GetWindowText());
     if (!d.accepted) {
         if (d.box && interactive) {
-            plat::MessageBoxEx(nullptr, d.box->text, d.box->caption, plat::MB_OK,
+            plat::MessageBoxEx(this, d.box->text, d.box->caption, plat::MB_OK,
                            static_cast<int>(d.box->langId));
         }
         edit->SetWindowText(d.shown);

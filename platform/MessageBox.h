@@ -4,7 +4,9 @@
 // language id (0x0804 Chinese, 0x0409 English, 0x041E Thai, 0x042A
 // Vietnamese, 0x0421 Indonesian; any other id gives English buttons).
 // Returns IDOK, IDCANCEL, IDYES or IDNO; closing the box answers IDCANCEL
-// (IDNO for a yes/no box, IDOK for an OK box).
+// (IDNO for a yes/no box, IDOK for an OK box). The box is transient for
+// the window of `owner` (a control or page is enough), so a window manager
+// keeps it above that window: every caller names one.
 //
 // Tests replace the box with a hook that records the request and answers at
 // once, so nothing blocks.

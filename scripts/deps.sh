@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# when any of them is missing. Sourced by run.sh and test.sh.
+# Installs the Debian packages that are missing. Sourced by run.sh, test.sh
+# and scripts/fuzz.sh:
+#   karaoke_install_deps         what run.sh needs: build and run the tool and
+#                                the device simulator
+#   karaoke_install_deps test    that and what the tests need besides
 set -euo pipefail
 
+# Building and running the tool and the simulator.
 KARAOKE_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build pkg-config
+  clang lld  # the compiler and linker of every build (below)
+  g++        # CXX=g++, and gcc's standard library, which clang builds with too
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-wqy-microhei fonts-thai-tlwg fonts-dejavu-core fonts-dejavu-extra  # extra: DejaVu Sans Condensed
   qt6-translations-l10n   # Qt's own dialog texts in Chinese
-  xvfb xauth
+  xvfb xauth              # xvfb-run: a virtual display where there is none
+)
+
+# The tests, benchmarks and fuzz targets, on top of those.
+KARAOKE_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev googletest  # the test programs
+  libbenchmark-dev             # bench/
   valgrind                     # test.sh: memcheck of the menu and dialog tests
-  clang lld libclang-rt-dev llvm  # the compiler and linker, libFuzzer and sanitizer runtimes, symbolizer
+  libclang-rt-dev llvm         # libFuzzer and the sanitizer runtimes, symbolizer
 )
 
 # The compiler of the builds run.sh and test.sh make: clang builds this
@@ -19,8 +30,10 @@ KARAOKE_PACKAGES=(
 KARAOKE_CXX=${CXX:-clang++}
 
 karaoke_install_deps() {
+  local wanted=("${KARAOKE_PACKAGES[@]}")
+  [ "${1:-}" = "test" ] && wanted+=("${KARAOKE_TEST_PACKAGES[@]}")
   local missing=()
-  for p in "${KARAOKE_PACKAGES[@]}"; do
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi

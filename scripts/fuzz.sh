@@ -20,6 +20,8 @@
 # when any target failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/deps.sh
+karaoke_install_deps test  # clang's libFuzzer and sanitizer runtimes, GoogleTest
 
 mode=campaign
 seconds=600
@@ -35,7 +37,7 @@ out=${FUZZ_BUILD:-build-fuzz}
 # A build that already has the fuzz targets (./test.sh's sanitizer build)
 # keeps its settings; any other is set up for fuzzing speed.
 if ! grep -q '^KARAOKE_FUZZ:BOOL=ON$' "$out/CMakeCache.txt" 2>/dev/null; then
-  cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKARAOKE_FUZZ=ON -DKARAOKE_UI=OFF \
+  cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKARAOKE_FUZZ=ON -DKARAOKE_TESTS=ON -DKARAOKE_UI=OFF \
     -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 fi

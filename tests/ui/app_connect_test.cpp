@@ -13,6 +13,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/MainShell.h"
@@ -254,9 +256,47 @@ protected:
             }
             events.Advance(kConnectTickMs);
             readTicks = tick + 1;
+            // The user presses Enter once the read has counted a given
+            // number of replies.
+            if (!enterAtReplies.empty() && m.m_readtype >= enterAtReplies.front() && connect->isVisible()) {
+                enterAtReplies.erase(enterAtReplies.begin());
+                QTest::keyClick(connect, Qt::Key_Return);
+                ++entersPressed;
+                openAfterEnter = openAfterEnter && connect->isVisible();
+            }
         }
         readtype = m.m_readtype;
         return true;
+    }
+
+    // What the window shows of the device: every page's settings and the
+    // master volumes (as an export writes them), the limits and the group.
+    struct Shown {
+        std::string pages;
+        VolLimits limits;
+        std::optional<int> group;
+    };
+    static void ExpectSame(const Shown& got, const Shown& clean) {
+        EXPECT_EQ(got.pages, clean.pages);
+        EXPECT_EQ(got.limits, clean.limits);
+        EXPECT_EQ(got.group, clean.group);
+    }
+    Shown WhatIsShown() {
+        return {dlg->Shell().Presets().BuildExportText(), dlg->Shell().m_nVolLimit,
+                dlg->Shell().Controls().ComboSel(IDC_MAIN_EFFECT_GROUP)};
+    }
+    // What a clean connect shows: a new window without settings, read by
+    // its automatic connect.
+    Shown CleanConnect() {
+        dlg.reset();
+        std::filesystem::remove(configPath());
+        drove = false;
+        waits = 0;
+        enterAtReplies.clear();
+        Open();
+        RunAutoConnect();
+        EXPECT_EQ(readtype, kReadBackReplies);
+        return WhatIsShown();
     }
 
     PageLogic& Logic(int tab) { return *dlg->Shell().Pages().Logic(tab); }
@@ -274,6 +314,9 @@ protected:
     int waits = 0;
     bool drove = false;
     int nested = 0;  // connect dialogs that opened inside the driven one
+    std::vector<int> enterAtReplies;  // counts of replies at which Enter is pressed, ascending
+    int entersPressed = 0;
+    bool openAfterEnter = true;  // the dialog stayed open after every Enter
 };
 
 TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
@@ -364,12 +407,6 @@ TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
     EXPECT_EQ(dynamic_cast<OutLogic&>(Logic(6)).m_bMute, 1);
     EXPECT_EQ(g_nBassDelay.load(), 50);
 
-    for (int tab = 0; tab < 7; ++tab) {
-        dlg->TabStrip().SetCurSel(tab);
-        dlg->Shell().OnTcnSelchangeTab();
-        QApplication::processEvents();
-        dlg->grab().save(QString("/work/wt/shots/connect-%1.png").arg(tab));
-    }
     // The record file: 181 replies, seven of them on channel 6 with a second
     // record, fewer than 8192 bytes: padded, with the count at 8160.
     std::ifstream in(dir / "para0.bin", std::ios::binary);
@@ -409,22 +446,24 @@ TEST_F(ConnectEndToEnd, AConnectFromTheMenuBeforeTheAutomaticOneReadsTheDeviceOn
     EXPECT_EQ(dlg->Shell().Replies().m_nConnects, 1);
     EXPECT_FALSE(dlg->Shell().IsTimerArmed(IDT_AUTO_CONNECT));
     EXPECT_EQ(FirstItemRequests(device.Received()), 1);
-    const std::string early = dlg->Shell().Presets().BuildExportText();
-    const VolLimits earlyLimits = dlg->Shell().m_nVolLimit;
-    const auto earlyGroup = dlg->Shell().Controls().ComboSel(IDC_MAIN_EFFECT_GROUP);
+    const Shown early = WhatIsShown();
+    ExpectSame(early, CleanConnect());
+}
 
-    // What a clean connect shows: a new window without settings, read by
-    // its automatic connect.
-    dlg.reset();
-    std::filesystem::remove(configPath());
-    drove = false;
-    waits = 0;
+// The connect dialog has no buttons: Enter pressed while it reads, before
+// the first reply and again at 48 of the 181, ends nothing. The read runs
+// to its end, and the window then shows what a clean connect shows.
+TEST_F(ConnectEndToEnd, EnterDuringTheReadChangesNothing) {
+    SetDeviceState();
     Open();
+    enterAtReplies = {0, 48};
     RunAutoConnect();
-    EXPECT_EQ(readtype, kReadBackReplies);
-    EXPECT_EQ(dlg->Shell().Presets().BuildExportText(), early);
-    EXPECT_EQ(dlg->Shell().m_nVolLimit, earlyLimits);
-    EXPECT_EQ(dlg->Shell().Controls().ComboSel(IDC_MAIN_EFFECT_GROUP), earlyGroup);
+    EXPECT_EQ(entersPressed, 2);
+    EXPECT_TRUE(openAfterEnter);
+    ASSERT_EQ(readtype, kReadBackReplies) << "after " << readTicks << " ticks";
+    EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, plat::IDOK);
+    const Shown withEnter = WhatIsShown();
+    ExpectSame(withEnter, CleanConnect());
 }
 
 TEST_F(ConnectEndToEnd, MasterSlidersStandAtTheDevicesLevelsWhenTheSettingsFileBoundedThemLower) {

@@ -21,10 +21,12 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "app/LinkSupervisor.h"
 #include "app/PageWait.h"
 #include "app/Zelvo_KRM_P8Dlg.h"
 #include "controls/Messages.h"
 #include "core/PtyPair.h"
+#include "platform/BitmapRegistry.h"
 #include "res/ControlIds.h"
 #include "ui/FileDialogAnswer.h"
 
@@ -257,6 +259,33 @@ TEST_F(MainWindowTest, EnglishFromTheMenu) {
     std::ifstream in(configPath);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Language=1"), std::string::npos);
+}
+
+// Before the first connect the indicator shows the Chinese "not connected"
+// picture (194) whatever the start language; the refresh that the start's
+// language switch armed shows the language's own 200 ms later.
+TEST_F(MainWindowTest, TheIndicatorShowsTheChineseNotConnectedPictureAtStartInEveryLanguage) {
+    const struct {
+        int language;
+        int refreshed;  // the language's "not connected" picture
+    } cases[] = {{0, 194}, {1, 204}, {2, 206}, {3, 210}, {4, 214}};
+    const auto shows = [this](int bitmapId) {
+        QWidget* indicator = dlg->GetDlgItem(IDC_MAIN_INDICATOR)->Widget();
+        const QImage want = plat::LoadBitmap(bitmapId).toImage().convertToFormat(QImage::Format_RGB32);
+        return indicator->grab().toImage().convertToFormat(QImage::Format_RGB32) == want;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        WriteConfig("[Config]\nLanguage=" + std::to_string(c.language) + "\n");
+        Open();
+        ASSERT_EQ(dlg->Shell().m_nLanguage, c.language);
+        EXPECT_TRUE(shows(194));
+        events.Advance(kIndicatorMs - 1);
+        EXPECT_TRUE(shows(194));
+        events.Advance(1);
+        EXPECT_TRUE(shows(c.refreshed));
+        dlg.reset();
+    }
 }
 
 // The usage and master captions show their whole text in every language.

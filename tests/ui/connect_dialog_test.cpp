@@ -1,5 +1,5 @@
 // The connect dialog as a window: template 189 on its own background, run
-// modally and ended by the state machine or by Enter and Escape.
+// modally and ended by the state machine or by Escape (Enter does nothing).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -79,26 +79,34 @@ TEST_F(ConnectDialog, TemplateAndBackground) {
     ASSERT_NE(dlg.GetDlgItemAs<plat::ProgressBar>(IDC_CONNECT_PROGRESS), nullptr);
 }
 
-TEST_F(ConnectDialog, EscapeCancelsAndEnterConfirmsAndTheReadStops) {
-    struct Case {
-        Qt::Key key;
-        int result;
-    };
-    for (const Case& c : {Case{Qt::Key_Escape, plat::IDCANCEL}, Case{Qt::Key_Return, plat::IDOK}}) {
-        ScriptedLink link2;
-        link2.m_ports = {{"COM1", true}};
-        UartConnect dlg2(link2, owner);
-        QTimer::singleShot(0, &dlg2, [&] {
-            for (int n = 0; n < 40; ++n) events.Advance(kConnectTickMs);
-            QTest::keyClick(&dlg2, c.key);
-        });
-        EXPECT_EQ(dlg2.DoModal(), c.result);
-        EXPECT_FALSE(link2.RequestedItems().empty()) << "ended in the middle of the read";
-        const std::size_t sent = link2.m_sent.size();
-        events.Advance(10 * kConnectTickMs);
-        EXPECT_EQ(link2.m_sent.size(), sent) << "no request after the dialog ended";
-        EXPECT_FALSE(events.IsTimerArmed(&dlg2.Machine(), IDT_CONNECT));
-    }
+// The dialog has no buttons: Enter (either key) in the middle of the read
+// changes nothing and the read goes on; Escape is the user's cancel, and
+// the read stops with the window.
+TEST_F(ConnectDialog, EnterDoesNothingAndEscapeCancelsAndTheReadStops) {
+    link.m_ports = {{"COM1", true}};
+    link.m_onCmd = [this](const std::vector<BYTE>& f) { link.AnswerItem(f); };
+    int readAtEnter = -1;
+    bool openAfterEnter = false;
+    std::size_t requestsAtEnter = 0;
+    QTimer::singleShot(0, &dlg, [&] {
+        for (int n = 0; n < 60; ++n) events.Advance(kConnectTickMs);
+        readAtEnter = dlg.Machine().m_readtype;
+        requestsAtEnter = link.RequestedItems().size();
+        QTest::keyClick(&dlg, Qt::Key_Return);
+        QTest::keyClick(&dlg, Qt::Key_Enter);
+        openAfterEnter = dlg.isVisible();
+        for (int n = 0; n < 10; ++n) events.Advance(kConnectTickMs);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.DoModal(), plat::IDCANCEL);
+    EXPECT_GT(readAtEnter, 0) << "Enter came in the middle of the read";
+    EXPECT_LT(readAtEnter, kReadBackReplies);
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_GT(link.RequestedItems().size(), requestsAtEnter) << "the read went on after Enter";
+    const std::size_t sent = link.m_sent.size();
+    events.Advance(10 * kConnectTickMs);
+    EXPECT_EQ(link.m_sent.size(), sent) << "no request after the dialog ended";
+    EXPECT_FALSE(events.IsTimerArmed(&dlg.Machine(), IDT_CONNECT));
 }
 
 }  // namespace
