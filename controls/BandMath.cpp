@@ -14,17 +14,44 @@ constexpr BiquadCoef kFlat{1.0, 1.0, 1.0, 1.0, 1.0};
 
 bool PositiveFinite(double v) { return std::isfinite(v) && v > 0.0; }
 
-// Linear magnitude of one grid point, rounded to float.
-[[gnu::always_inline]] inline float PointMagnitude(const BiquadCoef& c, double cosW, double cos2W) {
+// |H|^2 at a point as quadratics in phi = sin^2(w/2), from the identities
+// cos w = 1 - 2 phi and cos 2w = 1 - 8 phi + 8 phi^2:
+//   |b0 + b1 z^-1 + b2 z^-2|^2 = (b0 + b1 + b2)^2
+//                                - 4 (b0 b1 + 4 b0 b2 + b1 b2) phi + 16 b0 b2 phi^2
+// and the same with 1, a1, a2 for the denominator. Written with cos w and
+// cos 2w, the sums are of terms of a few units and cancel to 1e-16 beside a
+// narrow band low in the spectrum, where double rounding moves a point by
+// decibels; here the small sums (b0 + b1 + b2, 1 + a1 + a2, ...) are formed
+// from the coefficients once, exactly or nearly so, and phi carries the
+// frequency with full relative accuracy: the narrowest band at 20 Hz keeps
+// |H|^2 to about 1e-5 relative (5e-5 dB).
+struct PhiForm {
+    double num0, num1, num2;  // numerator = num0 + phi (num1 + phi num2)
+    double den0, den1, den2;  // likewise
+};
+
+PhiForm MakePhiForm(const BiquadCoef& c) {
     const double b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
-    const double num = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * (b0 * b1 + b1 * b2) * cosW +
-                       2.0 * b0 * b2 * cos2W;
-    const double den = 1.0 + a1 * a1 + a2 * a2 + 2.0 * (a1 + a1 * a2) * cosW + 2.0 * a2 * cos2W;
+    const double bSum = b0 + b1 + b2;
+    const double aSum = 1.0 + a1 + a2;
+    return {bSum * bSum, -4.0 * (b0 * b1 + 4.0 * b0 * b2 + b1 * b2), 16.0 * (b0 * b2),
+            aSum * aSum, -4.0 * (a1 + 4.0 * a2 + a1 * a2), 16.0 * a2};
+}
+
+// Linear magnitude of one point, rounded to float.
+[[gnu::always_inline]] inline float PointMagnitude(const PhiForm& f, double phi) {
+    const double num = f.num0 + phi * (f.num1 + phi * f.num2);
+    const double den = f.den0 + phi * (f.den1 + phi * f.den2);
     return static_cast<float>(std::sqrt(num / den));
 }
 
-
 inline double PointW(double hz, std::int32_t sampleRate) { return kTwoPi * hz / sampleRate; }
+
+// sin^2(w/2) of the angle w.
+inline double PointPhi(double w) {
+    const double s = std::sin(0.5 * w);
+    return s * s;
+}
 
 void FillZero(std::span<float> out) { std::fill(out.begin(), out.end(), 0.0f); }
 
@@ -74,9 +101,7 @@ inline double Log10Fast(float x) {
 
 inline float MagnitudeToDb(float mag) { return 20.0f * static_cast<float>(Log10Fast(mag)); }
 
-inline float PointDb(const BiquadCoef& c, double cosW, double cos2W) {
-    return MagnitudeToDb(PointMagnitude(c, cosW, cos2W));
-}
+inline float PointDb(const PhiForm& f, double phi) { return MagnitudeToDb(PointMagnitude(f, phi)); }
 
 }  // namespace
 
@@ -163,8 +188,7 @@ bool IsFlatResponse(const BiquadCoef& c) { return c[0] == 1.0 && c[1] == c[3] &&
 
 float BiquadMagnitudeDb(const BiquadCoef& coef, double hz, std::int32_t sampleRate) {
     if (IsFlatResponse(coef) || sampleRate <= 0) return 0.0f;
-    const double w = PointW(hz, sampleRate);
-    const float v = PointDb(coef, std::cos(w), std::cos(2.0 * w));
+    const float v = PointDb(MakePhiForm(coef), PointPhi(PointW(hz, sampleRate)));
     return std::isfinite(v) ? v : 0.0f;
 }
 
@@ -177,9 +201,9 @@ int CalcBiquadResponse(BiquadParams& p, int n) {
         FillZero(out);
         return 0;
     }
+    const PhiForm form = MakePhiForm(p.coef);
     for (int i = 1; i <= count; ++i) {
-        const double w = PointW(GridFrequency(i, count), p.sampleRate);
-        const float v = PointDb(p.coef, std::cos(w), std::cos(2.0 * w));
+        const float v = PointDb(form, PointPhi(PointW(GridFrequency(i, count), p.sampleRate)));
         if (!std::isfinite(v)) {
             p.coef = kFlat;
             FillZero(out);
@@ -193,12 +217,9 @@ int CalcBiquadResponse(BiquadParams& p, int n) {
 void ResponseGrid::Build(int n, std::int32_t rate) {
     points = std::max(n, 0);
     sampleRate = rate;
-    cosW.resize(static_cast<std::size_t>(points));
-    cos2W.resize(static_cast<std::size_t>(points));
+    phi.resize(static_cast<std::size_t>(points));
     for (int i = 1; i <= points; ++i) {
-        const double w = rate > 0 ? PointW(GridFrequency(i, points), rate) : 0.0;
-        cosW[static_cast<std::size_t>(i - 1)] = std::cos(w);
-        cos2W[static_cast<std::size_t>(i - 1)] = std::cos(2.0 * w);
+        phi[static_cast<std::size_t>(i - 1)] = rate > 0 ? PointPhi(PointW(GridFrequency(i, points), rate)) : 0.0;
     }
 }
 
@@ -209,7 +230,7 @@ namespace {
 [[gnu::always_inline]] inline bool EvaluateOnGridBody(const BiquadCoef& coef,
                                                       const ResponseGrid& grid,
                                                       std::span<float> out) {
-    const std::size_t n = std::min(out.size(), grid.cosW.size());
+    const std::size_t n = std::min(out.size(), grid.phi.size());
     if (IsFlatResponse(coef) || grid.sampleRate <= 0) {
         FillZero(out);
         return false;
@@ -217,7 +238,8 @@ namespace {
     // Plain arithmetic passes the compiler can vectorise. A magnitude of
     // zero, infinity or NaN makes the band flat; a subnormal one (a notch
     // deeper than -750 dB) takes the library logarithm.
-    for (std::size_t i = 0; i < n; ++i) out[i] = PointMagnitude(coef, grid.cosW[i], grid.cos2W[i]);
+    const PhiForm form = MakePhiForm(coef);
+    for (std::size_t i = 0; i < n; ++i) out[i] = PointMagnitude(form, grid.phi[i]);
     std::uint32_t special = 0;
     for (std::size_t i = 0; i < n; ++i) special |= static_cast<std::uint32_t>(!IsNormalPositive(out[i]));
     bool finite = true;

@@ -5,9 +5,14 @@
 // first point is just above 20 Hz and point N is 20 kHz. Entry i-1 of an
 // output holds point i.
 //
-// Precision: intermediate values are doubles computed from the float inputs;
-// each point's linear magnitude is rounded to float before its logarithm, and
-// the logarithm is rounded to float and multiplied by 20 in float.
+// Precision: intermediate values are doubles computed from the float inputs.
+// A point's squared magnitude is evaluated from the coefficients as
+// quadratics in phi = sin^2(w/2) (w = 2 pi f / sampleRate), which keeps every
+// point within 1e-4 dB of the exact response of the same coefficients over
+// the page ranges (20 Hz..20 kHz, Q 0.4..128, -24..+12 dB), narrow bands at
+// the lowest frequencies included; its linear magnitude is rounded to float
+// before its logarithm, and the logarithm is rounded to float and multiplied
+// by 20 in float.
 //
 // A band is flat (exactly 0.0 dB at every point, coefficients b0 = b1 = b2 =
 // a1 = a2 = 1) when its type is none or unknown, a high-pass lies below
@@ -68,13 +73,12 @@ double Log10OfFloat(float x);
 // The frequency of grid point i (1..n) of an n-point grid.
 double GridFrequency(int i, int n);
 
-// cos w and cos 2w of every point of an n-point grid, computed once so that
+// phi = sin^2(w/2) of every point of an n-point grid, computed once so that
 // many bands can be evaluated on it. Any n >= 0; no upper limit.
 struct ResponseGrid {
     int points = 0;
     std::int32_t sampleRate = 0;
-    std::vector<double> cosW;
-    std::vector<double> cos2W;
+    std::vector<double> phi;
 
     void Build(int n, std::int32_t rate);
 };

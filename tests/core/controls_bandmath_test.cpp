@@ -5,6 +5,7 @@
 
 #include "controls/BandMath.h"
 #include "controls/EqLimits.h"
+#include "controls/GraphCurve.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(BandMath, CachedGridGivesTheSameBitsAsTheRecord) {
     const BiquadParams bands[] = {
         Band(63.0f, 9.5f, 0.8f, EQ_TYPE_PEAK),      Band(180.0f, -6.0f, 0.7f, EQ_TYPE_LOW_SHELF),
         Band(7000.0f, 4.0f, 1.2f, EQ_TYPE_HIGH_SHELF), Band(45.0f, 0.0f, 0.5f, EQ_TYPE_HIGH_PASS),
-        Band(12000.0f, 0.0f, 3.0f, EQ_TYPE_LOW_PASS),
+        Band(12000.0f, 0.0f, 3.0f, EQ_TYPE_LOW_PASS), Band(24.0f, -24.0f, 64.0f, EQ_TYPE_PEAK),
     };
     for (BiquadParams p : bands) {
         CalcBiquadResponse(p, 1201);
@@ -194,6 +195,95 @@ TEST(BandMath, SumAddsTheActiveBandsWithAFrequency) {
     GraphBandData off{};
     SumBandResponses(off, grid, sum, scratch);
     for (float v : sum) ASSERT_EQ(v, 0.0f);
+}
+
+#if defined(__SIZEOF_FLOAT128__)
+using Wide = __float128;   // 113-bit significand
+#else
+using Wide = long double;  // the widest type at hand
+#endif
+
+// cos x by its series in Wide precision (|x| up to about 5.3 here).
+Wide WideCos(double x) {
+    const Wide x2 = Wide(x) * Wide(x);
+    Wide term = 1, sum = 1;
+    for (int k = 1; k <= 50; ++k) {
+        term = -term * x2 / Wide((2 * k - 1) * (2 * k));
+        sum += term;
+    }
+    return sum;
+}
+
+// The band's response in dB at grid point i of n, from the same
+// coefficients and angle as the routine, with |H|^2 summed in Wide
+// precision as cos w and cos 2w terms.
+double WideDb(const BiquadCoef& c, int i, int n) {
+    const double w = 6.283185307179586 * GridFrequency(i, n) / GRAPH_SAMPLE_RATE;
+    const Wide cw = WideCos(w), c2w = WideCos(2.0 * w);
+    const Wide b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
+    const Wide num = b0 * b0 + b1 * b1 + b2 * b2 + 2 * (b0 * b1 + b1 * b2) * cw + 2 * b0 * b2 * c2w;
+    const Wide den = 1 + a1 * a1 + a2 * a2 + 2 * (a1 + a1 * a2) * cw + 2 * a2 * c2w;
+    return 10.0 * std::log10(static_cast<double>(num / den));
+}
+
+TEST(BandMath, EveryPointWithinAHundredthOfADecibelOfAWideEvaluation) {
+    // The corners of the page ranges, narrow bands low in the spectrum among them.
+    constexpr int kColumns = 1206;
+    std::vector<BiquadParams> bands;
+    for (float hz : {20.0f, 24.0f, 100.0f, 1000.0f, 19999.0f}) {
+        for (float q : {kEqQMin, 64.0f, kEqQMax}) {
+            for (int type : {EQ_TYPE_PEAK, EQ_TYPE_LOW_SHELF, EQ_TYPE_HIGH_SHELF}) {
+                for (float gain : {float(kEqGainMin), float(kEqGainMax)}) bands.push_back(Band(hz, gain, q, type));
+            }
+            bands.push_back(Band(hz + 1.0f, 0.0f, q, EQ_TYPE_HIGH_PASS));
+            bands.push_back(Band(hz, 0.0f, q, EQ_TYPE_LOW_PASS));
+        }
+    }
+    for (BiquadParams p : bands) {
+        CalcBiquadResponse(p, kColumns);
+        ASSERT_FALSE(IsFlatResponse(p.coef)) << p.freq << " Hz type " << p.type;
+        for (int i = 1; i <= kColumns; ++i) {
+            ASSERT_NEAR(p.dB[static_cast<std::size_t>(i - 1)], WideDb(p.coef, i, kColumns), 0.01)
+                << p.freq << " Hz " << p.gainDb << " dB Q " << p.q << " type " << p.type << " point " << i;
+        }
+    }
+}
+
+struct NarrowCase {
+    const char* name;
+    int hz;
+    float gain, q;
+    int columns;
+    double extremeDb;  // deepest or highest point of the curve
+};
+
+TEST(BandMath, NarrowBandsLowInTheSpectrumAreDrawnAtTheirDepth) {
+    // Settings that were drawn flat or with a false spike.
+    const NarrowCase cases[] = {
+        {"cut drawn flat", 24, -24.0f, 64.0f, 1206, -23.0570},
+        {"cut drawn as a -19.6 dB spike", 22, -12.0f, 117.2f, 1206, -9.3905},
+        {"boost drawn flat at 1200 columns", 23, 10.5f, 121.9f, 1200, 8.8931},
+        {"boost drawn flat at 1212 columns", 25, 12.0f, 126.4f, 1212, 11.2961},
+    };
+    constexpr int kMargin = 44, kHeight = 290;  // 7.25 px per dB, 0 dB at y = 101
+    for (const NarrowCase& c : cases) {
+        GraphBandData bands{};
+        bands.freq[1] = c.hz;
+        bands.gain[1] = c.gain;
+        bands.q[1] = c.q;
+        bands.type[1] = EQ_TYPE_PEAK;
+        bands.on[1] = 1;
+        GraphCurve curve;
+        const GraphGeometry geometry(c.columns + kMargin, kHeight, kMargin);
+        const std::span<const CurvePoint> points = curve.Compute(bands, geometry);
+        ASSERT_EQ(points.size(), static_cast<std::size_t>(c.columns)) << c.name;
+        const std::span<const float> db = curve.SumDb();
+        const auto extreme = c.gain < 0 ? std::min_element(db.begin(), db.end())
+                                        : std::max_element(db.begin(), db.end());
+        EXPECT_NEAR(*extreme, c.extremeDb, 0.01) << c.name;
+        const auto column = static_cast<std::size_t>(extreme - db.begin());
+        EXPECT_EQ(points[column].y, static_cast<float>(101 - static_cast<int>(7.25 * c.extremeDb))) << c.name;
+    }
 }
 
 }  // namespace

@@ -10,10 +10,8 @@
 //     (whichever instruction set it runs on);
 //   * a peak within the page ranges (20..20000 Hz, -24..+12 dB, Q 0.4..128)
 //     never leaves the band 0 dB .. its gain (shelves of a high Q overshoot
-//     by design), up to the rounding of the magnitude formula: near a narrow
-//     band low in the spectrum its sums of terms of a few units come out
-//     many orders smaller, and their rounding can move a point by a dB or
-//     two (see RoundingSlackDb);
+//     by design), up to the rounding of the single-precision steps (0.01 dB),
+//     narrow bands at the lowest frequencies included;
 //   * the summed curve of 33 bands over a plot of any width is finite,
 //     one point per pixel column.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -49,23 +47,6 @@ float AnyFloat(FuzzedDataProvider& in, float lo, float hi) {
 
 void CheckCoef(const BiquadCoef& c) {
     for (const double v : c) FUZZ_CHECK(std::isfinite(v), "coefficients are finite");
-}
-
-// How far rounding can move one point of the magnitude formula, in dB. The
-// numerator and denominator are sums of terms whose sizes add up to sP and
-// sD; each comes out within a few units in the last place of that size,
-// however small the sum itself is (plus 0.01 dB for the single-precision
-// steps).
-double RoundingSlackDb(const BiquadCoef& c, double cosW, double cos2W) {
-    const double b0 = c[0], b1 = c[1], b2 = c[2], a1 = c[3], a2 = c[4];
-    const double p = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * (b0 * b1 + b1 * b2) * cosW + 2.0 * b0 * b2 * cos2W;
-    const double d = 1.0 + a1 * a1 + a2 * a2 + 2.0 * (a1 + a1 * a2) * cosW + 2.0 * a2 * cos2W;
-    const double sP = b0 * b0 + b1 * b1 + b2 * b2 + 2.0 * std::abs(b0 * b1 + b1 * b2) + 2.0 * std::abs(b0 * b2);
-    const double sD = 1.0 + a1 * a1 + a2 * a2 + 2.0 * std::abs(a1 + a1 * a2) + 2.0 * std::abs(a2);
-    constexpr double kUlps = 16.0 * std::numeric_limits<double>::epsilon();
-    const double relative = kUlps * (sP / std::abs(p) + sD / std::abs(d));
-    return relative < 0.5 ? 0.01 + 10.0 * std::log10(1.0 + 2.0 * relative)
-                          : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace
@@ -115,9 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                           p.sampleRate == GRAPH_SAMPLE_RATE && p.freq >= kEqFreqMin && p.freq <= kEqFreqMax &&
                           p.gainDb >= kEqGainMin && p.gainDb <= kEqGainMax && p.q >= kEqQMin && p.q <= kEqQMax;
     if (pageBand) {
+        const float lo = std::min(0.0f, p.gainDb) - 0.01f, hi = std::max(0.0f, p.gainDb) + 0.01f;
         for (std::size_t i = 0; i < points; ++i) {
-            const double slack = RoundingSlackDb(p.coef, grid.cosW[i], grid.cos2W[i]);
-            const double lo = std::min(0.0f, p.gainDb) - slack, hi = std::max(0.0f, p.gainDb) + slack;
             if (!(p.dB[i] >= lo && p.dB[i] <= hi))
                 std::fprintf(stderr, "type %d freq %.9g gain %.9g q %.9g n %d: point %zu %.9g dB\n", p.type,
                              double(p.freq), double(p.gainDb), double(p.q), n, i, double(p.dB[i]));
