@@ -226,7 +226,7 @@ double WideDb(const BiquadCoef& c, int i, int n) {
     return 10.0 * std::log10(static_cast<double>(num / den));
 }
 
-TEST(BandMath, EveryPointWithinAHundredthOfADecibelOfAWideEvaluation) {
+TEST(BandMath, EveryPointWithinATenThousandthOfADecibelOfAWideEvaluation) {
     // The corners of the page ranges, narrow bands low in the spectrum among them.
     constexpr int kColumns = 1206;
     std::vector<BiquadParams> bands;
@@ -243,7 +243,7 @@ TEST(BandMath, EveryPointWithinAHundredthOfADecibelOfAWideEvaluation) {
         CalcBiquadResponse(p, kColumns);
         ASSERT_FALSE(IsFlatResponse(p.coef)) << p.freq << " Hz type " << p.type;
         for (int i = 1; i <= kColumns; ++i) {
-            ASSERT_NEAR(p.dB[static_cast<std::size_t>(i - 1)], WideDb(p.coef, i, kColumns), 0.01)
+            ASSERT_NEAR(p.dB[static_cast<std::size_t>(i - 1)], WideDb(p.coef, i, kColumns), 1e-4)
                 << p.freq << " Hz " << p.gainDb << " dB Q " << p.q << " type " << p.type << " point " << i;
         }
     }
