@@ -1,6 +1,7 @@
 #include "platform/LogRedirect.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,7 +16,10 @@ bool RedirectStdoutToLog(const std::string& path) {
     const RegularFd log = OpenRegularFile(path, O_WRONLY | O_CREAT, Links::Refuse);
     if (log.status != FileRead::Ok) return false;
     const int fd = log.fd;
-    if (::ftruncate(fd, 0) != 0) {
+    // A second name for the same file (a hard-linked copy of the folder)
+    // would be emptied with it, as a link's target would.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_nlink > 1 || ::ftruncate(fd, 0) != 0) {
         ::close(fd);
         return false;
     }

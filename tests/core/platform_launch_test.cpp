@@ -87,6 +87,10 @@ TEST(LogRedirect, AnythingButARegularFileIsRefusedAndStandardOutputStays) {
              fs::create_symlink(o.filename(), l);
          }, "keep me\n"},
         {"dangling symlink", [](const fs::path& l, const fs::path& o) { fs::create_symlink(o, l); }, nullptr},
+        {"hard link", [](const fs::path& l, const fs::path& o) {
+             std::ofstream(o) << "keep me\n";
+             fs::create_hard_link(o, l);
+         }, "keep me\n"},
         {"folder", [](const fs::path& l, const fs::path&) { fs::create_directory(l); }, nullptr},
     };
     std::fflush(stdout);
