@@ -18,16 +18,30 @@ namespace plat {
 
 namespace {
 
+// A temporary name is ".<target>." + kTempMark + kTempSuffixLength random
+// letters and digits. The mark is the program's own: the clean-up of left
+// temporaries takes only names that carry it, never a user's ".x.backup" or
+// another tool's ".x.Ab3xYz" beside the target.
+constexpr std::string_view kTempMark = "karaoke-tuner-";
 constexpr std::size_t kTempSuffixLength = 6;
 // A temporary name is the target's name and these many bytes more.
-constexpr std::size_t kTempExtraLength = 2 + kTempSuffixLength;
+constexpr std::size_t kTempExtraLength = 2 + kTempMark.size() + kTempSuffixLength;
 constexpr std::string_view kTempChars =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 // As many links as the system itself follows in one path.
 constexpr int kMaxLinks = 40;
+// A new file's permission bits before the umask (and a folder's default
+// ACL), as editors make them; a temporary for an existing file starts
+// private and takes the old file's bits before anything is written.
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPrivateMode = 0600;
+
+FileWriteResult Failed(const std::string& what, const std::string& path, const std::string& why) {
+    return {false, what + " " + path + ": " + why};
+}
 
 FileWriteResult Failed(const std::string& what, const std::string& path, int err) {
-    return {false, what + " " + path + ": " + std::strerror(err)};
+    return Failed(what, path, std::strerror(err));
 }
 
 FileLockHook& LockHook() {
@@ -89,13 +103,17 @@ PathParts SplitPath(const std::string& path) {
 }
 
 // Makes `path` the file it leads to: a symbolic link at its last part is
-// followed (a relative one from the link's folder), over further links, up
-// to a name that is no link (a missing one included). False, errno set,
-// when a link cannot be read or the links go round.
+// followed (a relative one from the link's folder), over up to kMaxLinks
+// links, to a name that is no link (a missing one included). False, errno
+// set, when a link cannot be read or there are more links (ELOOP).
 bool FollowLinks(std::string& path) {
-    for (int link = 0; link < kMaxLinks; ++link) {
+    for (int link = 0;; ++link) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (link == kMaxLinks) {
+            errno = ELOOP;
+            return false;
+        }
         std::array<char, PATH_MAX> target{};
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n < 0) return false;
@@ -111,8 +129,19 @@ bool FollowLinks(std::string& path) {
         const std::string dir = SplitPath(path).dir;
         path = to.front() == '/' ? to : (dir == "/" ? "" : dir) + "/" + to;
     }
-    errno = ELOOP;
-    return false;
+}
+
+// Why the thing at `target` (a name that is no link) may not be replaced:
+// empty for a regular file or a missing name. A FIFO, a socket, a device or
+// a folder is someone else's, and a rename would put a file in its place.
+std::string NotAFile(const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    if (S_ISDIR(st.st_mode)) return "a folder, not a regular file";
+    if (S_ISFIFO(st.st_mode)) return "a FIFO, not a regular file";
+    if (S_ISSOCK(st.st_mode)) return "a socket, not a regular file";
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a regular file";
+    return "not a regular file";
 }
 
 // The longest name the folder takes.
@@ -121,13 +150,14 @@ std::size_t NameMax(const std::string& dir) {
     return max > 0 ? static_cast<std::size_t>(max) : NAME_MAX;
 }
 
-// The prefix of the temporary names of `base`: ".<base>.", with <base> cut
-// short where the whole temporary name would be longer than `nameMax` (at
-// the start of a UTF-8 character, so the name stays readable text).
+// The prefix of the temporary names of `base`: ".<base>." and the mark,
+// with <base> cut short where the whole temporary name would be longer than
+// `nameMax` (at the start of a UTF-8 character, so the name stays readable
+// text).
 std::string TempPrefix(const std::string& base, std::size_t nameMax) {
     std::size_t keep = std::min(base.size(), nameMax > kTempExtraLength ? nameMax - kTempExtraLength : 0);
     while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
-    return "." + base.substr(0, keep) + ".";
+    return "." + base.substr(0, keep) + "." + std::string(kTempMark);
 }
 
 bool IsTempNameOf(std::string_view name, const std::string& prefix) {
@@ -183,10 +213,10 @@ bool StillNamed(const TempFile& t) {
            mine.st_dev == named.st_dev;
 }
 
-TempFile OpenUnnamed(const std::string& dir) {
+TempFile OpenUnnamed(const std::string& dir, mode_t mode) {
 #ifdef O_TMPFILE
     TempFile t;
-    t.fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    t.fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (t.fd >= 0 && !LockForWriting(t.fd)) {
         const int err = errno;
         ::close(t.fd);
@@ -196,15 +226,16 @@ TempFile OpenUnnamed(const std::string& dir) {
     return t;
 #else
     (void)dir;
+    (void)mode;
     errno = EOPNOTSUPP;
     return {};
 #endif
 }
 
-TempFile OpenNamed(const std::string& dir, const std::string& prefix) {
+TempFile OpenNamed(const std::string& dir, const std::string& prefix, mode_t mode) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         TempFile t{-1, NewTempName(dir, prefix)};
-        t.fd = ::open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        t.fd = ::open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (t.fd < 0) {
             if (errno == EEXIST) continue;
             return {};
@@ -263,11 +294,15 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     if (!FollowLinks(target)) return Failed("cannot write", path, errno);
     const auto [dir, base] = SplitPath(target);
     if (base.empty()) return Failed("cannot write", path, EISDIR);
+    if (const std::string why = NotAFile(target); !why.empty()) return Failed("cannot write", path, why);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && WriteProtected(target, st)) return Failed("cannot write", path, EACCES);
-    const mode_t mode = exists ? (st.st_mode & 07777) : 0644;
+    // Only the permission bits go over: set-user-ID, set-group-ID and sticky
+    // bits would make a file of the writer's own (root's, say) a program
+    // that runs as the writer.
+    const mode_t mode = st.st_mode & 0777;
 
     const std::string prefix = TempPrefix(base, NameMax(dir));
     RemoveStaleTemporaries(dir, prefix);
@@ -276,18 +311,19 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     // it writes; a file system without them gets a named one, which the
     // next write of the same target removes if it is left.
     for (const bool unnamed : {true, false}) {
-        TempFile temp = unnamed ? OpenUnnamed(dir) : OpenNamed(dir, prefix);
+        const mode_t createMode = exists ? kPrivateMode : kNewFileMode;
+        TempFile temp = unnamed ? OpenUnnamed(dir, createMode) : OpenNamed(dir, prefix, createMode);
         if (temp.fd < 0) {
             if (unnamed) continue;
             return Failed("cannot create a temporary file in", dir, errno);
         }
-        const auto fail = [&](const std::string& what, int err) {
+        const auto fail = [&](const std::string& what, const std::string& why) {
             if (!temp.name.empty()) ::unlink(temp.name.c_str());
             ::close(temp.fd);
-            return Failed(what, path, err);
+            return Failed(what, path, why);
         };
-        if (::fchmod(temp.fd, mode) != 0 || !WriteAll(temp.fd, bytes) || ::fsync(temp.fd) != 0)
-            return fail("cannot write", errno);
+        if ((exists && ::fchmod(temp.fd, mode) != 0) || !WriteAll(temp.fd, bytes) || ::fsync(temp.fd) != 0)
+            return fail("cannot write", std::strerror(errno));
         if (unnamed) {
             temp.name = LinkUnnamed(temp.fd, dir, prefix);
             if (temp.name.empty()) {
@@ -296,7 +332,9 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
                 continue;
             }
         }
-        if (::rename(temp.name.c_str(), target.c_str()) != 0) return fail("cannot replace", errno);
+        // Something else may have taken the name while the file was written.
+        if (const std::string why = NotAFile(target); !why.empty()) return fail("cannot write", why);
+        if (::rename(temp.name.c_str(), target.c_str()) != 0) return fail("cannot replace", std::strerror(errno));
         // The lock is held up to here, so no clean-up takes the file early.
         ::close(temp.fd);
 

@@ -3,13 +3,17 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,9 +26,51 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The mark that every temporary file of the writer carries in its name:
+// ".<target>." + kMark + six letters or digits.
+constexpr std::string_view kMark = "karaoke-tuner-";
+
+// While it lives, the writer's unnamed temporary file cannot be locked, so
+// the writer goes on with a named one, as where the file system has no
+// unnamed files; `tempName` then holds that file's name.
+class NamedTemporaryOnly {
+public:
+    NamedTemporaryOnly()
+        : m_previous(plat::SetFileLockHook([this](int fd, int operation) {
+              struct stat st {};
+              ::fstat(fd, &st);
+              if (st.st_nlink == 0) {
+                  errno = EBADF;
+                  return -1;
+              }
+              tempName = fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename();
+              return ::flock(fd, operation);
+          })) {}
+    ~NamedTemporaryOnly() { plat::SetFileLockHook(m_previous); }
+    NamedTemporaryOnly(const NamedTemporaryOnly&) = delete;
+    NamedTemporaryOnly& operator=(const NamedTemporaryOnly&) = delete;
+
+    std::string tempName;
+
+private:
+    plat::FileLockHook m_previous;
+};
+
 class AtomicFile : public TempFileTest {
 protected:
     AtomicFile() : TempFileTest("atomicfile", "para0.bin") {}
+
+    // New files get 0666 less the umask: the usual one, whatever the
+    // environment that runs the tests has.
+    void SetUp() override {
+        TempFileTest::SetUp();
+        m_oldUmask = ::umask(022);
+    }
+    void TearDown() override {
+        ::umask(m_oldUmask);
+        TempFileTest::TearDown();
+    }
+    mode_t m_oldUmask = 0;
 
     // Names in the folder: no temporary file may be left behind.
     std::vector<std::string> Names() const {
@@ -72,17 +118,67 @@ TEST_F(AtomicFile, FailedWriteLeavesTheOldFileUntouchedAndSaysWhy) {
 }
 
 TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
-    // A folder in the way: the rename is refused, the folder stays.
-    fs::create_directory(path);
-    plat::FileWriteResult r = plat::WriteFileAtomically(path, "data");
-    EXPECT_FALSE(r);
-    EXPECT_EQ(r.reason.rfind("cannot replace " + path + ": ", 0), 0u) << r.reason;
-    EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+    // Anything but a regular file, at the name or at the end of a link to
+    // it, is someone else's: refused with what it is, and left as it is.
+    enum Kind { Folder, Fifo, Socket, Device };
+    struct Case {
+        Kind kind;
+        bool behindLink;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Folder, false, "a folder"}, {Fifo, false, "a FIFO"},  {Socket, false, "a socket"},
+        {Device, false, "a device"}, {Folder, true, "a folder"}, {Fifo, true, "a FIFO"},
+        {Socket, true, "a socket"},  {Device, true, "a device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.why) + (c.behindLink ? " behind a link" : ""));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string thing = c.behindLink ? (dir / "thing").string() : path;
+        int sock = -1;
+        switch (c.kind) {
+        case Folder: fs::create_directory(thing); break;
+        case Fifo: ASSERT_EQ(::mkfifo(thing.c_str(), 0644), 0); break;
+        case Socket: {
+            sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ASSERT_GE(sock, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            ASSERT_LT(thing.size(), sizeof addr.sun_path);
+            std::memcpy(addr.sun_path, thing.c_str(), thing.size() + 1);
+            ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+            break;
+        }
+        case Device:
+            // A node of its own in the test's folder (the null device's
+            // numbers), never the system's.
+            if (::mknod(thing.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+                std::printf("no device node (%s): row skipped\n", std::strerror(errno));
+                continue;
+            }
+            break;
+        }
+        if (c.behindLink) fs::create_symlink("thing", path);
+        struct stat before {};
+        ASSERT_EQ(::lstat(thing.c_str(), &before), 0);
+        const std::vector<std::string> names = Names();
+
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "data");
+        if (sock >= 0) ::close(sock);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.reason, "cannot write " + path + ": " + c.why + ", not a regular file");
+        struct stat after {};
+        ASSERT_EQ(::lstat(thing.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(fs::is_symlink(path), c.behindLink);
+        EXPECT_EQ(Names(), names);  // no temporary file left
+    }
 
     // No folder to put the temporary file in.
     const std::string missing = (dir / "none" / "x.ind").string();
-    r = plat::WriteFileAtomically(missing, "data");
+    plat::FileWriteResult r = plat::WriteFileAtomically(missing, "data");
     EXPECT_FALSE(r);
     EXPECT_EQ(r.reason.rfind("cannot create a temporary file in " + (dir / "none").string(), 0), 0u)
         << r.reason;
@@ -90,6 +186,45 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
 
     // A path that names a folder, not a file.
     EXPECT_FALSE(plat::WriteFileAtomically(dir.string() + "/", "data"));
+}
+
+TEST_F(AtomicFile, OnlyThePermissionBitsGoOverAndANewFileHonoursTheUmask) {
+    struct Case {
+        const char* what;
+        mode_t umask;
+        int oldMode;  // -1: no file before the write
+        fs::perms mode;
+    };
+    const Case cases[] = {
+        {"new, umask 022", 022, -1, fs::perms(0644)},
+        {"new, umask 077", 077, -1, fs::perms(0600)},
+        {"new, umask 002", 002, -1, fs::perms(0664)},
+        {"0600 kept", 022, 0600, fs::perms(0600)},
+        {"0666 kept under umask 077", 077, 0666, fs::perms(0666)},
+        {"set-user-ID 4755 written as 0755", 022, 04755, fs::perms(0755)},
+        {"set-group-ID and sticky 3775 written as 0775", 022, 03775, fs::perms(0775)},
+    };
+    for (const Case& c : cases) {
+        // Once with an unnamed temporary file, once with a named one.
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (named ? ", named temporary" : ""));
+            fs::remove(path);
+            if (c.oldMode >= 0) {
+                Put("old");
+                ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.oldMode)), 0);
+            }
+            ::umask(c.umask);
+            std::optional<NamedTemporaryOnly> onlyNamed;
+            if (named) onlyNamed.emplace();
+            const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+            onlyNamed.reset();
+            ::umask(022);
+            EXPECT_TRUE(r) << r.reason;
+            EXPECT_EQ(Contents(), "new");
+            EXPECT_EQ(fs::status(path).permissions(), c.mode);
+            EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        }
+    }
 }
 
 TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
@@ -115,33 +250,92 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
 }
 
 TEST_F(AtomicFile, AWriterKilledPartWayLeavesNothingThatLasts) {
-    Put("old content");
-    // The file size limit kills the writer in the middle of the write.
-    const int status =
-        RunWithFileSizeLimit(4096, [&] { return plat::WriteFileAtomically(path, std::string(64 * 1024, 'x')).ok; });
-    ASSERT_TRUE(KilledByFileSizeLimit(status)) << status;
-    EXPECT_EQ(Contents(), "old content");
-    // Where the folder takes unnamed files the kill leaves nothing at all.
-    if (const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); probe >= 0) {
-        ::close(probe);
+    // Once with an unnamed temporary file, once with a named one, as where
+    // the file system has no unnamed files.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary" : "unnamed temporary");
+        Put("old content");
+        // The file size limit kills the writer in the middle of the write.
+        const int status = RunWithFileSizeLimit(4096, [&] {
+            std::optional<NamedTemporaryOnly> onlyNamed;
+            if (named) onlyNamed.emplace();
+            return plat::WriteFileAtomically(path, std::string(64 * 1024, 'x')).ok;
+        });
+        ASSERT_TRUE(KilledByFileSizeLimit(status)) << status;
+        EXPECT_EQ(Contents(), "old content");
+        const std::vector<std::string> left = Names();
+        if (named) {
+            // The named file stays, with the mark, until the next write.
+            ASSERT_EQ(left.size(), 2u);
+            EXPECT_EQ(left[0].rfind(".para0.bin." + std::string(kMark), 0), 0u) << left[0];
+        } else if (const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); probe >= 0) {
+            // Where the folder takes unnamed files the kill leaves nothing at all.
+            ::close(probe);
+            EXPECT_EQ(left, std::vector<std::string>{"para0.bin"});
+        }
+        ASSERT_TRUE(plat::WriteFileAtomically(path, "new"));
+        EXPECT_EQ(Contents(), "new");
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
     }
-    ASSERT_TRUE(plat::WriteFileAtomically(path, "new"));
-    EXPECT_EQ(Contents(), "new");
-    EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+}
+
+TEST_F(AtomicFile, LinkChainsAreWrittenThroughUpToFortyLinks) {
+    // para0.bin -> l1 -> ... -> real.bin: as many links in all as the
+    // system itself follows are written through; one more is refused.
+    struct Case {
+        int links;
+        bool written;
+    };
+    const Case cases[] = {{39, true}, {40, true}, {41, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.links) + " links");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "real.bin") << "old";
+        std::string next = "real.bin";
+        for (int i = c.links - 1; i >= 1; --i) {
+            const std::string name = "l" + std::to_string(i);
+            fs::create_symlink(next, dir / name);
+            next = name;
+        }
+        fs::create_symlink(next, path);
+
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+        EXPECT_EQ(r.ok, c.written) << r.reason;
+        std::ifstream in(dir / "real.bin");
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), c.written ? "new" : "old");
+        if (!c.written) EXPECT_EQ(r.reason, "cannot write " + path + ": " + std::strerror(ELOOP));
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), c.links + 1);
+    }
 }
 
 TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
     struct Leftover {
-        const char* name;
+        std::string name;
         bool held;     // a writer still has it open and locked
         bool removed;  // what the next write of para0.bin does with it
     };
+    const std::string ours = ".para0.bin." + std::string(kMark);
     const Leftover leftovers[] = {
-        {".para0.bin.Ab3xYz", false, true},  {".para0.bin.000000", false, true},
-        {".para0.bin.Qq9Qq9", true, false},  {".para1.bin.Ab3xYz", false, false},
-        {".para0.bin.Ab3xY", false, false},  {".para0.bin.Ab3xYz1", false, false},
-        {".para0.bin.Ab-xYz", false, false}, {"para0.bin.Ab3xYz", false, false},
+        // Ours, left by a writer that was killed: removed.
+        {ours + "Ab3xYz", false, true},
+        {ours + "000000", false, true},
+        // Ours, but a writer still has it.
+        {ours + "Qq9Qq9", true, false},
+        // Another target's, or not quite our pattern.
+        {".para1.bin.karaoke-tuner-Ab3xYz", false, false},
+        {ours + "Ab3xY", false, false},
+        {ours + "Ab3xYz1", false, false},
+        {ours + "Ab-xYz", false, false},
+        // A user's files and another tool's temporaries without the mark.
+        {".para0.bin.backup", false, false},
+        {".para0.bin.v2copy", false, false},
+        {".para0.bin.Ab3xYz", false, false},
+        {".para0.bin.000000", false, false},
+        {"para0.bin.Ab3xYz", false, false},
     };
     std::vector<int> held;
     for (const Leftover& l : leftovers) {
@@ -197,6 +391,8 @@ TEST_F(AtomicFile, NamesUpToTheLengthLimitAreWritten) {
     std::string accented;  // 127 two-byte characters and "x": 255 bytes
     for (int i = 0; i < 127; ++i) accented += "\xC3\xA9";
     const Case cases[] = {
+        {"233 bytes", std::string(229, 'p') + ".ind"},
+        {"234 bytes", std::string(230, 'p') + ".ind"},
         {"247 bytes", std::string(243, 'p') + ".ind"},
         {"248 bytes", std::string(244, 'p') + ".ind"},
         {"255 bytes", std::string(251, 'p') + ".ind"},
@@ -208,22 +404,9 @@ TEST_F(AtomicFile, NamesUpToTheLengthLimitAreWritten) {
         // Once with an unnamed temporary file, once with a named one (the
         // unnamed file's lock made to fail), whose name is noted.
         for (const bool named : {false, true}) {
-            std::string tempName;
-            plat::FileLockHook previous;
-            if (named) {
-                previous = plat::SetFileLockHook([&](int fd, int operation) {
-                    struct stat st {};
-                    ::fstat(fd, &st);
-                    if (st.st_nlink == 0) {
-                        errno = EBADF;
-                        return -1;
-                    }
-                    tempName = fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename();
-                    return ::flock(fd, operation);
-                });
-            }
+            std::optional<NamedTemporaryOnly> onlyNamed;
+            if (named) onlyNamed.emplace();
             const plat::FileWriteResult r = plat::WriteFileAtomically(target, named ? "named" : "unnamed");
-            if (named) plat::SetFileLockHook(previous);
             EXPECT_TRUE(r) << c.what << ": " << r.reason;
             std::ifstream in(target, std::ios::binary);
             std::stringstream text;
@@ -231,11 +414,14 @@ TEST_F(AtomicFile, NamesUpToTheLengthLimitAreWritten) {
             EXPECT_EQ(text.str(), named ? "named" : "unnamed") << c.what;
             EXPECT_EQ(Names(), std::vector<std::string>{c.name}) << c.what;
             if (!named) continue;
-            // ".<name cut at a character's start>.XXXXXX"
-            ASSERT_GE(tempName.size(), 9u) << c.what;
-            const std::size_t kept = tempName.size() - 8;
+            // ".<name cut at a character's start>.<mark>XXXXXX"
+            const std::string tempName = onlyNamed->tempName;
+            const std::size_t extra = 2 + kMark.size() + 6;
+            ASSERT_GE(tempName.size(), extra + 1) << c.what;
+            const std::size_t kept = tempName.size() - extra;
             EXPECT_LE(tempName.size(), 255u) << c.what;
-            EXPECT_EQ(tempName.substr(0, kept + 2), "." + c.name.substr(0, kept) + ".") << c.what;
+            EXPECT_EQ(tempName.substr(0, tempName.size() - 6), "." + c.name.substr(0, kept) + "." + std::string(kMark))
+                << c.what;
             EXPECT_TRUE(kept == c.name.size() || (c.name[kept] & 0xC0) != 0x80) << c.what << " " << kept;
         }
         fs::remove(target);
