@@ -58,14 +58,16 @@ TEST_F(PresetTransferTest, ExportWritesTheFrameThenWaits) {
 }
 
 TEST_F(PresetTransferTest, ExportFailureSaysSoInTheLanguage) {
-    // A folder that is not there, and an existing preset that is write
-    // protected (kept as it is).
+    // A folder that is not there, an existing preset that is write
+    // protected, and a FIFO of that name (both kept as they are).
     const std::string locked = Path("locked.ind");
     ASSERT_TRUE(plat::WriteFileAtomically(locked, "old preset").ok);
     ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    const std::string fifo = Path("fifo.ind");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     struct Case { int lang; const char* text; };
     int runs = 0;
-    for (const std::string& target : {std::string("/nonexistent/dir/show.ind"), locked}) {
+    for (const std::string& target : {std::string("/nonexistent/dir/show.ind"), locked, fifo}) {
         for (const Case c : {Case{0, "文件保存失败"}, Case{1, "Save File Fail"}, Case{3, "Save File Fail"}}) {
             f.view.boxes.clear();
             f.shell.m_nLanguage = c.lang;
@@ -77,6 +79,9 @@ TEST_F(PresetTransferTest, ExportFailureSaysSoInTheLanguage) {
         }
     }
     EXPECT_EQ(FileBytes(locked), "old preset");
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(f.view.waits, runs);  // the wait runs after a failure too
 }
 
