@@ -60,6 +60,14 @@ void ConnectMachine::Stop() {
     plat::Events().KillTimer(this, IDT_CONNECT);
 }
 
+void ConnectMachine::Cancel() {
+    if (!m_bRunning) return;
+    // The handshake may already have shown the connected picture; a read the
+    // user broke off must not keep it, since no keep-alive comes to fix it.
+    m_owner.SetConnectIndicator(0);
+    Finish(plat::IDCANCEL);
+}
+
 void ConnectMachine::OnTimer(plat::TimerId id) {
     if (id != IDT_CONNECT || !m_bRunning) return;
     ++m_nTicks;

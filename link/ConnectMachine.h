@@ -20,6 +20,9 @@
 //     ends the dialog with IDOK. No port answered, or the device fell silent
 //     before that: state 201 ends it with IDCANCEL, the indicator off and the
 //     reader back in text mode.
+//   * The user's cancel (Cancel: Escape or closing the dialog) ends the read
+//     at any step with IDCANCEL and the indicator off as well; switching the
+//     reader back to text mode is then left to the caller.
 //
 // The port stays open after a read that got as far as requesting items; it
 // is closed when no port answered. Trace lines go to the link's trace
@@ -61,6 +64,15 @@ public:
     void Begin();
     // Kills the timer; the machine does nothing more (the dialog went away).
     void Stop();
+    // The user's cancel while the read runs: the timer is killed, the owner
+    // shows the not-connected picture and marks the device not connected
+    // (SetConnectIndicator(0), so m_bConnected and g_bConnected are 0),
+    // whatever the step, and the dialog ends with IDCANCEL. The port, the
+    // reader's mode and the missed-poll count are left as they are: the
+    // caller ends the connect (reader back in text mode) and decides about
+    // the keep-alive. Once the read has ended (Step's end, Stop) it does
+    // nothing, so a cancel that comes late cannot undo a completed read.
+    void Cancel();
     // Ticks of IDT_CONNECT handled since Begin, skipped ones included.
     int TickCount() const { return m_nTicks; }
 

@@ -39,4 +39,4 @@ void UartConnect::EndDialog(int result) {
 
 void UartConnect::OnOK() {}
 
-void UartConnect::OnCancel() { EndDialog(plat::IDCANCEL); }
+void UartConnect::OnCancel() { m_machine.Cancel(); }

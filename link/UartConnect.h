@@ -7,8 +7,9 @@
 // Only a completed read ends it with IDOK: Enter (the dialog's OK command)
 // does nothing, since the dialog has no buttons and an OK over a partial
 // read would show the program's defaults as the device's settings. Escape
-// and closing the window end it as IDCANCEL, the user's cancel; the read
-// stops with the window.
+// and closing the window are the user's cancel (ConnectMachine::Cancel):
+// the read stops, the main window's indicator shows not connected and the
+// dialog ends with IDCANCEL.
 #pragma once
 
 #include <memory>
@@ -47,6 +48,7 @@ protected:
     void DoDataExchange() override;
     // Enter: nothing (see above).
     void OnOK() override;
+    // Escape or closing the window: the state machine's cancel (see above).
     void OnCancel() override;
 
 private:

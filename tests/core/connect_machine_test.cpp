@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,60 @@ TEST_F(ConnectMachineTest, DeviceFallingSilentEndsAfterThirteenSilentTicks) {
         EXPECT_EQ(g_bConnected.load(), 0);
         EXPECT_FALSE(link2.m_bKrm);
         EXPECT_TRUE(link2.m_open) << "a read that fell silent leaves the port open";
+    }
+}
+
+// The user's cancel (Escape, closing the dialog) at any step: the read
+// stops, the dialog ends with IDCANCEL and the indicator shows not connected,
+// also over a connected picture of an earlier connect or of the handshake.
+// The reader's mode is the caller's to switch back. A cancel after the read
+// has ended changes nothing.
+TEST_F(ConnectMachineTest, CancelEndsTheReadWithTheIndicatorOff) {
+    struct Case {
+        const char* when;
+        std::map<std::string, bool> ports;
+        std::function<bool(const ConnectMachine&, const RecordingView&)> cancelNow;
+        std::vector<int> results;
+        std::vector<int> indicator;  // the pictures the owner was asked for
+        bool frameMode;
+    };
+    const Case cases[] = {
+        {"port search", {{"COM3", true}},
+         [](const ConnectMachine& m, const RecordingView&) { return m.m_nComPort == 2; },
+         {plat::IDCANCEL}, {0}, false},
+        {"read", {{"COM1", true}},
+         [](const ConnectMachine& m, const RecordingView&) { return m.m_readtype >= 48; },
+         {plat::IDCANCEL}, {1, 0}, true},
+        {"after the read", {{"COM1", true}},
+         [](const ConnectMachine&, const RecordingView& v) { return !v.m_results.empty(); },
+         {plat::IDOK}, {1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        ScriptedLink link2;
+        link2.m_ports = c.ports;
+        link2.m_onCmd = [&](const std::vector<BYTE>& f) { link2.AnswerItem(f); };
+        CountingOwner owner2;
+        owner2.m_bConnected = 1;  // shown by an earlier connect
+        g_bConnected = 1;
+        RecordingView view2;
+        ConnectMachine m(link2, owner2, view2);
+        m.Begin();
+        for (int n = 0; !c.cancelNow(m, view2) && n < 1000; ++n) events.Advance(kConnectTickMs);
+        ASSERT_TRUE(c.cancelNow(m, view2));
+        const int counted = m.m_readtype;
+        m.Cancel();
+        const std::size_t sent = link2.m_sent.size();
+        events.Advance(20 * kConnectTickMs);
+        EXPECT_EQ(view2.m_results, c.results);
+        EXPECT_EQ(owner2.m_indicator, c.indicator);
+        const BYTE connected = c.indicator.back() != 0 ? 1 : 0;
+        EXPECT_EQ(owner2.m_bConnected, connected);
+        EXPECT_EQ(g_bConnected.load(), connected);
+        EXPECT_FALSE(events.IsTimerArmed(&m, IDT_CONNECT));
+        EXPECT_EQ(link2.m_sent.size(), sent) << "no request after the cancel";
+        EXPECT_EQ(m.m_readtype, counted);
+        EXPECT_EQ(link2.m_bKrm, c.frameMode);
     }
 }
 

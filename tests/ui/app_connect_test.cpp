@@ -13,17 +13,20 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "app/LinkSupervisor.h"
 #include "app/MainShell.h"
 #include "app/PresetTransfer.h"
 #include "app/ReplyDispatcher.h"
@@ -35,6 +38,7 @@
 #include "pages/BandModel.h"
 #include "pages/MicLogic.h"
 #include "pages/OutLogic.h"
+#include "platform/BitmapRegistry.h"
 #include "platform/PortMap.h"
 #include "platform/Profile.h"
 #include "res/ControlIds.h"
@@ -264,6 +268,13 @@ protected:
                 ++entersPressed;
                 openAfterEnter = openAfterEnter && connect->isVisible();
             }
+            // The user presses Escape once the read has counted a given
+            // number of replies.
+            if (escapeAtReplies >= 0 && m.m_readtype >= escapeAtReplies && connect->isVisible()) {
+                escapeAtReplies = -1;
+                connectedAtEscape = IndicatorShows(true);
+                QTest::keyClick(connect, Qt::Key_Escape);
+            }
         }
         readtype = m.m_readtype;
         return true;
@@ -299,6 +310,16 @@ protected:
         return WhatIsShown();
     }
 
+    // The indicator shows the connected (or not-connected) picture of the
+    // window's language.
+    bool IndicatorShows(bool on) {
+        QWidget* indicator = dlg->GetDlgItem(IDC_MAIN_INDICATOR)->Widget();
+        const QImage want = plat::LoadBitmap(IndicatorBitmap(dlg->Shell().m_nLanguage, on))
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        return !want.isNull() && indicator->grab().toImage().convertToFormat(QImage::Format_RGB32) == want;
+    }
+
     PageLogic& Logic(int tab) { return *dlg->Shell().Pages().Logic(tab); }
     BandModel& Bands(int tab) { return Logic(tab).Bands(); }
     int Pos(int tab, int id) { return Logic(tab).Host().SliderPos(id).value_or(-9999); }
@@ -317,6 +338,8 @@ protected:
     std::vector<int> enterAtReplies;  // counts of replies at which Enter is pressed, ascending
     int entersPressed = 0;
     bool openAfterEnter = true;  // the dialog stayed open after every Enter
+    int escapeAtReplies = -1;    // count of replies at which Escape is pressed; -1: never
+    bool connectedAtEscape = false;  // the indicator showed connected when Escape was pressed
 };
 
 TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
@@ -464,6 +487,64 @@ TEST_F(ConnectEndToEnd, EnterDuringTheReadChangesNothing) {
     EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, plat::IDOK);
     const Shown withEnter = WhatIsShown();
     ExpectSame(withEnter, CleanConnect());
+}
+
+// Escape while the dialog reads, at 48 of the 181 replies: the connect ends
+// cancelled, and the indicator, connected since the handshake, shows not
+// connected again; the link is back in text mode. The cancel starts no
+// keep-alive: only one that ran before a menu connect runs again.
+TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
+    const auto menuConnect = [this] {
+        ScheduleDrive();
+        EXPECT_TRUE(dlg->TriggerMenuCommand(ID_MENU_CONNECT));  // the dialog runs modally in here
+    };
+    const struct {
+        const char* how;
+        std::function<void()> connect;
+        bool keepAlive;  // armed after the cancel
+    } cases[] = {
+        {"automatic connect", [this] { RunAutoConnect(); }, false},
+        {"menu connect before the automatic one",
+         [&] {
+             events.Advance(300);
+             menuConnect();
+         },
+         false},
+        {"menu connect after a complete connect",
+         [&] {
+             escapeAtReplies = -1;
+             RunAutoConnect();
+             ASSERT_EQ(readtype, kReadBackReplies);
+             ASSERT_TRUE(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+             escapeAtReplies = 48;
+             drove = false;
+             waits = 0;
+             menuConnect();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        dlg.reset();
+        std::filesystem::remove(configPath());
+        drove = false;
+        waits = 0;
+        escapeAtReplies = 48;
+        connectedAtEscape = false;
+        Open();
+        c.connect();
+        ASSERT_TRUE(drove) << "the connect dialog never showed";
+        EXPECT_TRUE(connectedAtEscape);
+        EXPECT_EQ(escapeAtReplies, -1) << "Escape was pressed";
+        EXPECT_GE(readtype, 48);
+        EXPECT_LT(readtype, kReadBackReplies);
+        EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
+        EXPECT_TRUE(IndicatorShows(false));
+        EXPECT_EQ(dlg->Shell().Link().m_bConnected, 0);
+        EXPECT_EQ(g_bConnected.load(), 0);
+        EXPECT_EQ(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE), c.keepAlive);
+        EXPECT_EQ(dlg->SetUpPage().m_uart.m_bKrm.load(), 0);
+    }
 }
 
 TEST_F(ConnectEndToEnd, MasterSlidersStandAtTheDevicesLevelsWhenTheSettingsFileBoundedThemLower) {

@@ -80,33 +80,50 @@ TEST_F(ConnectDialog, TemplateAndBackground) {
 }
 
 // The dialog has no buttons: Enter (either key) in the middle of the read
-// changes nothing and the read goes on; Escape is the user's cancel, and
-// the read stops with the window.
+// changes nothing and the read goes on. Escape and closing the window are
+// the user's cancel: the read stops with the window, and the indicator that
+// the handshake turned on shows not connected again.
 TEST_F(ConnectDialog, EnterDoesNothingAndEscapeCancelsAndTheReadStops) {
-    link.m_ports = {{"COM1", true}};
-    link.m_onCmd = [this](const std::vector<BYTE>& f) { link.AnswerItem(f); };
-    int readAtEnter = -1;
-    bool openAfterEnter = false;
-    std::size_t requestsAtEnter = 0;
-    QTimer::singleShot(0, &dlg, [&] {
-        for (int n = 0; n < 60; ++n) events.Advance(kConnectTickMs);
-        readAtEnter = dlg.Machine().m_readtype;
-        requestsAtEnter = link.RequestedItems().size();
-        QTest::keyClick(&dlg, Qt::Key_Return);
-        QTest::keyClick(&dlg, Qt::Key_Enter);
-        openAfterEnter = dlg.isVisible();
-        for (int n = 0; n < 10; ++n) events.Advance(kConnectTickMs);
-        QTest::keyClick(&dlg, Qt::Key_Escape);
-    });
-    EXPECT_EQ(dlg.DoModal(), plat::IDCANCEL);
-    EXPECT_GT(readAtEnter, 0) << "Enter came in the middle of the read";
-    EXPECT_LT(readAtEnter, kReadBackReplies);
-    EXPECT_TRUE(openAfterEnter);
-    EXPECT_GT(link.RequestedItems().size(), requestsAtEnter) << "the read went on after Enter";
-    const std::size_t sent = link.m_sent.size();
-    events.Advance(10 * kConnectTickMs);
-    EXPECT_EQ(link.m_sent.size(), sent) << "no request after the dialog ended";
-    EXPECT_FALSE(events.IsTimerArmed(&dlg.Machine(), IDT_CONNECT));
+    const struct {
+        const char* how;
+        std::function<void(UartConnect&)> cancel;
+    } ways[] = {
+        {"Escape", [](UartConnect& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"closing the window", [](UartConnect& d) { d.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ScriptedLink link2;
+        link2.m_ports = {{"COM1", true}};
+        link2.m_onCmd = [&](const std::vector<BYTE>& f) { link2.AnswerItem(f); };
+        CountingOwner owner2;
+        UartConnect dlg2{link2, owner2};
+        int readAtEnter = -1;
+        bool openAfterEnter = false;
+        std::size_t requestsAtEnter = 0;
+        QTimer::singleShot(0, &dlg2, [&] {
+            for (int n = 0; n < 60; ++n) events.Advance(kConnectTickMs);
+            readAtEnter = dlg2.Machine().m_readtype;
+            requestsAtEnter = link2.RequestedItems().size();
+            QTest::keyClick(&dlg2, Qt::Key_Return);
+            QTest::keyClick(&dlg2, Qt::Key_Enter);
+            openAfterEnter = dlg2.isVisible();
+            for (int n = 0; n < 10; ++n) events.Advance(kConnectTickMs);
+            way.cancel(dlg2);
+        });
+        EXPECT_EQ(dlg2.DoModal(), plat::IDCANCEL);
+        EXPECT_GT(readAtEnter, 0) << "Enter came in the middle of the read";
+        EXPECT_LT(readAtEnter, kReadBackReplies);
+        EXPECT_TRUE(openAfterEnter);
+        EXPECT_GT(link2.RequestedItems().size(), requestsAtEnter) << "the read went on after Enter";
+        const std::size_t sent = link2.m_sent.size();
+        events.Advance(10 * kConnectTickMs);
+        EXPECT_EQ(link2.m_sent.size(), sent) << "no request after the dialog ended";
+        EXPECT_FALSE(events.IsTimerArmed(&dlg2.Machine(), IDT_CONNECT));
+        EXPECT_EQ(owner2.m_indicator, (std::vector<int>{1, 0}));
+        EXPECT_EQ(owner2.m_bConnected, 0);
+        EXPECT_EQ(g_bConnected.load(), 0);
+    }
 }
 
 }  // namespace
