@@ -293,6 +293,32 @@ TEST_F(ConnectMachineTest, CancelEndsTheReadWithTheIndicatorOff) {
     }
 }
 
+// A frame still waiting in the link when a connect begins (left by a connect
+// cancelled with a reply waiting, with the port then closed or kept by a
+// keep-alive) is no answer to the handshake: COM1 opens but stays silent,
+// so the device is found on COM2.
+TEST_F(ConnectMachineTest, AFrameLeftFromBeforeTheConnectIsNoHandshake) {
+    for (const bool portOpen : {false, true}) {
+        SCOPED_TRACE(portOpen ? "port kept open" : "port closed");
+        ScriptedLink link2;
+        link2.m_ports = {{"COM1", false}, {"COM2", true}};
+        if (portOpen) ASSERT_TRUE(link2.Open("COM1"));
+        link2.Push({FRAME_HEAD, 8, FRAME_READ_ACK, CMD_VOLUME, CH_MUSIC, 0, 0});
+        ASSERT_TRUE(link2.FrameReady());
+        CountingOwner owner2;
+        RecordingView view2;
+        ConnectMachine m(link2, owner2, view2);
+        m.Begin();
+        for (int n = 0; link2.m_trace.find("Read List:") == std::string::npos && n < 200; ++n)
+            events.Advance(kConnectTickMs);
+        EXPECT_EQ(link2.m_trace,
+                  "Open Uart=1\nOpen Ok\nClose Uart\nOpen Uart=2\nOpen Ok\nStart Resv Data\n"
+                  "Read List:0 AE:112\n");
+        EXPECT_EQ(owner2.m_nComPort, 2);
+        EXPECT_TRUE(owner2.m_dispatched.empty());
+    }
+}
+
 TEST_F(ConnectMachineTest, StatusReportDuringTheReadIsDroppedWithoutCounting) {
     link.m_ports = {{"COM1", true}};
     machine.Begin();
