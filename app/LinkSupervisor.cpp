@@ -166,6 +166,8 @@ bool LinkSupervisor::PauseForConnect() {
 
 void LinkSupervisor::StartKeepAlive() { m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true); }
 
+void LinkSupervisor::ClosePort() { m_port.Close(); }
+
 void LinkSupervisor::EndConnect() {
     m_nLinkCountdown = kConnectCountdown;
     m_port.SetTextMode();

@@ -97,6 +97,10 @@ public:
     bool PauseForConnect();
     // Starts (or restarts) the keep-alive: every 1000 ms, repeating.
     void StartKeepAlive();
+    // Stops the reader and closes the port (nothing when it is closed):
+    // frames queued from now on are dropped unwritten, until a connect (or
+    // a keep-alive's reopen) opens the port again.
+    void ClosePort();
     // A connect has ended, whatever its result: the link countdown is 4 and
     // the reader is back in text mode.
     void EndConnect();

@@ -89,7 +89,11 @@ void ReplyDispatcher::OnConnect() {
 
     const bool supervised = m_shell.Link().PauseForConnect();
     const int result = m_shell.View().RunConnectDialog();
+    // With no keep-alive after it, a connect that did not end with OK (a
+    // cancel, a device that fell silent, no device) releases the port: not
+    // connected means that nothing reaches the device until the next connect.
     if (result == plat::IDOK || supervised) m_shell.Link().StartKeepAlive();
+    else m_shell.Link().ClosePort();
 
     // Nothing reads the file: a file that cannot be written costs nothing
     // but the file.

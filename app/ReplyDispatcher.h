@@ -60,7 +60,9 @@ public:
     // (the working directory), then the connect dialog, which reads with the
     // keep-alive stopped and the missed-poll count at 0. When it ends with
     // IDOK, or when the keep-alive ran before it, the keep-alive (re)starts
-    // (1000 ms, repeating). Then the record file is written, the link
+    // (1000 ms, repeating; its reopen looks after the port); otherwise the
+    // port is closed, so that nothing reaches the device until the next
+    // connect opens it. Then the record file is written, the link
     // countdown is 4 and the link is back in text mode, whatever the outcome.
     // Ignored while a connect runs (its dialog's loop delivers the window's
     // commands and messages).

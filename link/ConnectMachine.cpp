@@ -62,8 +62,16 @@ void ConnectMachine::Stop() {
 
 void ConnectMachine::Cancel() {
     if (!m_bRunning) return;
+    if (m_nStep == StepDone) {
+        // The last reply is counted: the read is complete and ends as such,
+        // now instead of at the next tick.
+        Step();
+        return;
+    }
     // The handshake may already have shown the connected picture; a read the
-    // user broke off must not keep it, since no keep-alive comes to fix it.
+    // user broke off must not keep it. The link's state shows again only
+    // where a keep-alive runs after the connect (one that ran before a menu
+    // connect resumes and shows connected at its first tick with bytes).
     m_owner.SetConnectIndicator(0);
     Finish(plat::IDCANCEL);
 }

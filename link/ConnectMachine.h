@@ -21,12 +21,14 @@
 //     before that: state 201 ends it with IDCANCEL, the indicator off and the
 //     reader back in text mode.
 //   * The user's cancel (Cancel: Escape or closing the dialog) ends the read
-//     at any step with IDCANCEL and the indicator off as well; switching the
-//     reader back to text mode is then left to the caller.
+//     with IDCANCEL and the indicator off as well; switching the reader back
+//     to text mode is then left to the caller. Once the last reply is
+//     counted the read is complete, and a cancel ends it as state 200 does.
 //
-// The port stays open after a read that got as far as requesting items; it
-// is closed when no port answered. Trace lines go to the link's trace
-// window, "m_readtype=%d\n" to standard output.
+// The port stays open after a read that got as far as requesting items (the
+// caller closes it when no keep-alive runs after a connect that did not end
+// with IDOK); it is closed when no port answered. Trace lines go to the
+// link's trace window, "m_readtype=%d\n" to standard output.
 #pragma once
 
 #include <cstdint>
@@ -70,8 +72,11 @@ public:
     // whatever the step, and the dialog ends with IDCANCEL. The port, the
     // reader's mode and the missed-poll count are left as they are: the
     // caller ends the connect (reader back in text mode) and decides about
-    // the keep-alive. Once the read has ended (Step's end, Stop) it does
-    // nothing, so a cancel that comes late cannot undo a completed read.
+    // the keep-alive and the port. A cancel that comes late cannot undo a
+    // complete read: once the last reply is counted (state 200, due at the
+    // next tick) it runs that step at once, so the dialog ends with IDOK as
+    // it would have; once the read has ended (Step's end, Stop) it does
+    // nothing.
     void Cancel();
     // Ticks of IDT_CONNECT handled since Begin, skipped ones included.
     int TickCount() const { return m_nTicks; }

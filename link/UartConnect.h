@@ -9,7 +9,8 @@
 // read would show the program's defaults as the device's settings. Escape
 // and closing the window are the user's cancel (ConnectMachine::Cancel):
 // the read stops, the main window's indicator shows not connected and the
-// dialog ends with IDCANCEL.
+// dialog ends with IDCANCEL; once the last reply is counted the read is
+// complete, and the dialog ends with IDOK instead.
 #pragma once
 
 #include <memory>

@@ -51,7 +51,8 @@ inline std::vector<std::uint16_t> FullRequestOrder() {
 // A link whose ports and device are a script: ports listed in m_ports open
 // (those marked true answer polls with a status report), every queued frame
 // is recorded, and m_onCmd may push reply frames into m_incoming, which are
-// handed over one at a time like the reader does.
+// handed over one at a time like the reader does: the first one is the frame
+// waiting (FrameReady), the others are still on their way.
 class ScriptedLink : public IConnectLink {
 public:
     bool Open(const std::string& name) override {
@@ -62,9 +63,13 @@ public:
         return true;
     }
     void Start() override { ++m_starts; }
+    // As the port object: a frame handed over and not yet taken stays
+    // waiting (the flag and the frame outlive the port); the frames behind
+    // it are gone (the reader drops the rest of its read when it is
+    // stopped, and the next open discards what the driver holds).
     void Close() override {
         m_open = false;
-        m_incoming.clear();
+        if (m_incoming.size() > 1) m_incoming.resize(1);
     }
     bool IsOpen() const override { return m_open; }
     void SetFrameMode(bool on) override { m_bKrm = on; }

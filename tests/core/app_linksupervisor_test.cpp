@@ -266,17 +266,22 @@ TEST(LinkSupervisor, InputChangeTable) {
     }
 }
 
+// A connect that did not end with OK (a cancel, a device that fell silent,
+// no device) resumes a keep-alive that ran before it, whose reopen then
+// looks after the port; with none to resume it closes the port, so that
+// nothing reaches the device while it shows not connected.
 TEST(LinkSupervisor, ConnectReadsWithKeepAliveStoppedAndMissedPollsReset) {
     struct Case {
         bool runningBefore;
         int result;
         bool runningAfter;
+        bool portOpenAfter;
     };
     const std::vector<Case> cases = {
-        {true, plat::IDOK, true},
-        {true, plat::IDCANCEL, true},  // a failed connect leaves supervision as it was
-        {false, plat::IDOK, true},
-        {false, plat::IDCANCEL, false},
+        {true, plat::IDOK, true, true},
+        {true, plat::IDCANCEL, true, true},  // a failed connect leaves supervision as it was
+        {false, plat::IDOK, true, true},
+        {false, plat::IDCANCEL, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.runningBefore << " " << c.result);
@@ -299,6 +304,7 @@ TEST(LinkSupervisor, ConnectReadsWithKeepAliveStoppedAndMissedPollsReset) {
         EXPECT_EQ(t.Polls(), 0);
         EXPECT_EQ(t.Link().m_nMissedPolls, 0);
         EXPECT_EQ(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.runningAfter);
+        EXPECT_EQ(t.port.open, c.portOpenAfter);
     }
 }
 

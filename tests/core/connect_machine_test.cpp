@@ -233,8 +233,10 @@ TEST_F(ConnectMachineTest, DeviceFallingSilentEndsAfterThirteenSilentTicks) {
 // The user's cancel (Escape, closing the dialog) at any step: the read
 // stops, the dialog ends with IDCANCEL and the indicator shows not connected,
 // also over a connected picture of an earlier connect or of the handshake.
-// The reader's mode is the caller's to switch back. A cancel after the read
-// has ended changes nothing.
+// The reader's mode is the caller's to switch back. Once the last reply is
+// counted (the dialog would end at the next tick) the read is complete: a
+// cancel then ends it with IDOK, as that tick would have. A cancel after the
+// read has ended changes nothing.
 TEST_F(ConnectMachineTest, CancelEndsTheReadWithTheIndicatorOff) {
     struct Case {
         const char* when;
@@ -251,6 +253,11 @@ TEST_F(ConnectMachineTest, CancelEndsTheReadWithTheIndicatorOff) {
         {"read", {{"COM1", true}},
          [](const ConnectMachine& m, const RecordingView&) { return m.m_readtype >= 48; },
          {plat::IDCANCEL}, {1, 0}, true},
+        {"after the last reply was counted", {{"COM1", true}},
+         [](const ConnectMachine& m, const RecordingView& v) {
+             return m.m_readtype == kReadBackReplies && v.m_results.empty();
+         },
+         {plat::IDOK}, {1}, true},
         {"after the read", {{"COM1", true}},
          [](const ConnectMachine&, const RecordingView& v) { return !v.m_results.empty(); },
          {plat::IDOK}, {1}, true},
@@ -281,6 +288,34 @@ TEST_F(ConnectMachineTest, CancelEndsTheReadWithTheIndicatorOff) {
         EXPECT_EQ(link2.m_sent.size(), sent) << "no request after the cancel";
         EXPECT_EQ(m.m_readtype, counted);
         EXPECT_EQ(link2.m_bKrm, c.frameMode);
+        // A complete read shows the read-back on the graph, once.
+        EXPECT_EQ(owner2.m_nGraphRefreshes, c.results.front() == plat::IDOK ? 1 : 0);
+    }
+}
+
+// A frame still waiting in the link when a connect begins (left by a connect
+// cancelled with a reply waiting, with the port then closed or kept by a
+// keep-alive) is no answer to the handshake: COM1 opens but stays silent,
+// so the device is found on COM2.
+TEST_F(ConnectMachineTest, AFrameLeftFromBeforeTheConnectIsNoHandshake) {
+    for (const bool portOpen : {false, true}) {
+        SCOPED_TRACE(portOpen ? "port kept open" : "port closed");
+        ScriptedLink link2;
+        link2.m_ports = {{"COM1", false}, {"COM2", true}};
+        if (portOpen) ASSERT_TRUE(link2.Open("COM1"));
+        link2.Push({FRAME_HEAD, 8, FRAME_READ_ACK, CMD_VOLUME, CH_MUSIC, 0, 0});
+        ASSERT_TRUE(link2.FrameReady());
+        CountingOwner owner2;
+        RecordingView view2;
+        ConnectMachine m(link2, owner2, view2);
+        m.Begin();
+        for (int n = 0; link2.m_trace.find("Read List:") == std::string::npos && n < 200; ++n)
+            events.Advance(kConnectTickMs);
+        EXPECT_EQ(link2.m_trace,
+                  "Open Uart=1\nOpen Ok\nClose Uart\nOpen Uart=2\nOpen Ok\nStart Resv Data\n"
+                  "Read List:0 AE:112\n");
+        EXPECT_EQ(owner2.m_nComPort, 2);
+        EXPECT_TRUE(owner2.m_dispatched.empty());
     }
 }
 

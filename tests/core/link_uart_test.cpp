@@ -218,6 +218,9 @@ TEST_F(UartPty, CloseWhileAFrameWaitsDoesNotHangAndRestartsTheParser) {
     ASSERT_TRUE(pty.Send(data));
     ASSERT_TRUE(WaitFor([&] { return uart.m_bFrameReady.load() == 1; }));
     uart.Close();  // must return although nobody consumes the frame
+    // The frame outlives the port, still waiting (a connect's start drops
+    // it; the connect tests' scripted link does the same).
+    EXPECT_EQ(uart.m_bFrameReady.load(), 1);
     uart.m_bFrameReady = 0;
 
     // A half frame in the parser when the link closes: once its read has

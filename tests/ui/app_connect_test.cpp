@@ -9,8 +9,10 @@
 // loop the test ticks the clock; before a tick that looks for a reply it
 // gives the link real time for the device's answer (up to a second, so a
 // loaded machine cannot turn a late answer into a silent tick).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
@@ -34,16 +36,19 @@
 #include "link/Connection.h"
 #include "link/FrameLayouts.h"
 #include "link/ReadItems.h"
+#include "link/TraceOut.h"
 #include "link/UartConnect.h"
 #include "pages/BandModel.h"
 #include "pages/MicLogic.h"
 #include "pages/OutLogic.h"
+#include "pages/Page.h"
 #include "platform/BitmapRegistry.h"
 #include "platform/PortMap.h"
 #include "platform/Profile.h"
 #include "res/ControlIds.h"
 #include "tools/sim/DeviceSimulator.h"
 #include "tools/sim/ItemReplies.h"
+#include "ui/QueueMarker.h"
 
 namespace {
 
@@ -65,9 +70,13 @@ protected:
         dir = pattern;
         ASSERT_TRUE(device.Start());
         ::setenv(plat::kComPortsEnv, device.SlavePath().c_str(), 1);
+        // Opened before the program takes the terminal for itself.
+        sideDoor = ::open(device.SlavePath().c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(sideDoor, 0);
     }
     void TearDown() override {
         dlg.reset();
+        if (sideDoor >= 0) ::close(sideDoor);
         device.Stop();
         ::unsetenv(plat::kComPortsEnv);
         plat::SetEvents(nullptr);
@@ -320,6 +329,72 @@ protected:
         return !want.isNull() && indicator->grab().toImage().convertToFormat(QImage::Format_RGB32) == want;
     }
 
+    // The frames the device received since the last call, up to a marker
+    // (tests/ui/QueueMarker.h) written beside the program's port, on a
+    // descriptor of the test's own: one terminal keeps its writes in order,
+    // so everything the program wrote before has then arrived, also while
+    // its port is closed. Markers are not returned.
+    std::vector<sim::Frame> FramesUntilSideMarker() {
+        const auto previous = QueueMarker(sideMarkers);
+        const auto marker = QueueMarker(++sideMarkers);
+        EXPECT_EQ(::write(sideDoor, marker.data(), marker.size()), ssize_t(marker.size()));
+        const sim::Frame want(marker.begin(), marker.end());
+        const sim::Frame before(previous.begin(), previous.end());
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        for (;;) {
+            const std::vector<sim::Frame> got = device.Received();
+            const auto at = std::find(got.begin(), got.end(), want);
+            if (at != got.end()) {
+                // From the previous marker on (the first call: from the start).
+                auto from = std::find(std::make_reverse_iterator(at), got.rend(), before).base();
+                std::vector<sim::Frame> since;
+                for (; from != at; ++from)
+                    if (!IsQueueMarker(*from)) since.push_back(*from);
+                return since;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "the side marker never reached the device";
+                return {};
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    // The user moves the Mic page's compressor threshold: a change the
+    // page hands to the queue as a CMD_DRC frame for channel 0, 200 ms
+    // later. Returns once the sender has handled it (its "[send]" line,
+    // printed after the write, whether the port took it or not).
+    void ChangeMicThreshold(const ScopedTraceCapture& trace) {
+        dlg->TabStrip().SetCurSel(1);
+        dlg->OnNotify(IDC_MAIN_TAB, plat::TCN_SELCHANGE);
+        Page* mic = dlg->PageAt(1);
+        ASSERT_NE(mic, nullptr);
+        auto* bar = mic->GetDlgItemAs<plat::TrackBar>(IDC_DRC_THRESHOLD);
+        ASSERT_NE(bar, nullptr);
+        const int pos = bar->GetPos() == -20 ? -21 : -20;
+        bar->SetPos(pos);
+        mic->OnHScroll(plat::TB_THUMBTRACK, pos, bar);
+        events.Advance(250);
+        const std::string line =
+            "[send]" + TraceHexBytes(std::vector<BYTE>{FRAME_HEAD, LEN_DRC, FRAME_WRITE, CMD_DRC, CH_MIC1});
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (trace.LinesStartingWith(line).empty()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the change was never sent";
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    // The frames the device receives while a page change is queued and
+    // sent, after the connect's own traffic.
+    std::vector<sim::Frame> FramesOfAPageChange() {
+        ScopedTraceCapture trace;
+        FramesUntilSideMarker();
+        ChangeMicThreshold(trace);
+        return FramesUntilSideMarker();
+    }
+    static bool IsMicThreshold(const sim::Frame& f) {
+        return f.size() > FRAME_OFS_CHANNEL && f[FRAME_OFS_KIND] == FRAME_WRITE &&
+               f[FRAME_OFS_CMD] == CMD_DRC && f[FRAME_OFS_CHANNEL] == CH_MIC1;
+    }
+
     PageLogic& Logic(int tab) { return *dlg->Shell().Pages().Logic(tab); }
     BandModel& Bands(int tab) { return Logic(tab).Bands(); }
     int Pos(int tab, int id) { return Logic(tab).Host().SliderPos(id).value_or(-9999); }
@@ -340,6 +415,8 @@ protected:
     bool openAfterEnter = true;  // the dialog stayed open after every Enter
     int escapeAtReplies = -1;    // count of replies at which Escape is pressed; -1: never
     bool connectedAtEscape = false;  // the indicator showed connected when Escape was pressed
+    int sideDoor = -1;           // the test's own descriptor on the device's terminal
+    int sideMarkers = 0;         // side markers written so far
 };
 
 TEST_F(ConnectEndToEnd, EveryPageShowsTheDevicesValuesAfterTheConnect) {
@@ -492,7 +569,11 @@ TEST_F(ConnectEndToEnd, EnterDuringTheReadChangesNothing) {
 // Escape while the dialog reads, at 48 of the 181 replies: the connect ends
 // cancelled, and the indicator, connected since the handshake, shows not
 // connected again; the link is back in text mode. The cancel starts no
-// keep-alive: only one that ran before a menu connect runs again.
+// keep-alive: only one that ran before a menu connect runs again. Without a
+// keep-alive the port is closed: a page change afterwards reaches the device
+// no more (it is dropped at the closed port). Escape once the last reply is
+// counted (the dialog would end at the next tick) changes nothing: the read
+// is complete, connected and supervised.
 TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
     const auto menuConnect = [this] {
         ScheduleDrive();
@@ -500,17 +581,19 @@ TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
     };
     const struct {
         const char* how;
+        int escapeAt;  // replies counted when Escape is pressed
         std::function<void()> connect;
-        bool keepAlive;  // armed after the cancel
+        bool complete;   // the read ends as complete (IDOK, connected)
+        bool keepAlive;  // armed after the connect, and the port still open
     } cases[] = {
-        {"automatic connect", [this] { RunAutoConnect(); }, false},
-        {"menu connect before the automatic one",
+        {"automatic connect", 48, [this] { RunAutoConnect(); }, false, false},
+        {"menu connect before the automatic one", 48,
          [&] {
              events.Advance(300);
              menuConnect();
          },
-         false},
-        {"menu connect after a complete connect",
+         false, false},
+        {"menu connect after a complete connect", 48,
          [&] {
              escapeAtReplies = -1;
              RunAutoConnect();
@@ -521,7 +604,9 @@ TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
              waits = 0;
              menuConnect();
          },
-         true},
+         false, true},
+        {"automatic connect, Escape once the last reply is counted", kReadBackReplies,
+         [this] { RunAutoConnect(); }, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
@@ -529,22 +614,51 @@ TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
         std::filesystem::remove(configPath());
         drove = false;
         waits = 0;
-        escapeAtReplies = 48;
+        escapeAtReplies = c.escapeAt;
         connectedAtEscape = false;
         Open();
         c.connect();
         ASSERT_TRUE(drove) << "the connect dialog never showed";
         EXPECT_TRUE(connectedAtEscape);
         EXPECT_EQ(escapeAtReplies, -1) << "Escape was pressed";
-        EXPECT_GE(readtype, 48);
-        EXPECT_LT(readtype, kReadBackReplies);
-        EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
-        EXPECT_TRUE(IndicatorShows(false));
-        EXPECT_EQ(dlg->Shell().Link().m_bConnected, 0);
-        EXPECT_EQ(g_bConnected.load(), 0);
+        if (c.complete) {
+            EXPECT_EQ(readtype, kReadBackReplies);
+        } else {
+            EXPECT_GE(readtype, 48);
+            EXPECT_LT(readtype, kReadBackReplies);
+        }
+        EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, c.complete ? plat::IDOK : plat::IDCANCEL);
+        EXPECT_TRUE(IndicatorShows(c.complete));
+        EXPECT_EQ(dlg->Shell().Link().m_bConnected, c.complete ? 1 : 0);
+        EXPECT_EQ(g_bConnected.load(), c.complete ? 1 : 0);
         EXPECT_EQ(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE), c.keepAlive);
         EXPECT_EQ(dlg->SetUpPage().m_uart.m_bKrm.load(), 0);
+        EXPECT_EQ(dlg->SetUpPage().m_uart.IsOpen(), c.keepAlive);
+
+        const std::vector<sim::Frame> after = FramesOfAPageChange();
+        if (c.keepAlive) {
+            EXPECT_EQ(std::count_if(after.begin(), after.end(), IsMicThreshold), 1);
+        } else {
+            EXPECT_TRUE(after.empty()) << after.size() << " frames reached the device";
+            EXPECT_EQ(std::count_if(after.begin(), after.end(), IsMicThreshold), 0);
+        }
     }
+}
+
+// The device falls silent after 100 of the 181 replies of the automatic
+// connect: the read ends cancelled, and with no keep-alive after it the
+// port is closed, so that a page change reaches the device no more.
+TEST_F(ConnectEndToEnd, AReadThatFellSilentLeavesThePortClosed) {
+    replies->SilentAfter(100);
+    Open();
+    RunAutoConnect();
+    EXPECT_EQ(readtype, 100);
+    EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
+    EXPECT_TRUE(IndicatorShows(false));
+    EXPECT_FALSE(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+    EXPECT_FALSE(dlg->SetUpPage().m_uart.IsOpen());
+    const std::vector<sim::Frame> after = FramesOfAPageChange();
+    EXPECT_TRUE(after.empty()) << after.size() << " frames reached the device";
 }
 
 TEST_F(ConnectEndToEnd, MasterSlidersStandAtTheDevicesLevelsWhenTheSettingsFileBoundedThemLower) {
