@@ -26,10 +26,14 @@
 //
 // The port stays open after a read that got as far as requesting items; it
 // is closed when no port answered. Trace lines go to the link's trace
-// window, "m_readtype=%d\n" to standard output.
+// window, "m_readtype=%d\n" to standard output, and so does one line for
+// every port that exists but cannot be opened (PortRefusalTraceLine). A
+// search that found no device tells the owner which port was refused first
+// (ConnectOwner::OnNoDeviceFound).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "link/ConnectLink.h"
 #include "platform/EventService.h"
@@ -59,8 +63,9 @@ public:
     ConnectMachine(const ConnectMachine&) = delete;
     ConnectMachine& operator=(const ConnectMachine&) = delete;
 
-    // The dialog's initialisation: port 1, state 0, counters 0, any frame
-    // waiting in the link dropped, progress 0, timer IDT_CONNECT armed.
+    // The dialog's initialisation: port 1, state 0, counters 0, no port
+    // found or refused yet, any frame waiting in the link dropped, progress
+    // 0, timer IDT_CONNECT armed.
     void Begin();
     // Kills the timer; the machine does nothing more (the dialog went away).
     void Stop();
@@ -101,6 +106,8 @@ private:
     ConnectOwner& m_owner;
     IConnectView& m_view;
     bool m_bRunning = false;
+    bool m_bDeviceFound = false;                // a port answered the handshake
+    std::optional<PortRefusal> m_firstRefusal;  // the search's first refused port
     int m_nTicks = 0;
     FrameWords m_frame{};
 };
