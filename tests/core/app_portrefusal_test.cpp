@@ -269,26 +269,25 @@ TEST_F(PortRefusalTest, NoBoxWhenTheDeviceWasFoundOrTheUserCancelled) {
 TEST_F(PortRefusalTest, KeepAliveTracesARefusedReopenOncePerRefusal) {
     plat::SerialPort holder;
     ASSERT_EQ(holder.Open(other.SlavePath()), plat::PortOpenResult::Opened);
-    const std::string notSerial = "COM1 (" + file + "): cannot open: not a serial device\n";
     const std::string busy = "COM1 (" + other.SlavePath() + "): cannot open: held by another program\n";
+    const std::string notSerial = "COM1 (" + file + "): cannot open: not a serial device\n";
     f.shell.m_nComPort = 1;
     f.shell.Link().StartKeepAlive();
     ScopedTraceCapture trace;
     const auto ticks = [&](int n) { f.Advance(std::uint64_t(n) * kKeepAliveMs); };
 
-    MapPorts(file);
+    MapPorts(other.SlavePath());
     ticks(6);
-    EXPECT_EQ(trace.Lines(), (std::vector<std::string>{notSerial}));
-    MapPorts(other.SlavePath());  // another reason
+    EXPECT_EQ(trace.Lines(), (std::vector<std::string>{busy}));
+    MapPorts(file);  // another reason
     ticks(4);
-    EXPECT_EQ(trace.Lines(), (std::vector<std::string>{notSerial, busy}));
-    holder.Close();
+    EXPECT_EQ(trace.Lines(), (std::vector<std::string>{busy, notSerial}));
+    MapPorts(pty.SlavePath());
     ticks(1);  // opens: the refusal is over
     EXPECT_TRUE(f.setUp.m_uart.IsOpen());
-    EXPECT_EQ(trace.LinesStartingWith("COM1").size(), 2u);
     MapPorts(file);
     ticks(kReopenCountdown + 6);  // the countdown after the open, then reopens
-    EXPECT_EQ(trace.LinesStartingWith("COM1"), (std::vector<std::string>{notSerial, busy, notSerial}));
+    EXPECT_EQ(trace.LinesStartingWith("COM1"), (std::vector<std::string>{busy, notSerial, notSerial}));
     f.setUp.m_uart.Close();
 }
 
