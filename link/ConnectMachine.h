@@ -26,10 +26,7 @@
 //
 // The port stays open after a read that got as far as requesting items; it
 // is closed when no port answered. Trace lines go to the link's trace
-// window, "m_readtype=%d\n" to standard output, and so does one line for
-// every port that exists but cannot be opened (PortRefusalTraceLine). A
-// search that found no device tells the owner which port was refused first
-// (ConnectOwner::OnNoDeviceFound).
+// window, "m_readtype=%d\n" to standard output.
 #pragma once
 
 #include <cstdint>
@@ -93,6 +90,11 @@ public:
     std::uint16_t m_nReadItem = 0x0070;
 
 private:
+    // State 0. A port that exists but cannot be opened (Busy, NoPermission,
+    // NotSerial, Failed) also gets its line on standard output
+    // (PortRefusalTraceLine), once per connect; an absent port none. A search
+    // that ends without a device hands the first of them to the owner
+    // (ConnectOwner::OnNoDeviceFound).
     void StepOpenPort();
     void StepHandshakePoll();
     void StepRequestItem();
