@@ -172,7 +172,7 @@ TEST_F(PortRefusalTest, EachRefusedPortHasItsTraceLineAndTheMenuConnectItsBox) {
         ASSERT_EQ(f.view.boxes.size(), 2u);
         EXPECT_EQ(f.view.boxes[0].langId, 0x0804);
         EXPECT_EQ(f.view.boxes[1].langId, 0x0409);
-        EXPECT_EQ(f.view.boxes[1].caption, c.lines.front().substr(0, 4));
+        EXPECT_EQ(f.view.boxes[1].caption, c.lines.front().substr(0, 4));  // the port: "COM1", "COM2"
         EXPECT_EQ(f.view.boxes[1].type, unsigned(plat::MB_OK | plat::MB_ICONWARNING));
     }
 }
