@@ -12,6 +12,7 @@
 #include "link/Connection.h"
 #include "link/FrameLayouts.h"
 #include "link/PageSetUp.h"
+#include "link/TraceOut.h"
 #include "link/Uart.h"
 #include "pages/LabelHost.h"
 #include "pages/MusicLogic.h"
@@ -41,6 +42,7 @@ bool UartLinkPort::TakeReceived(std::vector<BYTE>& bytes) { return m_uart.TakeRe
 bool UartLinkPort::FrameMode() const { return m_uart.m_bKrm.load() != 0; }
 bool UartLinkPort::IsOpen() const { return m_uart.IsOpen(); }
 bool UartLinkPort::Open(const std::string& name) { return m_uart.Open(name) == 1; }
+std::optional<PortRefusal> UartLinkPort::LastRefusal() const { return m_uart.LastRefusal(); }
 void UartLinkPort::Start() { m_uart.Start(); }
 void UartLinkPort::Close() { m_uart.Close(); }
 void UartLinkPort::SetTextMode() { m_uart.m_bKrm = 0; }
@@ -104,7 +106,9 @@ void LinkSupervisor::OnKeepAlive() {
         // Reopen; a port that does not open is tried again at the next
         // silent tick.
         if (m_port.IsOpen()) m_port.Close();
-        if (m_port.Open("COM" + std::to_string(m_shell.m_nComPort))) {
+        const bool opened = m_port.Open("COM" + std::to_string(m_shell.m_nComPort));
+        TraceReopenRefusal(opened ? std::nullopt : m_port.LastRefusal());
+        if (opened) {
             m_port.Start();
             m_nLinkCountdown = kReopenCountdown;
         }
@@ -121,6 +125,12 @@ void LinkSupervisor::OnKeepAlive() {
         m_nPollTicks = 0;
         m_shell.PostMessage(WM_QUERY_USAGE);
     }
+}
+
+void LinkSupervisor::TraceReopenRefusal(const std::optional<PortRefusal>& refusal) {
+    // Tried at every silent tick: one line for a refusal that persists.
+    if (refusal && refusal != m_reopenRefusal) TracePrint(PortRefusalTraceLine(*refusal));
+    m_reopenRefusal = refusal;
 }
 
 int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {

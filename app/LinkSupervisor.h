@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/MainShell.h"
 #include "app/ShellModule.h"
 #include "link/DeviceFrame.h"
+#include "link/PortRefusal.h"
 
 class Uart;
 
@@ -44,6 +46,10 @@ public:
     virtual bool FrameMode() const = 0;
     virtual bool IsOpen() const = 0;
     virtual bool Open(const std::string& name) = 0;
+    // After an Open that returned false: the port that exists but refused
+    // to open, and why; nothing when it has no device. The default knows of
+    // no refusal.
+    virtual std::optional<PortRefusal> LastRefusal() const { return std::nullopt; }
     virtual void Start() = 0;
     virtual void Close() = 0;
     // The reader back in text mode (a connect has ended).
@@ -58,6 +64,7 @@ public:
     bool FrameMode() const override;
     bool IsOpen() const override;
     bool Open(const std::string& name) override;
+    std::optional<PortRefusal> LastRefusal() const override;
     void Start() override;
     void Close() override;
     void SetTextMode() override;
@@ -83,7 +90,10 @@ public:
     // One keep-alive tick (IDT_KEEP_ALIVE): looks at what arrived, shows the
     // link state, reopens a silent port, gives up after 13 ticks with bytes
     // but no status report, else queues a status poll and posts
-    // WM_QUERY_USAGE every sixth tick.
+    // WM_QUERY_USAGE every sixth tick. A reopen that a port refuses prints
+    // its trace line (PortRefusalTraceLine) once: again only when the
+    // refusal changes (port, reason or error text), or after the port was
+    // absent or opened in between.
     void OnKeepAlive();
     // Scans `raw` (at most 400 bytes) for status and usage reports; 1 when a
     // valid status report was seen. Never reads outside `raw`; a report
@@ -121,6 +131,10 @@ public:
 
 private:
     void MarkDisconnected();
+    // The reopen's refusal: its trace line unless it is the one printed last.
+    void TraceReopenRefusal(const std::optional<PortRefusal>& refusal);
+
+    std::optional<PortRefusal> m_reopenRefusal;  // the last reopen's refusal, traced
 
     std::unique_ptr<UartLinkPort> m_uartPort;  // when no port was given
     ILinkPort& m_port;

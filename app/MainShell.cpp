@@ -181,3 +181,7 @@ void MainShell::OnItemRequested(std::uint16_t) { m_replies->OnItemRequested(); }
 void MainShell::SetConnectIndicator(int on) { m_link->SetConnectIndicator(on); }
 
 void MainShell::ResetMissedPolls() { m_link->ResetMissedPolls(); }
+
+void MainShell::OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused) {
+    m_replies->OnNoDeviceFound(firstRefused);
+}

@@ -162,6 +162,7 @@ public:
     void RefreshGraphFromPage() override;
     void SetConnectIndicator(int on) override;
     void ResetMissedPolls() override;
+    void OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused) override;
 
     // --- the main window's state --------------------------------------------------------
     VolLimits m_nVolLimit = kVolLimitDefaults;

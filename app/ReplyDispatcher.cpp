@@ -8,6 +8,7 @@
 #include "app/MainShell.h"
 #include "app/MasterVolumeTables.h"
 #include "app/ShellPages.h"
+#include "app/ShellTexts.h"
 #include "app/ShellView.h"
 #include "app/StartConfig.h"
 #include "controls/Messages.h"
@@ -18,7 +19,9 @@
 #include "pages/LabelHost.h"
 #include "pages/OutLogic.h"
 #include "pages/PageKind.h"
+#include "platform/WinDefs.h"
 #include "res/ControlIds.h"
+#include "res/LangText.h"
 
 int VolumeLimitLevelToPos(int level) {
     return LevelToPos(MicVolTable, std::clamp(level, 0, kMasterLevelMax));
@@ -60,7 +63,43 @@ ReplyDispatcher::ReplyDispatcher(MainShell& shell) : ShellModule(shell) {
         OnAutoConnect();
         return plat::LResult{1};
     });
-    m_shell.HandleCommand(ID_MENU_CONNECT, [this] { OnConnect(); });
+    m_shell.HandleCommand(ID_MENU_CONNECT, [this] { OnMenuConnect(); });
+}
+
+std::string PortRefusedText(const PortRefusal& refusal, int lang) {
+    const texts::PortRefusedRow* row = &texts::kPortRefusedRows.back();  // any other failure
+    for (const texts::PortRefusedRow& r : texts::kPortRefusedRows)
+        if (r.reason == refusal.reason) row = &r;
+    const std::string why = *texts::Text(row->why, lang) ? texts::Text(row->why, lang)
+                                                          : PortRefusalReason(refusal);
+    // One pass over the row, so that a name, path or reason holding "%2"
+    // stays as it is.
+    const std::string lead = texts::Text(texts::kPortRefusedLead, lang);
+    std::string text;
+    for (std::size_t i = 0; i < lead.size(); ++i) {
+        const char next = i + 1 < lead.size() ? lead[i + 1] : '\0';
+        if (lead[i] == '%' && next >= '1' && next <= '3') {
+            text += next == '1' ? refusal.name : next == '2' ? refusal.path : why;
+            ++i;
+        } else {
+            text += lead[i];
+        }
+    }
+    return text + "\n" + texts::Text(row->advice, lang);
+}
+
+void ReplyDispatcher::OnMenuConnect() {
+    if (m_bConnecting) return;
+    OnConnect();
+    if (!m_portRefused) return;
+    const int lang = m_shell.m_nLanguage;
+    m_shell.View().MessageBox(PortRefusedText(*m_portRefused, lang), m_portRefused->name,
+                              plat::MB_OK | plat::MB_ICONWARNING,
+                              static_cast<int>(texts::LanguageId(lang)));
+}
+
+void ReplyDispatcher::OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused) {
+    m_portRefused = firstRefused;
 }
 
 void ReplyDispatcher::OnAutoConnect() {
@@ -86,6 +125,7 @@ void ReplyDispatcher::OnConnect() {
     m_fileParaDump.Open((folder / ParaDumpFileName(group)).string());
     m_nReplyFrames = 0;
     m_nReportedMasterPos = {};
+    m_portRefused.reset();
 
     const bool supervised = m_shell.Link().PauseForConnect();
     const int result = m_shell.View().RunConnectDialog();

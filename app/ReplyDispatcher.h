@@ -25,12 +25,18 @@
 // exactly), so a device that sent too few frames for one item cannot shift
 // the later ones.
 //
+// A connect from the menu that finds no device while a port that exists
+// could not be opened ends with a message box naming the first such port,
+// the reason and what to do; the automatic connects (at start, after a
+// group load or factory reset) leave only the trace lines in log.txt.
+//
 // A module of the main window's core (app/ShellModule.h); GUI thread.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/MasterVolumeTables.h"
 #include "app/ParaDumpFile.h"
@@ -38,6 +44,7 @@
 #include "app/ShellModule.h"
 #include "app/StartConfig.h"
 #include "link/FrameParser.h"
+#include "link/PortRefusal.h"
 
 class PageLogic;
 
@@ -49,6 +56,9 @@ int VolumeLimitLevelToPos(int level);
 // The eight limits (m_nVolLimit order) of the levels of a SYS_VOLUME_LIMITS
 // reply, or nullopt when a pair's start would stand above its end.
 std::optional<VolLimits> VolumeLimitsOfLevels(const std::array<int, kVolLimitCount>& levels);
+// The message of a refused port in language `lang` (0..4, others as 0): the
+// port's name, path and reason on the first line, what to do on the second.
+std::string PortRefusedText(const PortRefusal& refusal, int lang);
 
 class ReplyDispatcher final : public ShellModule {
 public:
@@ -67,6 +77,13 @@ public:
     // Ignored while a connect runs (its dialog's loop delivers the window's
     // commands and messages).
     void OnConnect();
+    // Menu 32792: the connect (ignored while one runs); when it found no
+    // device and a port was refused, then a box in the interface language
+    // (PortRefusedText; caption the port's name, OK, warning icon).
+    void OnMenuConnect();
+    // The connect in progress found no device; `firstRefused` is kept for
+    // the menu's box.
+    void OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused);
     // WM_AUTO_CONNECT: ignored while a connect runs; while another modal
     // dialog is open, IDT_AUTO_CONNECT is armed for kAutoConnectRetryMs
     // instead, so the connect runs once that dialog has closed; else the
@@ -102,6 +119,8 @@ public:
 
 private:
     bool m_bConnecting = false;
+    // The first port refused by the last connect, when it found no device.
+    std::optional<PortRefusal> m_portRefused;
     // The handler of the route of f's kind and command, after the frame's
     // records go to the record file; `unrouted` when no route has them.
     int DispatchRoute(const ReplyFrame& f, int unrouted);

@@ -116,4 +116,44 @@ const TextRow kSettingsNotRead = {{
     "Berkas pengaturan config.ini tidak dapat dibaca; pengaturan yang diubah tidak disimpan dan "
     "hanya berlaku sampai program ditutup."}};
 
+const TextRow kPortRefusedLead = {{
+    "未找到设备。无法打开端口 %1（%2）：%3。",
+    "No device was found. The port %1 (%2) could not be opened: %3.",
+    "ไม่พบอุปกรณ์ ไม่สามารถเปิดพอร์ต %1 (%2) ได้: %3",
+    "Không tìm thấy thiết bị. Không thể mở cổng %1 (%2): %3.",
+    "Perangkat tidak ditemukan. Port %1 (%2) tidak dapat dibuka: %3."}};
+
+const std::array<PortRefusedRow, 4> kPortRefusedRows = {{
+    {plat::PortOpenResult::NoPermission,
+     {{"没有访问权限", "permission denied", "ไม่มีสิทธิ์เข้าถึง", "không có quyền truy cập",
+       "izin ditolak"}},
+     {{"请将当前用户加入拥有该设备的用户组（通常是 dialout），然后注销并重新登录。",
+       "Add your user to the group that owns the device (usually dialout), then log out and "
+       "log in again.",
+       "เพิ่มผู้ใช้ของคุณเข้าในกลุ่มที่เป็นเจ้าของอุปกรณ์ (โดยปกติคือ dialout) แล้วออกจากระบบและเข้าสู่ระบบใหม่",
+       "Hãy thêm người dùng của bạn vào nhóm sở hữu thiết bị (thường là dialout), rồi đăng xuất và "
+       "đăng nhập lại.",
+       "Tambahkan pengguna Anda ke grup pemilik perangkat (biasanya dialout), lalu keluar dan masuk "
+       "kembali."}}},
+    {plat::PortOpenResult::Busy,
+     {{"端口已被其他程序占用", "it is held by another program", "โปรแกรมอื่นกำลังใช้พอร์ตนี้อยู่",
+       "cổng đang bị chương trình khác sử dụng", "port sedang dipakai program lain"}},
+     {{"请关闭占用该端口的程序，然后重新连接。", "Close the other program, then connect again.",
+       "ปิดโปรแกรมอื่นนั้น แล้วเชื่อมต่อใหม่", "Hãy đóng chương trình kia, rồi kết nối lại.",
+       "Tutup program lain tersebut, lalu hubungkan kembali."}}},
+    {plat::PortOpenResult::NotSerial,
+     {{"不是串口设备", "it is not a serial device", "ไม่ใช่อุปกรณ์พอร์ตอนุกรม",
+       "đây không phải thiết bị cổng nối tiếp", "bukan perangkat serial"}},
+     {{"请检查端口设置（KARAOKE_COM_PORTS）。", "Check the port setting (KARAOKE_COM_PORTS).",
+       "ตรวจสอบการตั้งค่าพอร์ต (KARAOKE_COM_PORTS)", "Hãy kiểm tra cài đặt cổng (KARAOKE_COM_PORTS).",
+       "Periksa pengaturan port (KARAOKE_COM_PORTS)."}}},
+    {plat::PortOpenResult::Failed,
+     {{"", "", "", "", ""}},
+     {{"请检查设备和端口设置（KARAOKE_COM_PORTS），然后重新连接。",
+       "Check the device and the port setting (KARAOKE_COM_PORTS), then connect again.",
+       "ตรวจสอบอุปกรณ์และการตั้งค่าพอร์ต (KARAOKE_COM_PORTS) แล้วเชื่อมต่อใหม่",
+       "Hãy kiểm tra thiết bị và cài đặt cổng (KARAOKE_COM_PORTS), rồi kết nối lại.",
+       "Periksa perangkat dan pengaturan port (KARAOKE_COM_PORTS), lalu hubungkan kembali."}}},
+}};
+
 }  // namespace texts

@@ -1,13 +1,15 @@
 // The main window's own texts in the five interface languages (rows of
 // res/LangText.h): tab captions, button and static captions, master slider
-// captions, the effect-group names, the menus of the five languages and the
-// volume-limit dialog. Declared once here; the language switch, the menus
-// and the volume-limit dialog show them. Pure data; Qt-free.
+// captions, the effect-group names, the menus of the five languages, the
+// volume-limit dialog and the shell's message boxes. Declared once here; the
+// language switch, the menus, the dialogs and the boxes show them. Pure
+// data; Qt-free.
 #pragma once
 
 #include <array>
 
 #include "pages/PageKind.h"
+#include "platform/SerialPort.h"
 #include "res/LangText.h"
 
 namespace texts {
@@ -62,5 +64,19 @@ extern const TextRow kCancelCaption;  // button IDCANCEL
 extern const TextRow kSettingsNotSaved;
 // The same when the settings file cannot even be read.
 extern const TextRow kSettingsNotRead;
+
+// --- a port refused at a connect from the menu (app/ReplyDispatcher.h) --------------
+// The message's first line: %1 the port's name ("COM3"), %2 its device path,
+// %3 the reason (the reason's `why`, or the system's error text).
+extern const TextRow kPortRefusedLead;
+// The reason of a refusal and what the user can do about it. An empty
+// `why` (any other failure) leaves the system's own error text in its
+// place.
+struct PortRefusedRow {
+    plat::PortOpenResult reason;
+    TextRow why;
+    TextRow advice;
+};
+extern const std::array<PortRefusedRow, 4> kPortRefusedRows;
 
 }  // namespace texts

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "link/DeviceFrame.h"
 #include "link/FrameParser.h"  // FrameWords: a received frame, one byte per 32-bit word
+#include "link/PortRefusal.h"
 
 // The serial link and its frame queue, as the connect uses them. All calls
 // come from the GUI thread.
@@ -21,6 +23,10 @@ public:
     // configured; false, changing nothing, when it cannot be opened or a port
     // is already open.
     virtual bool Open(const std::string& name) = 0;
+    // After an Open that returned false: the port that exists but refused
+    // to open, and why (Uart::LastRefusal); nothing when the name has no
+    // device or a port was already open. The default knows of no refusal.
+    virtual std::optional<PortRefusal> LastRefusal() const { return std::nullopt; }
     // Starts the reader (Uart::Start); called after every successful Open.
     virtual void Start() = 0;
     // Stops the reader and closes the port (Uart::Close); safe when closed.
@@ -72,6 +78,13 @@ public:
     // The keep-alive's count of ticks without a status report starts again
     // at 0 (m_nMissedPolls).
     virtual void ResetMissedPolls() = 0;
+    // The search tried every port and no device answered: `firstRefused`
+    // is the first port of the search that exists but could not be opened
+    // (its trace line is already printed), or nothing when every port was
+    // absent or opened. Called once, just before such a connect ends; not
+    // after a cancel nor after a read that fell silent. The default does
+    // nothing.
+    virtual void OnNoDeviceFound(const std::optional<PortRefusal>& /*firstRefused*/) {}
 
     int m_nComPort = 0;       // the port of the last device that answered the handshake
     int m_nReplyChannel = 0;  // list of the request in flight

@@ -49,6 +49,8 @@ void ConnectMachine::Begin() {
     m_nDelay = 0;
     m_readtype = 0;
     m_nTicks = 0;
+    m_bDeviceFound = false;
+    m_firstRefusal.reset();
     m_link.ClearFrameReady();
     m_view.SetProgress(0);
     m_bRunning = true;
@@ -98,6 +100,7 @@ void ConnectMachine::Step() {
         Finish(plat::IDOK);
         break;
     case StepFailed:
+        if (!m_bDeviceFound) m_owner.OnNoDeviceFound(m_firstRefusal);
         m_owner.SetConnectIndicator(0);
         m_view.SetStatusText(texts::Text(texts::kConnectExitText, texts::kLinkTextLang));
         m_link.SetFrameMode(false);
@@ -120,6 +123,12 @@ void ConnectMachine::StepOpenPort() {
     m_view.SetStatusText(Format("Open COM%d", m_nComPort));
     if (m_link.IsOpen()) m_link.Close();
     if (!m_link.Open(Format("COM%d", m_nComPort))) {
+        // A port that is there but refused is worth a line in log.txt; an
+        // absent one (most of the thirty) is not.
+        if (const auto refusal = m_link.LastRefusal()) {
+            m_link.PrintOut(PortRefusalTraceLine(*refusal));
+            if (!m_firstRefusal) m_firstRefusal = refusal;
+        }
         if (m_nComPort < kLastComPort) {
             m_link.AppendTrace("Open Fail\n");
             ++m_nComPort;
@@ -139,6 +148,7 @@ void ConnectMachine::StepOpenPort() {
 void ConnectMachine::StepHandshakePoll() {
     if (m_link.TakeFrame(m_frame)) {
         // Any checked frame will do; its content is not looked at.
+        m_bDeviceFound = true;
         m_nStep = StepRequest;
         m_view.SetStatusText("Start to read...");
         m_link.AppendTrace("Start Resv Data\n");

@@ -32,6 +32,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "link/ConnectLink.h"
 #include "platform/EventService.h"
@@ -61,8 +62,9 @@ public:
     ConnectMachine(const ConnectMachine&) = delete;
     ConnectMachine& operator=(const ConnectMachine&) = delete;
 
-    // The dialog's initialisation: port 1, state 0, counters 0, any frame
-    // waiting in the link dropped, progress 0, timer IDT_CONNECT armed.
+    // The dialog's initialisation: port 1, state 0, counters 0, no port
+    // found or refused yet, any frame waiting in the link dropped, progress
+    // 0, timer IDT_CONNECT armed.
     void Begin();
     // Kills the timer; the machine does nothing more (the dialog went away).
     void Stop();
@@ -93,6 +95,11 @@ public:
     std::uint16_t m_nReadItem = 0x0070;
 
 private:
+    // State 0. A port that exists but cannot be opened (Busy, NoPermission,
+    // NotSerial, Failed) also gets its line on standard output
+    // (PortRefusalTraceLine), once per connect; an absent port none. A search
+    // that ends without a device hands the first of them to the owner
+    // (ConnectOwner::OnNoDeviceFound).
     void StepOpenPort();
     void StepHandshakePoll();
     void StepRequestItem();
@@ -106,6 +113,8 @@ private:
     ConnectOwner& m_owner;
     IConnectView& m_view;
     bool m_bRunning = false;
+    bool m_bDeviceFound = false;                // a port answered the handshake
+    std::optional<PortRefusal> m_firstRefusal;  // the search's first refused port
     int m_nTicks = 0;
     FrameWords m_frame{};
 };

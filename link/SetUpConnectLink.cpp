@@ -6,6 +6,7 @@
 #include "link/Uart.h"
 
 bool SetUpConnectLink::Open(const std::string& name) { return m_pUart->Open(name) == 1; }
+std::optional<PortRefusal> SetUpConnectLink::LastRefusal() const { return m_pUart->LastRefusal(); }
 void SetUpConnectLink::Start() { m_pUart->Start(); }
 void SetUpConnectLink::Close() { m_pUart->Close(); }
 bool SetUpConnectLink::IsOpen() const { return m_pUart->IsOpen(); }

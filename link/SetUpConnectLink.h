@@ -13,6 +13,7 @@ public:
     SetUpConnectLink(Uart& uart, PageSetUp& setUp) : m_pUart(&uart), m_pSetUp(&setUp) {}
 
     bool Open(const std::string& name) override;
+    std::optional<PortRefusal> LastRefusal() const override;
     void Start() override;
     void Close() override;
     bool IsOpen() const override;

@@ -22,13 +22,20 @@ Uart::~Uart() { Close(); }
 
 plat::PortOpenResult Uart::OpenPort(const std::string& name) {
     std::unique_lock lock(m_csPort);
+    m_lastRefusal.reset();
     if (m_hComm.IsOpen()) return plat::PortOpenResult::AlreadyOpen;
     const auto path = plat::ComPortPath(name);
     if (!path) return plat::PortOpenResult::Missing;
     const plat::PortOpenResult result = m_hComm.Open(*path);
+    m_lastRefusal = PortRefusalOf(name, *path, result, m_hComm.LastOpenError());
     // A reader started without a port waits for this one.
     if (result == plat::PortOpenResult::Opened) m_wakeReader.Signal();
     return result;
+}
+
+std::optional<PortRefusal> Uart::LastRefusal() const {
+    std::shared_lock lock(m_csPort);
+    return m_lastRefusal;
 }
 
 void Uart::Start() {

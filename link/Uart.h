@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <span>
 #include <string>
@@ -33,6 +34,7 @@
 
 #include "link/DeviceFrame.h"
 #include "link/FrameParser.h"
+#include "link/PortRefusal.h"
 #include "platform/SerialPort.h"
 #include "platform/WakeEvent.h"
 
@@ -69,6 +71,11 @@ public:
     plat::PortOpenResult OpenPort(const std::string& name);
     // OpenPort as 1 (opened) or 0 (not).
     int Open(const std::string& name) { return OpenPort(name) == plat::PortOpenResult::Opened ? 1 : 0; }
+    // Why the last OpenPort (or Open) refused a port that exists: its name,
+    // device path, reason (Busy, NoPermission, NotSerial, Failed) and the
+    // system's error text. Nothing when that open succeeded, found no
+    // device behind the name, or met a port already open.
+    std::optional<PortRefusal> LastRefusal() const;
     // Creates the reader thread unless one runs; its parser starts in state 0.
     void Start();
     // Stops the reader thread (waiting for it) and closes the port; both
@@ -130,6 +137,7 @@ private:
     // Exclusive for Open/Close, shared for reads and writes.
     mutable std::shared_mutex m_csPort;
     plat::SerialPort m_hComm;
+    std::optional<PortRefusal> m_lastRefusal;  // guarded by m_csPort
 
     std::thread m_hReadThread;  // GUI thread only
     std::atomic<bool> m_bStopReader{false};

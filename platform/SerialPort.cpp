@@ -18,7 +18,10 @@ PortOpenResult PortOpenResultOfErrno(int err) {
     case ENOENT:
     case ENXIO:
     case ENODEV:
-    case ENOTDIR: return PortOpenResult::Missing;
+    case ENOTDIR:
+    // The serial core answers EIO for a port it registered without finding
+    // a UART there (the legacy ttyS ports of most PCs): no device.
+    case EIO: return PortOpenResult::Missing;
     case EBUSY:
     case EWOULDBLOCK: return PortOpenResult::Busy;
     case EACCES:
@@ -30,21 +33,23 @@ PortOpenResult PortOpenResultOfErrno(int err) {
 }
 
 PortOpenResult SerialPort::Open(const std::string& devicePath) {
-    if (m_fd >= 0) return PortOpenResult::AlreadyOpen;
-    const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return PortOpenResultOfErrno(errno);
-    if (!::isatty(fd)) {
-        ::close(fd);
-        return PortOpenResult::NotSerial;
+    if (m_fd >= 0) {
+        m_nOpenError = 0;
+        return PortOpenResult::AlreadyOpen;
     }
+    const auto fail = [this](int fd, int err) {
+        if (fd >= 0) ::close(fd);
+        m_nOpenError = err;
+        return PortOpenResultOfErrno(err);
+    };
+    const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(fd, errno);
+    // No terminal: ENOTTY, or EIO from a terminal without hardware behind it.
+    if (!::isatty(fd)) return fail(fd, errno == EIO ? EIO : ENOTTY);
     // Not shared: a port that another program (or another port object) holds
     // is busy. The lock goes with the descriptor, so it ends when the port is
     // closed or the process ends.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return PortOpenResultOfErrno(err);
-    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(fd, errno);
     // And the terminal's own exclusive mode, which also stops programs that
     // never look at the lock. A driver that refuses it leaves the port
     // usable under the lock alone.
@@ -62,6 +67,7 @@ PortOpenResult SerialPort::Open(const std::string& devicePath) {
     }
     ::tcflush(fd, TCIOFLUSH);
     m_fd = fd;
+    m_nOpenError = 0;
     return PortOpenResult::Opened;
 }
 

@@ -16,7 +16,8 @@ namespace plat {
 enum class PortOpenResult {
     Opened,
     AlreadyOpen,   // this object holds a port already; nothing changed
-    Missing,       // no such device (or no device behind the name)
+    Missing,       // no such device, or no device behind the name (a legacy
+                   // port without hardware answers EIO)
     Busy,          // another program or port object holds it
     NoPermission,  // the user may not open it
     NotSerial,     // the path is no terminal device
@@ -50,6 +51,10 @@ public:
     // nothing open, why not: AlreadyOpen at once when this object holds a
     // port, else Missing, Busy, NoPermission, NotSerial or Failed.
     PortOpenResult Open(const std::string& devicePath);
+    // The system's error number (errno) behind the last Open that failed
+    // with Missing, Busy, NoPermission, NotSerial or Failed; 0 after an Open
+    // that succeeded or answered AlreadyOpen.
+    int LastOpenError() const { return m_nOpenError; }
     bool IsOpen() const { return m_fd >= 0; }
     // The descriptor to wait on (poll) for bytes, or -1 when closed. It
     // stays valid until Close.
@@ -70,6 +75,7 @@ public:
 
 private:
     int m_fd = -1;
+    int m_nOpenError = 0;
 };
 
 }  // namespace plat

@@ -174,6 +174,15 @@ TEST_F(PtyPair, OpenReportsWhyItFailed) {
     for (const Case& c : cases) EXPECT_EQ(c.open(), c.expected) << c.what;
 }
 
+// The serial core registers legacy ports without a UART behind them and
+// answers EIO there: no device, like a name without one, not a failure the
+// user must act on.
+TEST(SerialPort, ATerminalWithoutHardwareCountsAsMissing) {
+    EXPECT_EQ(plat::PortOpenResultOfErrno(EIO), plat::PortOpenResult::Missing);
+    EXPECT_EQ(plat::PortOpenResultOfErrno(ENOENT), plat::PortOpenResult::Missing);
+    EXPECT_EQ(plat::PortOpenResultOfErrno(EINVAL), plat::PortOpenResult::Failed);
+}
+
 TEST(SerialPort, RefusesWhatIsNotATerminalAndReportsClosedState) {
     plat::SerialPort port;
     EXPECT_EQ(port.Open("/nonexistent/tty"), plat::PortOpenResult::Missing);

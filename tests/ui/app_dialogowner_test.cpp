@@ -19,6 +19,7 @@
 #include "app/PageWait.h"
 #include "app/VolLimitDlg.h"
 #include "link/UartConnect.h"
+#include "platform/PortMap.h"
 #include "res/ControlIds.h"
 #include "ui/FastWaitEvents.h"
 #include "ui/FileDialogAnswer.h"
@@ -149,6 +150,15 @@ TEST_F(DialogOwnerE2E, EveryDialogAndMessageBoxIsTransientForTheMainWindow) {
              TypeAndEnter(gain, QStringLiteral("99"));
          },
          {"message box"}},
+        {"connect over a refused port",
+         [this] {
+             // COM1 is a file for this connect only: no serial device.
+             const std::string device = std::getenv(plat::kComPortsEnv);
+             ::setenv(plat::kComPortsEnv, configPath.c_str(), 1);
+             Window().TriggerMenuCommand(ID_MENU_CONNECT);
+             ::setenv(plat::kComPortsEnv, device.c_str(), 1);
+         },
+         {"connect", "message box"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,29 @@
+#include "link/PortRefusal.h"
+
+#include <system_error>
+
+std::optional<PortRefusal> PortRefusalOf(const std::string& name, const std::string& path,
+                                         plat::PortOpenResult result, int err) {
+    switch (result) {
+    case plat::PortOpenResult::Busy:
+    case plat::PortOpenResult::NoPermission:
+    case plat::PortOpenResult::NotSerial:
+    case plat::PortOpenResult::Failed:
+        return PortRefusal{name, path, result,
+                           err != 0 ? std::generic_category().message(err) : std::string()};
+    default: return std::nullopt;
+    }
+}
+
+std::string PortRefusalReason(const PortRefusal& refusal) {
+    switch (refusal.reason) {
+    case plat::PortOpenResult::NoPermission: return "permission denied";
+    case plat::PortOpenResult::Busy: return "held by another program";
+    case plat::PortOpenResult::NotSerial: return "not a serial device";
+    default: return refusal.systemText.empty() ? "unknown error" : refusal.systemText;
+    }
+}
+
+std::string PortRefusalTraceLine(const PortRefusal& refusal) {
+    return refusal.name + " (" + refusal.path + "): cannot open: " + PortRefusalReason(refusal) + "\n";
+}
