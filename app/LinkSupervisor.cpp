@@ -115,8 +115,12 @@ void LinkSupervisor::OnKeepAlive() {
     }
 
     if (m_nMissedPolls >= kMissedPollLimit) {
+        // Supervision ends until the next connect: with nothing left to
+        // reopen or correct the picture, the port goes too, so that a link
+        // shown as not connected carries nothing to the device.
         m_nMissedPolls = 0;
         m_shell.KillTimer(IDT_KEEP_ALIVE);
+        m_port.Close();
         MarkDisconnected();
         return;
     }

@@ -89,7 +89,8 @@ public:
 
     // One keep-alive tick (IDT_KEEP_ALIVE): looks at what arrived, shows the
     // link state, reopens a silent port, gives up after 13 ticks with bytes
-    // but no status report, else queues a status poll and posts
+    // but no status report (the keep-alive stops, the port is closed and the
+    // indicator shows not connected), else queues a status poll and posts
     // WM_QUERY_USAGE every sixth tick. A reopen that a port refuses prints
     // its trace line (PortRefusalTraceLine) once: again only when the
     // refusal changes (port, reason or error text), or after the port was

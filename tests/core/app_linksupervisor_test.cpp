@@ -199,6 +199,11 @@ TEST(LinkSupervisor, BytesWithoutStatusReportEndSupervisionAtThirteenthTick) {
     EXPECT_EQ(t.Link().m_nMissedPolls, 0);
     EXPECT_EQ(t.Picture(), IndicatorBitmap(0, false));
     EXPECT_EQ(t.Polls(), 12);
+    // Nothing supervises the link any more: it is released, so that a
+    // change made while the picture says not connected never reaches the
+    // device.
+    EXPECT_FALSE(t.port.open);
+    EXPECT_EQ(t.port.log, std::vector<std::string>{"close"});
     t.Tick();
     EXPECT_EQ(t.Polls(), 12);
 }
