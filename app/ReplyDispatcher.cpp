@@ -10,6 +10,7 @@
 #include "app/ShellPages.h"
 #include "app/ShellView.h"
 #include "app/StartConfig.h"
+#include "app/WriteTrace.h"
 #include "controls/Messages.h"
 #include "link/Connection.h"
 #include "link/FrameLayouts.h"
@@ -92,8 +93,8 @@ void ReplyDispatcher::OnConnect() {
     if (result == plat::IDOK || supervised) m_shell.Link().StartKeepAlive();
 
     // Nothing reads the file: a file that cannot be written costs nothing
-    // but the file.
-    (void)m_fileParaDump.Finish();
+    // but the file, and its reason in the trace.
+    TraceWriteResult(m_fileParaDump.Finish());
     ++m_nConnects;
     m_nLastConnectResult = result;
     m_shell.Link().EndConnect();
@@ -186,7 +187,8 @@ int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
                                  controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
     }
     // No box in the middle of the read-back: a settings file that cannot
-    // be written is reported when the user changes a setting.
-    (void)WriteVolLimits(*limits, m_shell.m_strConfigPath);
+    // be written is reported when the user changes a setting; the reason
+    // goes to the trace.
+    TraceWriteResult(WriteVolLimits(*limits, m_shell.m_strConfigPath));
     return 1;
 }

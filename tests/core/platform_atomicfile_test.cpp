@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "core/FileSizeKill.h"
 #include "core/TempFileTest.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileAttributes.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +56,65 @@ public:
 
 private:
     plat::FileLockHook m_previous;
+};
+
+// A POSIX ACL as the file systems keep it in "system.posix_acl_access" and
+// "system.posix_acl_default": version 2, then (tag, permissions, id) for
+// each entry, little-endian, in tag order.
+struct AclEntry {
+    std::uint16_t tag;  // 0x01 owner, 0x02 a user, 0x04 group, 0x10 mask, 0x20 others
+    std::uint16_t perm;
+    std::uint32_t id = 0xFFFFFFFFu;
+};
+std::string Acl(std::initializer_list<AclEntry> entries) {
+    std::string out;
+    const auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const AclEntry& e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return out;
+}
+// Read and write for the owner and for the user nobody (65534), read for the
+// group, nothing for others.
+const std::string kNobodyMayWrite = Acl({{0x01, 6}, {0x02, 6, 65534}, {0x04, 4}, {0x10, 6}, {0x20, 0}});
+// The same as a folder's default for new files: nobody may read.
+const std::string kNobodyMayRead = Acl({{0x01, 7}, {0x02, 4, 65534}, {0x04, 5}, {0x10, 5}, {0x20, 0}});
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+constexpr const char* kDefaultAcl = "system.posix_acl_default";
+
+// The value of attribute `name` of `path`, or nothing.
+std::optional<std::string> Attribute(const std::string& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t n = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (n < 0) return std::nullopt;
+    value.resize(static_cast<std::size_t>(n));
+    return value;
+}
+
+// While it lives, the steps of GiveFileKeep named in `refused` fail with
+// EPERM, as the system fails them for a caller without the right.
+class RefusedKeep {
+public:
+    explicit RefusedKeep(std::vector<std::string> refused)
+        : m_previous(plat::SetFileKeepHook([this, refused](int, std::string_view what) {
+              if (std::find(refused.begin(), refused.end(), what) == refused.end()) return 0;
+              ++refusals;
+              errno = EPERM;
+              return -1;
+          })) {}
+    ~RefusedKeep() { plat::SetFileKeepHook(m_previous); }
+    RefusedKeep(const RefusedKeep&) = delete;
+    RefusedKeep& operator=(const RefusedKeep&) = delete;
+
+    int refusals = 0;
+
+private:
+    plat::FileKeepHook m_previous;
 };
 
 class AtomicFile : public TempFileTest {
@@ -99,22 +160,29 @@ TEST_F(AtomicFile, CreatesOrReplacesWithExactBytesAndKeepsThePermissions) {
 }
 
 TEST_F(AtomicFile, FailedWriteLeavesTheOldFileUntouchedAndSaysWhy) {
-    Put("old content");
-    // A file size limit makes the write of the new content fail part-way.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const plat::FileWriteResult r = plat::WriteFileAtomically(path, std::string(64 * 1024, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldSignal);
+    // Once with an unnamed temporary file, once with a named one.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary" : "unnamed temporary");
+        Put("old content");
+        // A file size limit makes the write of the new content fail part-way.
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::optional<NamedTemporaryOnly> onlyNamed;
+        if (named) onlyNamed.emplace();
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, std::string(64 * 1024, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, oldSignal);
 
-    EXPECT_FALSE(r);
-    EXPECT_NE(r.reason.find("cannot write " + path + ": "), std::string::npos) << r.reason;
-    EXPECT_EQ(Contents(), "old content");
-    EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.reason.find("cannot write " + path + ": "), std::string::npos) << r.reason;
+        EXPECT_EQ(Contents(), "old content");
+        if (named) EXPECT_FALSE(onlyNamed->tempName.empty());  // a named file was made
+        EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+    }
 }
 
 TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
@@ -131,6 +199,7 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
         {Device, false, "a device"}, {Folder, true, "a folder"}, {Fifo, true, "a FIFO"},
         {Socket, true, "a socket"},  {Device, true, "a device"},
     };
+    std::string skipped;  // why the device rows did not run
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.why) + (c.behindLink ? " behind a link" : ""));
         fs::remove_all(dir);
@@ -141,20 +210,29 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
         case Folder: fs::create_directory(thing); break;
         case Fifo: ASSERT_EQ(::mkfifo(thing.c_str(), 0644), 0); break;
         case Socket: {
+            // Bound by its name in the folder, which fits a socket's address
+            // however long the temporary folder's path is.
             sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             ASSERT_GE(sock, 0);
+            const std::string name = fs::path(thing).filename();
             sockaddr_un addr{};
             addr.sun_family = AF_UNIX;
-            ASSERT_LT(thing.size(), sizeof addr.sun_path);
-            std::memcpy(addr.sun_path, thing.c_str(), thing.size() + 1);
-            ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+            std::memcpy(addr.sun_path, name.c_str(), name.size() + 1);
+            const int cwd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_GE(cwd, 0);
+            ASSERT_EQ(::chdir(dir.c_str()), 0);
+            const int bound = ::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+            const int err = errno;
+            ASSERT_EQ(::fchdir(cwd), 0);
+            ::close(cwd);
+            ASSERT_EQ(bound, 0) << std::strerror(err);
             break;
         }
         case Device:
             // A node of its own in the test's folder (the null device's
-            // numbers), never the system's.
+            // numbers), never the system's: only root may make one.
             if (::mknod(thing.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
-                std::printf("no device node (%s): row skipped\n", std::strerror(errno));
+                skipped = std::string("no device node: ") + std::strerror(errno);
                 continue;
             }
             break;
@@ -186,6 +264,7 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
 
     // A path that names a folder, not a file.
     EXPECT_FALSE(plat::WriteFileAtomically(dir.string() + "/", "data"));
+    if (!skipped.empty()) GTEST_SKIP() << "the device rows (every other row passed): " << skipped;
 }
 
 TEST_F(AtomicFile, OnlyThePermissionBitsGoOverAndANewFileHonoursTheUmask) {
@@ -222,6 +301,161 @@ TEST_F(AtomicFile, OnlyThePermissionBitsGoOverAndANewFileHonoursTheUmask) {
             EXPECT_TRUE(r) << r.reason;
             EXPECT_EQ(Contents(), "new");
             EXPECT_EQ(fs::status(path).permissions(), c.mode);
+            EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        }
+    }
+}
+
+TEST_F(AtomicFile, TheReplacementKeepsOwnerGroupAclAndAttributes) {
+    struct Case {
+        const char* what;
+        bool otherOwner;   // the file is 65534:65534's (made as root)
+        bool acl;          // the file's own ACL lets nobody write, and it has user.note
+        bool folderAcl;    // the folder has a default ACL that lets nobody read
+        bool existing;     // false: a new file
+    };
+    const Case cases[] = {
+        {"another owner and group", true, false, false, true},
+        {"an access ACL and a user attribute", false, true, false, true},
+        {"another owner with an ACL", true, true, false, true},
+        {"no ACL in a folder with a default ACL", false, false, true, true},
+        {"a new file in a folder with a default ACL", false, false, true, false},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        if (c.otherOwner && ::geteuid() != 0) {
+            skipped += std::string(c.what) + " needs root; ";
+            continue;
+        }
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (named ? ", named temporary" : ""));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            if (c.existing) {
+                Put("old");
+                ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+                if (c.otherOwner) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+                if (c.acl) {
+                    ASSERT_EQ(::setxattr(path.c_str(), kAccessAcl, kNobodyMayWrite.data(), kNobodyMayWrite.size(), 0),
+                              0)
+                        << std::strerror(errno);
+                    ASSERT_EQ(::setxattr(path.c_str(), "user.note", "mine", 4, 0), 0) << std::strerror(errno);
+                }
+            }
+            // The folder's default ACL comes after the file, as when a
+            // folder is shared later.
+            if (c.folderAcl)
+                ASSERT_EQ(::setxattr(dir.c_str(), kDefaultAcl, kNobodyMayRead.data(), kNobodyMayRead.size(), 0), 0)
+                    << std::strerror(errno);
+            struct stat before {};
+            const bool existed = ::stat(path.c_str(), &before) == 0;
+            const std::optional<std::string> acl = Attribute(path, kAccessAcl);
+
+            std::optional<NamedTemporaryOnly> onlyNamed;
+            if (named) onlyNamed.emplace();
+            const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+            onlyNamed.reset();
+            ASSERT_TRUE(r) << r.reason;
+            EXPECT_EQ(Contents(), "new");
+            EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+            struct stat after {};
+            ASSERT_EQ(::stat(path.c_str(), &after), 0);
+            if (!existed) {
+                // A new file takes what the folder's default ACL gives.
+                EXPECT_EQ(Attribute(path, kAccessAcl).has_value(), c.folderAcl);
+                continue;
+            }
+            EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not written in place
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(Attribute(path, kAccessAcl), acl);
+            EXPECT_EQ(Attribute(path, "user.note"), c.acl ? std::optional<std::string>("mine") : std::nullopt);
+        }
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "rows not run (every other row passed): " << skipped;
+}
+
+TEST_F(AtomicFile, WhatTheReplacementCannotCarryIsWrittenInPlace) {
+    // Where the system refuses the owner or an attribute to the new file,
+    // the old file itself takes the new content: same inode, owner, mode
+    // and attributes.
+    struct Case {
+        const char* what;
+        std::vector<std::string> refused;  // the steps the system refuses
+        bool otherOwner;                   // the file is 65534:65534's (as root)
+    };
+    const Case cases[] = {
+        {"a user attribute refused", {"user.note"}, false},
+        {"the access ACL refused", {kAccessAcl}, false},
+        {"another owner refused", {"owner"}, true},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.otherOwner && ::geteuid() != 0) {
+            skipped += std::string(c.what) + " needs root; ";
+            continue;
+        }
+        Put("old content that is longer");
+        ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+        ASSERT_EQ(::setxattr(path.c_str(), kAccessAcl, kNobodyMayWrite.data(), kNobodyMayWrite.size(), 0), 0);
+        ASSERT_EQ(::setxattr(path.c_str(), "user.note", "mine", 4, 0), 0);
+        if (c.otherOwner) ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        RefusedKeep refuse(c.refused);
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+        EXPECT_TRUE(r) << r.reason;
+        EXPECT_EQ(refuse.refusals, 1);
+        EXPECT_EQ(Contents(), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(Attribute(path, kAccessAcl), kNobodyMayWrite);
+        EXPECT_EQ(Attribute(path, "user.note"), "mine");
+        EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        fs::remove(path);
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "rows not run (every other row passed): " << skipped;
+}
+
+TEST_F(AtomicFile, AFifoMadeAtTheNameWhileTheFileIsWrittenIsLeftAndTheWriteRefused) {
+    // The lock of the temporary file comes after every check of the target:
+    // a FIFO made there then must still not be replaced.
+    for (const bool existing : {true, false}) {
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(existing ? "over a file" : "at a missing name") +
+                         (named ? ", named temporary" : ""));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            if (existing) Put("old");
+            bool made = false;
+            const plat::FileLockHook previous = plat::SetFileLockHook([&](int fd, int operation) {
+                struct stat st {};
+                ::fstat(fd, &st);
+                if (named && st.st_nlink == 0) {
+                    errno = EBADF;
+                    return -1;
+                }
+                if (!made) {
+                    ::unlink(path.c_str());
+                    made = ::mkfifo(path.c_str(), 0644) == 0;
+                }
+                return ::flock(fd, operation);
+            });
+            const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+            plat::SetFileLockHook(previous);
+            ASSERT_TRUE(made);
+            EXPECT_FALSE(r);
+            EXPECT_EQ(r.reason, "cannot write " + path + ": a FIFO, not a regular file");
+            struct stat st {};
+            ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
             EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
         }
     }
@@ -313,10 +547,12 @@ TEST_F(AtomicFile, LinkChainsAreWrittenThroughUpToFortyLinks) {
 }
 
 TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
+    enum Kind { File, Fifo, OtherUsersFile };
     struct Leftover {
         std::string name;
         bool held;     // a writer still has it open and locked
         bool removed;  // what the next write of para0.bin does with it
+        Kind kind = File;
     };
     const std::string ours = ".para0.bin." + std::string(kMark);
     const Leftover leftovers[] = {
@@ -336,10 +572,24 @@ TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
         {".para0.bin.Ab3xYz", false, false},
         {".para0.bin.000000", false, false},
         {"para0.bin.Ab3xYz", false, false},
+        // Our mark, but a FIFO, or another user's file (as root).
+        {ours + "F1f0F1", false, false, Fifo},
+        {ours + "0ther0", false, false, OtherUsersFile},
     };
+    std::string skipped;  // why the other user's row did not run
     std::vector<int> held;
     for (const Leftover& l : leftovers) {
-        std::ofstream((dir / l.name).string()) << "partial";
+        const fs::path name = dir / l.name;
+        if (l.kind == Fifo) {
+            ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+            continue;
+        }
+        std::ofstream(name.string()) << "partial";
+        if (l.kind == OtherUsersFile && ::geteuid() == 0) ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+        if (l.kind == OtherUsersFile && ::geteuid() != 0) {
+            skipped = "another user's file needs root";
+            fs::remove(name);
+        }
         if (!l.held) continue;
         const int fd = ::open((dir / l.name).c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(fd, 0);
@@ -349,7 +599,11 @@ TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
     ASSERT_TRUE(plat::WriteFileAtomically(path, "data"));
     for (const int fd : held) ::close(fd);
     EXPECT_EQ(Contents(), "data");
-    for (const Leftover& l : leftovers) EXPECT_EQ(fs::exists(dir / l.name), !l.removed) << l.name;
+    for (const Leftover& l : leftovers) {
+        if (l.kind == OtherUsersFile && !skipped.empty()) continue;
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir / l.name)), !l.removed) << l.name;
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "one row (every other row passed): " << skipped;
 }
 
 TEST_F(AtomicFile, AFailedLockLeavesNothingAndNoLocksAtAllStillWrites) {
