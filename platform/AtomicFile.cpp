@@ -318,7 +318,7 @@ FileWriteResult WriteInPlace(const std::string& target, const std::string& path,
     return {true, {}};
 }
 
-// How PutInPlace ended.
+// How PutAtTarget ended.
 struct Put {
     std::string why;         // empty when the new file is at the target
     bool refused = false;    // `why` says what the target is, no system error
@@ -332,7 +332,7 @@ struct Put {
 // so a FIFO put at the name after every check is left where it was. The
 // replaced file is then removed. A file system that cannot swap names gets
 // one more check and a plain rename.
-Put PutInPlace(const std::string& temp, const std::string& target) {
+Put PutAtTarget(const std::string& temp, const std::string& target) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
             struct stat out {};
@@ -423,7 +423,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
             }
         }
         // Something else may have taken the name while the file was written.
-        if (const Put put = PutInPlace(temp.name, target); !put.why.empty()) {
+        if (const Put put = PutAtTarget(temp.name, target); !put.why.empty()) {
             if (put.tempStays) temp.name.clear();
             return fail(put.refused ? "cannot write" : "cannot replace", put.why);
         }

@@ -21,8 +21,8 @@ FileKeepHook& KeepHook() {
 }
 
 // Runs `step` unless the test hook fails it first.
-template <typename Step>
-bool Step(int fd, std::string_view what, Step step) {
+template <typename Call>
+bool Step(int fd, std::string_view what, Call step) {
     const FileKeepHook& hook = KeepHook();
     if (hook && hook(fd, what) != 0) return false;
     return step() == 0;
