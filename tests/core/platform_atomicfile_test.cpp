@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sched.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -423,6 +424,37 @@ TEST_F(AtomicFile, WhatTheReplacementCannotCarryIsWrittenInPlace) {
         EXPECT_EQ(Attribute(path, "user.note"), "mine");
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
         fs::remove(path);
+    }
+
+    // Without a stand-in: another member of the file's group writes it in a
+    // shared folder. The system refuses it the owner, so the file stays
+    // root's.
+    if (::geteuid() == 0) {
+        SCOPED_TRACE("another member of the group");
+        Put("old content");
+        ASSERT_EQ(::chown(path.c_str(), 0, 65534), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+        ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+            ::_exit(dropped && plat::WriteFileAtomically(path, "new").ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(Contents(), "new");
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_gid, 65534u);
+        EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+    } else {
+        skipped += "another member of the group needs root; ";
     }
     if (!skipped.empty()) GTEST_SKIP() << "rows not run (every other row passed): " << skipped;
 }
