@@ -12,6 +12,7 @@
 #include "app/ShellTexts.h"
 #include "app/ShellView.h"
 #include "app/StartConfig.h"
+#include "app/WriteTrace.h"
 #include "link/FrameLayouts.h"
 #include "link/PageSetUp.h"
 #include "pages/LabelHost.h"
@@ -27,8 +28,8 @@ LanguageSwitch::LanguageSwitch(MainShell& shell) : ShellModule(shell) {
                               [this, lang] { SetLanguage(lang); });
 }
 
-void LanguageSwitch::ReportSettingsWrite(bool ok) {
-    if (ok) {
+void LanguageSwitch::ReportSettingsWrite(const plat::FileWriteResult& result) {
+    if (TraceWriteResult(result)) {
         m_bWriteFailShown = false;
         return;
     }
@@ -98,8 +99,8 @@ void LanguageSwitch::StoreLanguage(int lang, bool atStart) {
         return;
     }
     // At start the file is written only where it holds another value (no
-    // key, one outside 0..4), and a failure is not reported: the user has
-    // changed nothing that could be lost.
+    // key, one outside 0..4), and a failure is not reported, only traced:
+    // the user has changed nothing that could be lost.
     if (plat::GetPrivateProfileString(kConfigSection, kLanguageKey, "", path) != value)
-        (void)plat::WritePrivateProfileString(kConfigSection, kLanguageKey, value, path);
+        TraceWriteResult(plat::WritePrivateProfileString(kConfigSection, kLanguageKey, value, path));
 }

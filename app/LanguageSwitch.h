@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/ShellModule.h"
+#include "platform/AtomicFile.h"
 
 class LanguageSwitch final : public ShellModule {
 public:
@@ -21,16 +22,17 @@ public:
     // settings file; the indicator refresh armed (200 ms).
     // `atStart`: the language read from the settings file at start-up; the
     // key is then written only when the file holds another value, and a
-    // failed write is not reported.
+    // failed write is not reported (its reason is only traced).
     void SetLanguage(int lang, bool atStart = false);
 
     // Tells the user, in the interface language, that the settings file
-    // could not be written (`ok` false), or could not even be read (it is
-    // there but unreadable, or no regular file): one warning box per run of
-    // failed writes, so a read-only folder does not raise a box at every
-    // switch; a successful write (`ok` true) arms the warning again. Callers
+    // could not be written (`result` not ok), or could not even be read (it
+    // is there but unreadable, or no regular file): one warning box per run
+    // of failed writes, so a read-only folder does not raise a box at every
+    // switch; a successful write arms the warning again. Every failure's
+    // reason goes to the trace (TraceWriteResult), boxed or not. Callers
     // pass the result of one whole save (every key written for one change).
-    void ReportSettingsWrite(bool ok);
+    void ReportSettingsWrite(const plat::FileWriteResult& result);
 
 private:
     // "Language" = `lang` in the settings file (see SetLanguage).

@@ -7,6 +7,7 @@
 #include "app/SendAll.h"
 #include "app/ShellPages.h"
 #include "app/ShellView.h"
+#include "app/WriteTrace.h"
 #include "controls/GraphWaveModel.h"
 #include "platform/AtomicFile.h"
 #include "res/LangText.h"
@@ -41,8 +42,8 @@ std::string PresetTransfer::BuildExportText() {
     return BuildPresetText(ReadPresetVolumes(m_shell.Controls()), sections);
 }
 
-bool PresetTransfer::ExportTo(const std::string& path) {
-    return plat::WriteFileAtomically(path, EncodeUtf16Le(BuildExportText())).ok;
+plat::FileWriteResult PresetTransfer::ExportTo(const std::string& path) {
+    return TraceWriteResult(plat::WriteFileAtomically(path, EncodeUtf16Le(BuildExportText())));
 }
 
 void PresetTransfer::OnFileExport() {

@@ -34,9 +34,9 @@ public:
     // The export text (UTF-8) of the current master sliders and pages, in
     // tab order over the tab strip's items.
     std::string BuildExportText();
-    // Writes the export to `path` as a whole; false (nothing changed) when it
-    // cannot be written.
-    bool ExportTo(const std::string& path);
+    // Writes the export to `path` as a whole; not ok (nothing changed, the
+    // reason traced) when it cannot be written.
+    plat::FileWriteResult ExportTo(const std::string& path);
     // Checks `lines` (a file's non-empty lines) and, when the whole file is
     // sound, applies it and sends everything. Shows the message of a refusal.
     PresetCheck ImportLines(const std::vector<std::string>& lines);

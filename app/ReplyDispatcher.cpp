@@ -11,6 +11,7 @@
 #include "app/ShellTexts.h"
 #include "app/ShellView.h"
 #include "app/StartConfig.h"
+#include "app/WriteTrace.h"
 #include "controls/Messages.h"
 #include "link/Connection.h"
 #include "link/FrameLayouts.h"
@@ -136,8 +137,8 @@ void ReplyDispatcher::OnConnect() {
     else m_shell.Link().ClosePort();
 
     // Nothing reads the file: a file that cannot be written costs nothing
-    // but the file.
-    (void)m_fileParaDump.Finish();
+    // but the file, and its reason in the trace.
+    TraceWriteResult(m_fileParaDump.Finish());
     ++m_nConnects;
     m_nLastConnectResult = result;
     m_shell.Link().EndConnect();
@@ -230,7 +231,8 @@ int ReplyDispatcher::OnVolumeLimits(const ReplyFrame& f) {
                                  controls.SliderPos(MasterVolumeSliderIds[k]).value_or(0)));
     }
     // No box in the middle of the read-back: a settings file that cannot
-    // be written is reported when the user changes a setting.
-    (void)WriteVolLimits(*limits, m_shell.m_strConfigPath);
+    // be written is reported when the user changes a setting; the reason
+    // goes to the trace.
+    TraceWriteResult(WriteVolLimits(*limits, m_shell.m_strConfigPath));
     return 1;
 }

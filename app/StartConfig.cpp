@@ -29,7 +29,7 @@ StartConfig ReadStartConfig(const std::string& path) {
     return config;
 }
 
-bool WriteVolLimits(const VolLimits& limits, const std::string& path) {
+plat::FileWriteResult WriteVolLimits(const VolLimits& limits, const std::string& path) {
     std::array<std::string, kVolLimitCount> values;
     std::array<plat::ProfileEntry, kVolLimitCount> entries;
     for (std::size_t i = 0; i < kVolLimitKeys.size(); ++i) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "platform/AtomicFile.h"
 #include "res/ControlIds.h"  // kVolLimitCount
 
 inline constexpr const char* kConfigSection = "Config";
@@ -45,8 +46,8 @@ VolLimits ClampVolLimits(VolLimits limits);
 // Writes the eight limits to the settings file at `path` (section "Config",
 // kVolLimitKeys in index order, each as "%d") in one replacement of the file
 // (plat::WritePrivateProfileValues), so the file holds all eight old limits
-// or all eight new ones, never a mix. True when written.
-bool WriteVolLimits(const VolLimits& limits, const std::string& path);
+// or all eight new ones, never a mix. The result says why it failed.
+plat::FileWriteResult WriteVolLimits(const VolLimits& limits, const std::string& path);
 
 // Reads the settings file at `path`. A missing file or key gives the
 // default (starts 0, ends 64, Chinese); the limits are clamped

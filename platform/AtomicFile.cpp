@@ -14,6 +14,8 @@
 #include <cstring>
 #include <random>
 
+#include "platform/FileAttributes.h"
+
 namespace plat {
 
 namespace {
@@ -131,17 +133,24 @@ bool FollowLinks(std::string& path) {
     }
 }
 
-// Why the thing at `target` (a name that is no link) may not be replaced:
-// empty for a regular file or a missing name. A FIFO, a socket, a device or
-// a folder is someone else's, and a rename would put a file in its place.
-std::string NotAFile(const std::string& target) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+// Why the thing `st` describes may not be replaced: empty for a regular
+// file. A FIFO, a socket, a device or a folder is someone else's, and a
+// rename would put a file in its place.
+std::string NotAFile(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return {};
     if (S_ISDIR(st.st_mode)) return "a folder, not a regular file";
     if (S_ISFIFO(st.st_mode)) return "a FIFO, not a regular file";
     if (S_ISSOCK(st.st_mode)) return "a socket, not a regular file";
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a regular file";
     return "not a regular file";
+}
+
+// The same for the thing at `target` (a name that is no link): empty for a
+// regular file or a missing name.
+std::string NotAFile(const std::string& target) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return {};
+    return NotAFile(st);
 }
 
 // The longest name the folder takes.
@@ -272,12 +281,80 @@ std::string LinkUnnamed(int fd, const std::string& dir, const std::string& prefi
     return {};
 }
 
-// An existing file that we may not write: no write permission bit at all
-// (as a read-only file), or none that applies to us.
-bool WriteProtected(const std::string& path, const struct stat& st) {
-    if (!S_ISREG(st.st_mode)) return false;
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-    return ::access(path.c_str(), W_OK) != 0 && errno != ENOENT;
+// Why the existing file `path` may not be written (an errno), or 0: the
+// system's refusal (a read-only file system says so), or no write
+// permission bit at all (a read-only file, refused even to root).
+int WriteProtected(const std::string& path, const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return 0;
+    if (::access(path.c_str(), W_OK) != 0 && errno != ENOENT) return errno;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    return 0;
+}
+
+// Writes `bytes` into the existing regular file `target` itself: its inode,
+// owner, group, mode and attributes stay. The space is reserved first where
+// the file system can, so a full disk is found before the old content is
+// touched; then the new content goes over the old from the start, the rest
+// is cut off and the file is flushed.
+FileWriteResult WriteInPlace(const std::string& target, const std::string& path, std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Failed("cannot write", path, errno);
+    const auto fail = [&](const std::string& why) {
+        ::close(fd);
+        return Failed("cannot write", path, why);
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+    if (const std::string why = NotAFile(st); !why.empty()) return fail(why);
+    const auto size = static_cast<off_t>(bytes.size());
+    if (size > 0) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+            (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+            return fail(std::strerror(errno));
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, bytes) || ::ftruncate(fd, size) != 0 || ::fsync(fd) != 0)
+        return fail(std::strerror(errno));
+    ::close(fd);
+    return {true, {}};
+}
+
+// How PutAtTarget ended.
+struct Put {
+    std::string why;         // empty when the new file is at the target
+    bool refused = false;    // `why` says what the target is, no system error
+    bool tempStays = false;  // the temporary name holds what was at the target
+};
+
+// Puts the complete temporary file `temp` at `target`, as one step that a
+// reader sees whole: where the name is missing, only while it stays missing;
+// where it holds a file, by swapping the two names and looking at what came
+// out. What is no regular file goes back at once and the write is refused,
+// so a FIFO put at the name after every check is left where it was. The
+// replaced file is then removed. A file system that cannot swap names gets
+// one more check and a plain rename.
+Put PutAtTarget(const std::string& temp, const std::string& target) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+            struct stat out {};
+            if (::lstat(temp.c_str(), &out) != 0) return {};
+            if (std::string why = NotAFile(out); !why.empty()) {
+                if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0)
+                    return {why + "; it is at " + temp + " now: " + std::strerror(errno), true, true};
+                return {std::move(why), true};
+            }
+            ::unlink(temp.c_str());
+            return {};
+        }
+        if (errno == ENOENT) {
+            if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
+            if (errno == EEXIST) continue;  // made meanwhile: swap with it
+        }
+        if (errno != EINVAL && errno != ENOSYS) return {std::strerror(errno)};
+        if (std::string why = NotAFile(target); !why.empty()) return {std::move(why), true};
+        if (::rename(temp.c_str(), target.c_str()) != 0) return {std::strerror(errno)};
+        return {};
+    }
+    return {std::strerror(EEXIST)};
 }
 
 }  // namespace
@@ -298,7 +375,13 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && WriteProtected(target, st)) return Failed("cannot write", path, EACCES);
+    if (exists) {
+        if (const int err = WriteProtected(target, st)) return Failed("cannot write", path, err);
+    }
+    // What the replacement must carry to stay the user's file; where it
+    // cannot, the file is written in place.
+    FileKeep keep;
+    if (exists && !ReadFileKeep(target, st, keep)) return WriteInPlace(target, path, bytes);
     // Only the permission bits go over: set-user-ID, set-group-ID and sticky
     // bits would make a file of the writer's own (root's, say) a program
     // that runs as the writer.
@@ -317,11 +400,18 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
             if (unnamed) continue;
             return Failed("cannot create a temporary file in", dir, errno);
         }
-        const auto fail = [&](const std::string& what, const std::string& why) {
+        const auto drop = [&] {
             if (!temp.name.empty()) ::unlink(temp.name.c_str());
             ::close(temp.fd);
+        };
+        const auto fail = [&](const std::string& what, const std::string& why) {
+            drop();
             return Failed(what, path, why);
         };
+        if (exists && !GiveFileKeep(temp.fd, keep)) {
+            drop();
+            return WriteInPlace(target, path, bytes);
+        }
         if ((exists && ::fchmod(temp.fd, mode) != 0) || !WriteAll(temp.fd, bytes) || ::fsync(temp.fd) != 0)
             return fail("cannot write", std::strerror(errno));
         if (unnamed) {
@@ -333,8 +423,10 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
             }
         }
         // Something else may have taken the name while the file was written.
-        if (const std::string why = NotAFile(target); !why.empty()) return fail("cannot write", why);
-        if (::rename(temp.name.c_str(), target.c_str()) != 0) return fail("cannot replace", std::strerror(errno));
+        if (const Put put = PutAtTarget(temp.name, target); !put.why.empty()) {
+            if (put.tempStays) temp.name.clear();
+            return fail(put.refused ? "cannot write" : "cannot replace", put.why);
+        }
         // The lock is held up to here, so no clean-up takes the file early.
         ::close(temp.fd);
 

@@ -21,23 +21,47 @@ struct FileWriteResult {
 
 // Makes the file at `path` hold exactly `bytes`: writes them to a new
 // temporary file in the same folder, flushes it to the disk (fsync), gives
-// it the old file's permission bits (rwx for user, group and others only:
-// set-user-ID, set-group-ID and sticky bits are not kept; a new file gets
+// it what the old file had and puts it at `path` in one step, then flushes
+// the folder. A reader sees the old content or the new, never a mix. On any
+// failure the old file is left untouched, the temporary file is removed and
+// the result says why (all this but for a write in place, below).
+//
+// The replacement stays the user's file: it gets the old file's owner and
+// group, its extended attributes (its access ACL among them; where the old
+// file had none, the new one has none either, whatever the folder's default
+// ACL gives) and its permission bits (rwx for user, group and others only:
+// set-user-ID, set-group-ID and sticky bits are not kept, nor the
+// "security.capability" attribute, see FileAttributes.h). A new file gets
 // 0666 less the umask, or what the folder's default ACL gives, as editors
-// make files) and renames it over `path`, then flushes the folder. A reader
-// sees the old content or the new, never a mix. On any failure the old file
-// is left untouched, the temporary file is removed and the result says why.
+// make files.
+//
+// Where the replacement cannot carry that (the caller is neither root nor
+// the owner, may not give the file its group, or may not set or read one of
+// its attributes), the file is written in place instead: its own inode,
+// owner, group, mode and attributes stay, and so do other hard links to it.
+// A full disk is then found before the old content is touched where the
+// file system can reserve space (else the write can fail part way), and a
+// kill part way can leave the start of the new content followed by the rest
+// of the old, or the new content with old bytes after it.
+//
 // A symbolic link at `path` is written through, as editors do: the file it
-// leads to (followed over up to 40 links in all, as the system follows;
-// created when missing) is replaced in its own folder and the link stays as
-// it is.
+// leads to (created when missing) is replaced in its own folder and the link
+// stays as it is. Links at the last part of the path are followed up to 40
+// in a row, as many as the system follows in one lookup; the folders on the
+// way are looked up by the system, each lookup with its own 40.
 //
 // Only a regular file or a missing name is replaced. Anything else at the
 // end of the links (a FIFO, a socket, a device node, a folder) is refused
 // with nothing written and left as it is, the reason naming what it is
-// ("cannot write ./para0.bin: a FIFO, not a regular file"). An existing
-// file that may not be written (no write permission bit at all, as a
-// read-only file, or none that applies to the caller) is refused too.
+// ("cannot write ./para0.bin: a FIFO, not a regular file"). The last step
+// keeps that promise against a name swapped meanwhile: a missing name is
+// taken only while it is missing, and a file is swapped with the new one
+// and looked at; what is no regular file goes straight back. A file system
+// that cannot swap names (renameat2) gets a check just before a plain
+// rename, which something made at the name in between still beats. An
+// existing file that may not be written (no write permission bit at all,
+// as a read-only file, or none that applies to the caller, or on a
+// read-only file system) is refused with the system's reason.
 //
 // The temporary file has no name while it is written where the file system
 // allows (O_TMPFILE), so a kill part way leaves nothing; elsewhere it is

@@ -10,19 +10,37 @@
 
 namespace plat {
 
-bool RedirectStdoutToLog(const std::string& path) {
+namespace {
+
+// The log file at `path`, open for writing and empty, or -1. A file with a
+// second hard link (a hard-linked copy of the folder) is not emptied: its
+// name is made afresh, so the other name keeps its content.
+int OpenEmptyLog(const std::string& path) {
     // Only a regular file of its own: a FIFO would hold the start in the
-    // open, and a link would let the log overwrite whatever it points to.
-    const RegularFd log = OpenRegularFile(path, O_WRONLY | O_CREAT, Links::Refuse);
-    if (log.status != FileRead::Ok) return false;
-    const int fd = log.fd;
-    // A second name for the same file (a hard-linked copy of the folder)
-    // would be emptied with it, as a link's target would.
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_nlink > 1 || ::ftruncate(fd, 0) != 0) {
-        ::close(fd);
-        return false;
+    // open, and a symbolic link would let the log overwrite whatever it
+    // points to.
+    for (const bool afresh : {false, true}) {
+        const RegularFd log = OpenRegularFile(path, O_WRONLY | O_CREAT | (afresh ? O_EXCL : 0), Links::Refuse);
+        if (log.status != FileRead::Ok) return -1;
+        struct stat st {};
+        if (::fstat(log.fd, &st) == 0 && st.st_nlink <= 1 && ::ftruncate(log.fd, 0) == 0) return log.fd;
+        ::close(log.fd);
+        if (afresh || st.st_nlink <= 1) return -1;
+        // Only the name that still leads to this file goes; the next open
+        // makes it anew and takes nothing made there meanwhile.
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0 || named.st_dev != st.st_dev || named.st_ino != st.st_ino ||
+            ::unlink(path.c_str()) != 0)
+            return -1;
     }
+    return -1;
+}
+
+}  // namespace
+
+bool RedirectStdoutToLog(const std::string& path) {
+    const int fd = OpenEmptyLog(path);
+    if (fd < 0) return false;
     std::fflush(stdout);
     bool ok;
     if (fd == STDOUT_FILENO) {

@@ -1,5 +1,7 @@
 #include "platform/Profile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -80,15 +82,23 @@ constexpr std::size_t kMaxProfileBytes = std::size_t{1} << 20;
 
 // The file's content; an empty text for a missing file, nothing for one
 // that is there but cannot be read (a FIFO or a device at the path
-// included, which are never opened).
-std::optional<std::string> Load(const std::string& path) {
+// included, which are never opened), with why in `why` when asked for.
+std::optional<std::string> Load(const std::string& path, std::string* why = nullptr) {
     std::string content;
-    switch (ReadRegularFile(path, content, kMaxProfileBytes)) {
+    const FileRead status = ReadRegularFile(path, content, kMaxProfileBytes);
+    const int err = errno;
+    switch (status) {
     case FileRead::Ok: return content;
     case FileRead::Missing: return std::string();
     case FileRead::NotRegular:
+        if (why) *why = "not a regular file";
+        break;
     case FileRead::CannotRead:
-    case FileRead::TooLarge: break;
+        if (why) *why = std::strerror(err);
+        break;
+    case FileRead::TooLarge:
+        if (why) *why = "too large for a settings file";
+        break;
     }
     return std::nullopt;
 }
@@ -216,16 +226,18 @@ int GetPrivateProfileInt(const std::string& section, const std::string& key, int
 
 bool ProfileReadable(const std::string& path) { return Load(path).has_value(); }
 
-bool WritePrivateProfileValues(const std::string& section, std::span<const ProfileEntry> entries,
-                               const std::string& path) {
-    const auto content = Load(path);
-    if (!content) return false;
+FileWriteResult WritePrivateProfileValues(const std::string& section, std::span<const ProfileEntry> entries,
+                                          const std::string& path) {
+    std::string why;
+    const auto content = Load(path, &why);
+    if (!content) return {false, "cannot read " + path + ": " + why};
     const auto edited = ProfileTextWithValues(*content, section, entries);
-    return edited && WriteFileAtomically(path, *edited).ok;
+    if (!edited) return {false, "cannot write " + path + ": a name or value that would break its lines"};
+    return WriteFileAtomically(path, *edited);
 }
 
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& path) {
+FileWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
+                                          const std::string& value, const std::string& path) {
     const ProfileEntry entry{key, value};
     return WritePrivateProfileValues(section, std::span(&entry, 1), path);
 }

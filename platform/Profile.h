@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AtomicFile.h"
+
 namespace plat {
 
 // The settings file of the program: "config.ini" in the current working
@@ -50,12 +52,13 @@ bool ProfileReadable(const std::string& path);
 // last line without a line feed gets one when a line is added after it.
 // The file is replaced as a whole (WriteFileAtomically: a reader never sees
 // it half written, and a symbolic link is written through).
-// Returns false, leaving the file untouched, when it cannot be read or
-// written, or when a name is empty or a name or the value contains a line
-// break (or a name contains '=' or brackets, or the key starts with ';' and
-// would read as a comment), which would damage the file.
-bool WritePrivateProfileString(const std::string& section, const std::string& key,
-                               const std::string& value, const std::string& path);
+// Fails, leaving the file untouched, when it cannot be read or written, or
+// when a name is empty or a name or the value contains a line break (or a
+// name contains '=' or brackets, or the key starts with ';' and would read
+// as a comment), which would damage the file; the result says why
+// ("cannot read ./config.ini: Permission denied").
+FileWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
+                                          const std::string& value, const std::string& path);
 
 // One key and its value for WritePrivateProfileValues.
 struct ProfileEntry {
@@ -67,8 +70,8 @@ struct ProfileEntry {
 // after the other, in ONE replacement of the file: a reader (or a kill part
 // way) sees all of them old or all new. Refuses the whole write, leaving the
 // file untouched, where WritePrivateProfileString would refuse any one.
-bool WritePrivateProfileValues(const std::string& section, std::span<const ProfileEntry> entries,
-                               const std::string& path);
+FileWriteResult WritePrivateProfileValues(const std::string& section, std::span<const ProfileEntry> entries,
+                                          const std::string& path);
 
 // The same reading and editing on a file's whole content held in memory; the
 // file calls above are these plus reading and replacing the file (a missing

@@ -46,7 +46,9 @@ RegularFd OpenRegularFile(const std::string& path, int flags, Links links) {
     }
     const int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int err = errno;
         ::close(fd);
+        errno = err;
         return {-1, FileRead::CannotRead};
     }
     return {fd, FileRead::Ok};
@@ -57,7 +59,9 @@ FileRead ReadRegularFile(const std::string& path, std::string& out, std::size_t 
     const RegularFd file = OpenRegularFile(path, O_RDONLY, Links::Follow);
     if (file.status != FileRead::Ok) return file.status;
     const auto fail = [&](FileRead why) {
+        const int err = errno;
         ::close(file.fd);
+        errno = err;
         return why;
     };
     struct stat st {};

@@ -41,7 +41,8 @@ RegularFd OpenRegularFile(const std::string& path, int flags, Links links);
 
 // Reads the whole regular file at `path` (symbolic links followed, opened as
 // OpenRegularFile does) into `out`. `out` is empty unless the result is Ok;
-// a file of more than `maxBytes` bytes is TooLarge.
+// a file of more than `maxBytes` bytes is TooLarge. After CannotRead, errno
+// holds the system's reason.
 FileRead ReadRegularFile(const std::string& path, std::string& out, std::size_t maxBytes);
 
 }  // namespace plat

@@ -15,6 +15,7 @@
 #include "app/VolumeLimits.h"
 #include "core/FakeShell.h"
 #include "core/FifoWait.h"
+#include "link/TraceOut.h"
 #include "platform/DialogTemplate.h"
 #include "res/ControlIds.h"
 #include "res/Menus.h"
@@ -172,6 +173,8 @@ TEST(AppLanguages, StartUpIsSilentAndAChangeReportsAFailedWriteInTheRightWords) 
         void (*make)(const std::string& path);  // the settings file before the start
         std::string after;                      // its content after the start ("" none)
         const texts::TextRow* box;              // the box of a language switch, if any
+        std::string why;                        // the trace line of a switch after ": "
+        bool startTraced;                       // the start's own write fails: traced, no box
     };
     const Case cases[] = {
         // Unchanged key in a file that cannot be replaced: not rewritten.
@@ -180,30 +183,41 @@ TEST(AppLanguages, StartUpIsSilentAndAChangeReportsAFailedWriteInTheRightWords) 
              std::ofstream(p) << "[Config]\nLanguage=2\n";
              ::chmod(p.c_str(), 0444);
          },
-         "[Config]\nLanguage=2\n", &texts::kSettingsNotSaved},
+         "[Config]\nLanguage=2\n", &texts::kSettingsNotSaved, "Permission denied", false},
         {"no folder", [](const std::string& p) { std::filesystem::remove_all(std::filesystem::path(p).parent_path()); },
-         "", &texts::kSettingsNotSaved},
-        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "", &texts::kSettingsNotRead},
-        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "", &texts::kSettingsNotRead},
+         "", &texts::kSettingsNotSaved, "No such file or directory", true},
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "", &texts::kSettingsNotRead,
+         "not a regular file", true},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "", &texts::kSettingsNotRead,
+         "not a regular file", true},
         // A value outside 0..4 is still put right where the file allows.
         {"out of range", [](const std::string& p) { std::ofstream(p) << "[Config]\nLanguage=7\n"; },
-         "[Config]\nLanguage=0\n", nullptr},
+         "[Config]\nLanguage=0\n", nullptr, "", false},
     };
     for (const Case& c : cases) {
         FakeShell f;
         c.make(f.configPath);
-        ASSERT_TRUE(FinishesWithoutBlockingOn(f.configPath, [&] { f.Start(ReadStartConfig(f.configPath)); }))
-            << c.name;
+        {
+            ScopedTraceCapture trace;
+            ASSERT_TRUE(FinishesWithoutBlockingOn(f.configPath, [&] { f.Start(ReadStartConfig(f.configPath)); }))
+                << c.name;
+            EXPECT_EQ(trace.LinesStartingWith("cannot ").size(), c.startTraced ? 1u : 0u) << c.name;
+        }
         EXPECT_TRUE(f.view.boxes.empty()) << c.name;
         if (std::filesystem::is_regular_file(f.configPath)) {
             EXPECT_EQ(f.ConfigText(), c.after) << c.name;
         }
         if (!c.box) continue;
-        // A change the user makes is reported, in the words that fit.
+        // A change the user makes is reported, in the words that fit; the
+        // trace says why.
+        ScopedTraceCapture trace;
         ASSERT_TRUE(FinishesWithoutBlockingOn(f.configPath, [&] { f.shell.OnCommand(ID_LANG_ENGLISH); }))
             << c.name;
         ASSERT_EQ(f.view.boxes.size(), 1u) << c.name;
         EXPECT_EQ(f.view.boxes[0].text, texts::Text(*c.box, 1)) << c.name;
+        const std::vector<std::string> lines = trace.LinesStartingWith("cannot ");
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_NE(lines[0].find(": " + c.why + "\n"), std::string::npos) << lines[0];
         std::error_code ec;  // the folder goes with the fixture
         std::filesystem::permissions(f.configPath, std::filesystem::perms(0644), ec);
     }

@@ -12,6 +12,7 @@
 #include "app/SendAll.h"
 #include "core/FakeShell.h"
 #include "core/FifoWait.h"
+#include "link/TraceOut.h"
 #include "platform/AtomicFile.h"
 #include "res/ControlIds.h"
 
@@ -66,16 +67,25 @@ TEST_F(PresetTransferTest, ExportFailureSaysSoInTheLanguage) {
     const std::string fifo = Path("fifo.ind");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     struct Case { int lang; const char* text; };
+    // The box says only that it failed; the trace says why.
+    struct Target { std::string path; std::string why; };
+    const Target targets[] = {
+        {"/nonexistent/dir/show.ind", "cannot create a temporary file in /nonexistent/dir: No such file or directory"},
+        {locked, "cannot write " + locked + ": Permission denied"},
+        {fifo, "cannot write " + fifo + ": a FIFO, not a regular file"},
+    };
     int runs = 0;
-    for (const std::string& target : {std::string("/nonexistent/dir/show.ind"), locked, fifo}) {
+    for (const Target& target : targets) {
         for (const Case c : {Case{0, "文件保存失败"}, Case{1, "Save File Fail"}, Case{3, "Save File Fail"}}) {
             f.view.boxes.clear();
             f.shell.m_nLanguage = c.lang;
-            f.view.presetFile = target;
+            f.view.presetFile = target.path;
+            ScopedTraceCapture trace;
             f.shell.OnCommand(ID_FILE_EXPORT);
             ++runs;
-            ASSERT_EQ(f.view.boxes.size(), 1u) << target;
-            EXPECT_EQ(f.view.boxes[0].text, c.text) << target;
+            ASSERT_EQ(f.view.boxes.size(), 1u) << target.path;
+            EXPECT_EQ(f.view.boxes[0].text, c.text) << target.path;
+            EXPECT_EQ(trace.Lines(), std::vector<std::string>{target.why + "\n"});
         }
     }
     EXPECT_EQ(FileBytes(locked), "old preset");

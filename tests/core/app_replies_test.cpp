@@ -8,6 +8,7 @@
 #include "app/MasterVolumeTables.h"
 #include "core/ReplyFixture.h"
 #include "link/FrameLayouts.h"
+#include "link/TraceOut.h"
 #include "pages/EffectLogic.h"
 #include "pages/MicLogic.h"
 #include "pages/OutLogic.h"
@@ -369,6 +370,16 @@ TEST_F(SystemReplies, VolumeLimitsBoundTheMasterSlidersAndAreKept) {
     EXPECT_EQ(f.shell.m_nVolLimit, (VolLimits{0, 64, 0, 64, 0, 64, 0, 64}));
     EXPECT_EQ(f.controls.SliderRange(IDC_MAIN_MUSIC_LEVEL), (std::pair{0, 64}));
     EXPECT_EQ(plat::GetPrivateProfileInt("Config", "musicstartvol", -1, f.configPath), 0);
+
+    // A settings file that cannot be written: no box in the read-back, the
+    // reason in the trace.
+    ASSERT_EQ(::mkfifo((f.configPath + ".fifo").c_str(), 0644), 0);
+    f.shell.m_strConfigPath = f.configPath + ".fifo";
+    ScopedTraceCapture trace;
+    Dispatch(w, 0);
+    EXPECT_TRUE(f.view.boxes.empty());
+    EXPECT_EQ(trace.LinesStartingWith("cannot "),
+              std::vector<std::string>{"cannot read " + f.configPath + ".fifo: not a regular file\n"});
 }
 
 TEST_F(SystemReplies, LimitsReplyPutsEachMasterBackAtItsReportedLevel) {

@@ -15,6 +15,7 @@
 #include "link/ConnectMachine.h"
 #include "link/FrameLayouts.h"
 #include "link/ReadItems.h"
+#include "link/TraceOut.h"
 #include "pages/EffectLogic.h"
 #include "pages/MainOutLogic.h"
 #include "tools/sim/ItemReplies.h"
@@ -409,7 +410,12 @@ TEST_F(Connect, ARecordFileThatCannotBeWrittenLeavesTheConnectAlone) {
         EXPECT_EQ(Dispatch(LaidOutReply(CMD_VOLUME, LEN_VOLUME, 9, {{8, 40}}), 9), 1);
         return plat::IDOK;
     };
+    ScopedTraceCapture trace;
     f.shell.OnCommand(ID_MENU_CONNECT);
+    // No box; the reason goes to the trace.
+    EXPECT_TRUE(f.view.boxes.empty());
+    EXPECT_EQ(trace.LinesStartingWith("cannot "),
+              std::vector<std::string>{"cannot create a temporary file in /nonexistent-folder: No such file or directory\n"});
     EXPECT_EQ(Pos(kMainLTab, IDC_OUT_LEFT_VOLUME), 40);
     EXPECT_TRUE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
     EXPECT_EQ(f.shell.Replies().m_fileParaDump.Bytes(), 0);

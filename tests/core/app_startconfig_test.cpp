@@ -66,7 +66,7 @@ TEST_F(StartConfigTest, AWriterKilledAtAnyPointLeavesTheLimitsAllOldOrAllNew) {
         struct stat st {};
         ASSERT_EQ(::stat(path.c_str(), &st), 0);
         const int status = RunWithFileSizeLimit(static_cast<rlim_t>(st.st_size) + extra,
-                                                [&] { return WriteVolLimits(after, path); });
+                                                [&] { return WriteVolLimits(after, path).ok; });
         const bool whole = extra == kVolLimitCount;  // room for every new key
         if (whole)
             EXPECT_EQ(status, 0);

@@ -1,12 +1,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,67 +22,12 @@
 #include <vector>
 
 #include "core/FileSizeKill.h"
-#include "core/TempFileTest.h"
+#include "core/AtomicFileTest.h"
 #include "platform/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The mark that every temporary file of the writer carries in its name:
-// ".<target>." + kMark + six letters or digits.
-constexpr std::string_view kMark = "karaoke-tuner-";
-
-// While it lives, the writer's unnamed temporary file cannot be locked, so
-// the writer goes on with a named one, as where the file system has no
-// unnamed files; `tempName` then holds that file's name.
-class NamedTemporaryOnly {
-public:
-    NamedTemporaryOnly()
-        : m_previous(plat::SetFileLockHook([this](int fd, int operation) {
-              struct stat st {};
-              ::fstat(fd, &st);
-              if (st.st_nlink == 0) {
-                  errno = EBADF;
-                  return -1;
-              }
-              tempName = fs::read_symlink("/proc/self/fd/" + std::to_string(fd)).filename();
-              return ::flock(fd, operation);
-          })) {}
-    ~NamedTemporaryOnly() { plat::SetFileLockHook(m_previous); }
-    NamedTemporaryOnly(const NamedTemporaryOnly&) = delete;
-    NamedTemporaryOnly& operator=(const NamedTemporaryOnly&) = delete;
-
-    std::string tempName;
-
-private:
-    plat::FileLockHook m_previous;
-};
-
-class AtomicFile : public TempFileTest {
-protected:
-    AtomicFile() : TempFileTest("atomicfile", "para0.bin") {}
-
-    // New files get 0666 less the umask: the usual one, whatever the
-    // environment that runs the tests has.
-    void SetUp() override {
-        TempFileTest::SetUp();
-        m_oldUmask = ::umask(022);
-    }
-    void TearDown() override {
-        ::umask(m_oldUmask);
-        TempFileTest::TearDown();
-    }
-    mode_t m_oldUmask = 0;
-
-    // Names in the folder: no temporary file may be left behind.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
 
 TEST_F(AtomicFile, CreatesOrReplacesWithExactBytesAndKeepsThePermissions) {
     const std::string bytes("\x00\xFF\r\n[Config]\n", 13);
@@ -99,22 +47,29 @@ TEST_F(AtomicFile, CreatesOrReplacesWithExactBytesAndKeepsThePermissions) {
 }
 
 TEST_F(AtomicFile, FailedWriteLeavesTheOldFileUntouchedAndSaysWhy) {
-    Put("old content");
-    // A file size limit makes the write of the new content fail part-way.
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const plat::FileWriteResult r = plat::WriteFileAtomically(path, std::string(64 * 1024, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    ::signal(SIGXFSZ, oldSignal);
+    // Once with an unnamed temporary file, once with a named one.
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary" : "unnamed temporary");
+        Put("old content");
+        // A file size limit makes the write of the new content fail part-way.
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::optional<NamedTemporaryOnly> onlyNamed;
+        if (named) onlyNamed.emplace();
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, std::string(64 * 1024, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, oldSignal);
 
-    EXPECT_FALSE(r);
-    EXPECT_NE(r.reason.find("cannot write " + path + ": "), std::string::npos) << r.reason;
-    EXPECT_EQ(Contents(), "old content");
-    EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.reason.find("cannot write " + path + ": "), std::string::npos) << r.reason;
+        EXPECT_EQ(Contents(), "old content");
+        if (named) EXPECT_FALSE(onlyNamed->tempName.empty());  // a named file was made
+        EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+    }
 }
 
 TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
@@ -131,6 +86,7 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
         {Device, false, "a device"}, {Folder, true, "a folder"}, {Fifo, true, "a FIFO"},
         {Socket, true, "a socket"},  {Device, true, "a device"},
     };
+    std::string skipped;  // why the device rows did not run
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.why) + (c.behindLink ? " behind a link" : ""));
         fs::remove_all(dir);
@@ -141,20 +97,29 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
         case Folder: fs::create_directory(thing); break;
         case Fifo: ASSERT_EQ(::mkfifo(thing.c_str(), 0644), 0); break;
         case Socket: {
+            // Bound by its name in the folder, which fits a socket's address
+            // however long the temporary folder's path is.
             sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             ASSERT_GE(sock, 0);
+            const std::string name = fs::path(thing).filename();
             sockaddr_un addr{};
             addr.sun_family = AF_UNIX;
-            ASSERT_LT(thing.size(), sizeof addr.sun_path);
-            std::memcpy(addr.sun_path, thing.c_str(), thing.size() + 1);
-            ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+            std::memcpy(addr.sun_path, name.c_str(), name.size() + 1);
+            const int cwd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_GE(cwd, 0);
+            ASSERT_EQ(::chdir(dir.c_str()), 0);
+            const int bound = ::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+            const int err = errno;
+            ASSERT_EQ(::fchdir(cwd), 0);
+            ::close(cwd);
+            ASSERT_EQ(bound, 0) << std::strerror(err);
             break;
         }
         case Device:
             // A node of its own in the test's folder (the null device's
-            // numbers), never the system's.
+            // numbers), never the system's: only root may make one.
             if (::mknod(thing.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
-                std::printf("no device node (%s): row skipped\n", std::strerror(errno));
+                skipped = std::string("no device node: ") + std::strerror(errno);
                 continue;
             }
             break;
@@ -186,6 +151,7 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
 
     // A path that names a folder, not a file.
     EXPECT_FALSE(plat::WriteFileAtomically(dir.string() + "/", "data"));
+    if (!skipped.empty()) GTEST_SKIP() << "the device rows (every other row passed): " << skipped;
 }
 
 TEST_F(AtomicFile, OnlyThePermissionBitsGoOverAndANewFileHonoursTheUmask) {
@@ -227,6 +193,43 @@ TEST_F(AtomicFile, OnlyThePermissionBitsGoOverAndANewFileHonoursTheUmask) {
     }
 }
 
+TEST_F(AtomicFile, AFifoMadeAtTheNameWhileTheFileIsWrittenIsLeftAndTheWriteRefused) {
+    // The lock of the temporary file comes after every check of the target:
+    // a FIFO made there then must still not be replaced.
+    for (const bool existing : {true, false}) {
+        for (const bool named : {false, true}) {
+            SCOPED_TRACE(std::string(existing ? "over a file" : "at a missing name") +
+                         (named ? ", named temporary" : ""));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            if (existing) Put("old");
+            bool made = false;
+            const plat::FileLockHook previous = plat::SetFileLockHook([&](int fd, int operation) {
+                struct stat st {};
+                ::fstat(fd, &st);
+                if (named && st.st_nlink == 0) {
+                    errno = EBADF;
+                    return -1;
+                }
+                if (!made) {
+                    ::unlink(path.c_str());
+                    made = ::mkfifo(path.c_str(), 0644) == 0;
+                }
+                return ::flock(fd, operation);
+            });
+            const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+            plat::SetFileLockHook(previous);
+            ASSERT_TRUE(made);
+            EXPECT_FALSE(r);
+            EXPECT_EQ(r.reason, "cannot write " + path + ": a FIFO, not a regular file");
+            struct stat st {};
+            ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        }
+    }
+}
+
 TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
     struct Case {
         fs::perms mode;
@@ -247,6 +250,49 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
         }
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
     }
+}
+
+TEST_F(AtomicFile, AFileOnAReadOnlyFileSystemIsRefusedWithThatReason) {
+    // A small file system of the test's own, mounted in a mount namespace
+    // of a child (a user namespace too where the test is not root), made
+    // read-only once it holds the file.
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        const auto say = [&](const std::string& text) {
+            (void)!::write(out[1], text.data(), text.size());
+            ::_exit(0);
+        };
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWNS | (uid == 0 ? 0 : CLONE_NEWUSER)) != 0)
+            say(std::string("skip: no mount namespace: ") + std::strerror(errno));
+        if (uid != 0) {
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+            say(std::string("skip: no file system of our own: ") + std::strerror(errno));
+        Put("old content");
+        if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            say(std::string("skip: no read-only remount: ") + std::strerror(errno));
+        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+        say(r.ok ? "written" : r.reason + "|" + Contents());
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (said.rfind("skip: ", 0) == 0) GTEST_SKIP() << said;
+    EXPECT_EQ(said, "cannot write " + path + ": " + std::strerror(EROFS) + "|old content");
 }
 
 TEST_F(AtomicFile, AWriterKilledPartWayLeavesNothingThatLasts) {
@@ -313,10 +359,12 @@ TEST_F(AtomicFile, LinkChainsAreWrittenThroughUpToFortyLinks) {
 }
 
 TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
+    enum Kind { File, Fifo, OtherUsersFile };
     struct Leftover {
         std::string name;
         bool held;     // a writer still has it open and locked
         bool removed;  // what the next write of para0.bin does with it
+        Kind kind = File;
     };
     const std::string ours = ".para0.bin." + std::string(kMark);
     const Leftover leftovers[] = {
@@ -336,10 +384,24 @@ TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
         {".para0.bin.Ab3xYz", false, false},
         {".para0.bin.000000", false, false},
         {"para0.bin.Ab3xYz", false, false},
+        // Our mark, but a FIFO, or another user's file (as root).
+        {ours + "F1f0F1", false, false, Fifo},
+        {ours + "0ther0", false, false, OtherUsersFile},
     };
+    std::string skipped;  // why the other user's row did not run
     std::vector<int> held;
     for (const Leftover& l : leftovers) {
-        std::ofstream((dir / l.name).string()) << "partial";
+        const fs::path name = dir / l.name;
+        if (l.kind == Fifo) {
+            ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+            continue;
+        }
+        std::ofstream(name.string()) << "partial";
+        if (l.kind == OtherUsersFile && ::geteuid() == 0) ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+        if (l.kind == OtherUsersFile && ::geteuid() != 0) {
+            skipped = "another user's file needs root";
+            fs::remove(name);
+        }
         if (!l.held) continue;
         const int fd = ::open((dir / l.name).c_str(), O_RDONLY | O_CLOEXEC);
         ASSERT_GE(fd, 0);
@@ -349,7 +411,11 @@ TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
     ASSERT_TRUE(plat::WriteFileAtomically(path, "data"));
     for (const int fd : held) ::close(fd);
     EXPECT_EQ(Contents(), "data");
-    for (const Leftover& l : leftovers) EXPECT_EQ(fs::exists(dir / l.name), !l.removed) << l.name;
+    for (const Leftover& l : leftovers) {
+        if (l.kind == OtherUsersFile && !skipped.empty()) continue;
+        EXPECT_EQ(fs::exists(fs::symlink_status(dir / l.name)), !l.removed) << l.name;
+    }
+    if (!skipped.empty()) GTEST_SKIP() << "one row (every other row passed): " << skipped;
 }
 
 TEST_F(AtomicFile, AFailedLockLeavesNothingAndNoLocksAtAllStillWrites) {

@@ -87,10 +87,6 @@ TEST(LogRedirect, AnythingButARegularFileIsRefusedAndStandardOutputStays) {
              fs::create_symlink(o.filename(), l);
          }, "keep me\n"},
         {"dangling symlink", [](const fs::path& l, const fs::path& o) { fs::create_symlink(o, l); }, nullptr},
-        {"hard link", [](const fs::path& l, const fs::path& o) {
-             std::ofstream(o) << "keep me\n";
-             fs::create_hard_link(o, l);
-         }, "keep me\n"},
         {"folder", [](const fs::path& l, const fs::path&) { fs::create_directory(l); }, nullptr},
     };
     std::fflush(stdout);
@@ -124,6 +120,37 @@ TEST(LogRedirect, AnythingButARegularFileIsRefusedAndStandardOutputStays) {
             EXPECT_EQ(text.str(), c.otherText) << c.what;
         }
     }
+    fs::remove_all(dir);
+}
+
+TEST(LogRedirect, ALogWithASecondHardLinkIsMadeAfreshAndTheOtherNameKeepsItsContent) {
+    const fs::path dir = fs::temp_directory_path() / ("log-hardlink-" + std::to_string(::getpid()));
+    const fs::path log = dir / "log.txt", other = dir / "copy-of-log.txt";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(other) << "an earlier run's trace\n";
+    fs::create_hard_link(other, log);
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    ASSERT_GE(saved, 0);
+    const bool redirected = plat::RedirectStdoutToLog(log.string());
+    if (redirected) {
+        std::printf("[send]a5 06 f9 03 06 08 \n");
+        std::fflush(stdout);
+        ::dup2(saved, STDOUT_FILENO);
+    }
+    ::close(saved);
+    ASSERT_TRUE(redirected);
+    const auto text = [](const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    };
+    EXPECT_EQ(text(other), "an earlier run's trace\n");
+    EXPECT_EQ(text(log), "[send]a5 06 f9 03 06 08 \n");
+    EXPECT_EQ(fs::hard_link_count(other), 1u);
+    EXPECT_EQ(fs::hard_link_count(log), 1u);
     fs::remove_all(dir);
 }
 

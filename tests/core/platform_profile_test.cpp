@@ -137,7 +137,7 @@ TEST_F(Profile, WhatIsNoRegularFileIsNeverOpenedAndReadsAsUnreadable) {
         ASSERT_TRUE(FinishesWithoutBlockingOn(path, [&] {
             value = plat::GetPrivateProfileInt("Config", "Language", 9, path);
             readable = plat::ProfileReadable(path);
-            written = plat::WritePrivateProfileString("Config", "Language", "4", path);
+            written = plat::WritePrivateProfileString("Config", "Language", "4", path).ok;
         })) << c.what;
         EXPECT_EQ(value, c.value) << c.what;
         EXPECT_EQ(readable, c.readable) << c.what;
