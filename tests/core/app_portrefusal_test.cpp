@@ -156,7 +156,10 @@ TEST_F(PortRefusalTest, EachRefusedPortHasItsTraceLineAndTheMenuConnectItsBox) {
                 f.shell.m_nLanguage = lang;
                 f.shell.OnCommand(ID_MENU_CONNECT);
             }
-            lines = trace.Lines();
+            // The port lines only: run as another user, the connect's
+            // record file in the test's folder fails and is traced too.
+            for (const std::string& line : trace.Lines())
+                if (line.starts_with("COM")) lines.push_back(line);
         });
         ASSERT_TRUE(ran) << "could not become user " << kNobody;
         EXPECT_EQ(f.shell.Replies().m_nLastConnectResult, plat::IDCANCEL);
