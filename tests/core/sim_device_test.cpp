@@ -156,7 +156,9 @@ TEST(SimulatorRecord, KeepsTheMostRecentFramesAndCountsThemAll) {
             const sim::Frame f = write(i);
             ASSERT_EQ(port.Write(f.data(), f.size()), long(f.size()));
             // The terminal holds a few kilobytes: let the reader keep up.
-            if (i % 64 == 63) ASSERT_TRUE(device.WaitForReceived(i + 1, 10s));
+            if (i % 64 == 63) {
+                ASSERT_TRUE(device.WaitForReceived(i + 1, 10s));
+            }
         }
         ASSERT_TRUE(device.WaitForReceived(total, 10s));
         EXPECT_EQ(device.ReceivedCount(), total);
