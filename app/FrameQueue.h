@@ -1,8 +1,8 @@
 // FrameQueue: where the main window's core hands the device frames it
 // builds. The program's queue is the set-up page's (PageSetUp::AddCmd: it
-// copies the frame, drops it while an identical frame still waits, and adds
-// its own status polls); tests record what was handed over
-// (tests/core/FakeShell.h). Qt-free; GUI thread.
+// copies the frame to the end of the queue, removes an identical frame that
+// still waits, and adds its own status polls); tests record what was handed
+// over (tests/core/FakeShell.h). Qt-free; GUI thread.
 #pragma once
 
 #include "link/DeviceFrame.h"

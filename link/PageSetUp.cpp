@@ -60,11 +60,14 @@ void PageSetUp::AddCmd(std::span<const BYTE> frame) {
 }
 
 void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
-    const bool duplicate = std::any_of(m_cmdQueue.begin(), m_cmdQueue.end(), [&](const KrmCmd::Cmd& c) {
+    // An identical frame still waiting leaves its place: the new copy goes
+    // to the end, so the device ends on the frame queued last and never
+    // gets the same frame twice from one wait.
+    const std::size_t dropped = std::erase_if(m_cmdQueue, [&](const KrmCmd::Cmd& c) {
         return std::equal(c.bytes.begin(), c.bytes.end(), frame.begin(), frame.end());
     });
-    if (duplicate) return;
     m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}});
+    if (dropped > 0) return;  // a repeat neither counts nor resets
 
     if (m_uart.m_bKrm.load() == 1 || frame[FRAME_OFS_KIND] == FRAME_SYS) {
         g_nCmdSincePoll.store(0);

@@ -64,14 +64,18 @@ public:
     // starts the sender thread. Returns true. A second call changes nothing.
     bool OnInitDialog();
 
-    // Queues a copy of the frame's L bytes (L = byte 1) unless a queued
-    // frame is identical in its first L bytes (checksum included); then,
-    // outside a connect (m_uart.m_bKrm 0) and for kinds other than
-    // FRAME_SYS, counts it and appends SYS_POLL_FRAME after every third
-    // counted frame, without the duplicate test. A FRAME_SYS frame, or any
-    // frame queued during a connect, sets the count to 0. A dropped
-    // duplicate neither counts nor resets. GUI thread; waits while the
-    // sender writes (about 6 ms at most for a 23-byte frame).
+    // Appends a copy of the frame's L bytes (L = byte 1) at the end of the
+    // queue. A queued frame identical to it in all L bytes (checksum
+    // included) is a repeat: every such waiting copy is removed, so the
+    // frame is written once, after everything queued before it, and the
+    // device ends on the frame queued last. A repeat neither counts nor
+    // resets. Any other frame, outside a connect (m_uart.m_bKrm 0) and for
+    // kinds other than FRAME_SYS, is counted, and SYS_POLL_FRAME is
+    // appended after every third counted frame, without the repeat test. A
+    // FRAME_SYS frame, or any frame queued during a connect, sets the count
+    // to 0. A frame the sender has already taken is not waiting: it is
+    // written and the new copy is written after it. GUI thread; waits while
+    // the sender writes (about 6 ms at most for a 23-byte frame).
     // A frame whose L is below 3 (no kind byte) is ignored.
     void AddCmd(const BYTE* frame);
     // As above, and ignores a frame whose L exceeds the bytes given.

@@ -22,10 +22,10 @@ std::vector<std::string> ParsePortList(const std::string& value) {
 
 namespace {
 
-std::vector<std::string> ScanGroup(const std::string& prefix) {
+std::vector<std::string> ScanGroup(const std::string& devDir, const std::string& prefix) {
     std::vector<std::pair<long, std::string>> found;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev", ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(devDir, ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) continue;
         const std::string digits = name.substr(prefix.size());
@@ -41,14 +41,18 @@ std::vector<std::string> ScanGroup(const std::string& prefix) {
 
 }  // namespace
 
-std::vector<std::string> ComPortPaths() {
-    if (const char* env = std::getenv(kComPortsEnv); env && *env) return ParsePortList(env);
+std::vector<std::string> ScanComPorts(const std::string& devDir) {
     std::vector<std::string> paths;
     for (const char* prefix : {"ttyUSB", "ttyACM", "ttyS"}) {
-        for (auto& p : ScanGroup(prefix)) paths.push_back(std::move(p));
+        for (auto& p : ScanGroup(devDir, prefix)) paths.push_back(std::move(p));
     }
     if (paths.size() > static_cast<std::size_t>(kMaxComPort)) paths.resize(kMaxComPort);
     return paths;
+}
+
+std::vector<std::string> ComPortPaths() {
+    if (const char* env = std::getenv(kComPortsEnv); env && *env) return ParsePortList(env);
+    return ScanComPorts("/dev");
 }
 
 std::optional<std::string> ComPortPath(const std::string& comName) {

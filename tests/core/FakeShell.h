@@ -24,7 +24,7 @@
 //               and the answers of dialogs and boxes (`connectResult`, ...).
 //   queue       FrameQueue: every frame handed over, in order, and the
 //               pauses between; `Queued()` is what the set-up page's real
-//               queue then holds (duplicates dropped, status polls added).
+//               queue then holds (repeats moved to the end, status polls added).
 //   setUp       the set-up page, never started: its queue holds frames, no
 //               port is open.
 // The settings file is a fresh file in a temporary folder (`configPath`);

@@ -196,7 +196,7 @@ TEST(AppShell, QueueRecordsWhatIsHandedOverAndTheSetUpPageKeepsWhatIsSent) {
     const BYTE volume[] = {0xA5, 0x0B, 0xF1, 0x0F, 0x06, 0x01, 0x00, 0x00, 0x06, 0x00, 0x00};
     f.shell.Queue().AddCmd(volume);
     f.shell.Queue().Pause(5);
-    f.shell.Queue().AddCmd(volume);  // still waiting: the queue drops it
+    f.shell.Queue().AddCmd(volume);  // the first still waits: the queue keeps one
     EXPECT_EQ(f.queue.frames.size(), 2u);
     EXPECT_EQ(f.queue.log[1], "pause 5");
     EXPECT_EQ(f.queue.log[0], "frame a5 0b f1 0f 06 01 00 00 06 00 00");

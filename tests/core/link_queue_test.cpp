@@ -54,11 +54,16 @@ struct QueueCase {
 
 TEST(PageSetUpQueue, DuplicatesAndAutomaticPolls) {
     const Bytes a = Param(1), b = Param(2), c = Param(3), d = Param(4);
+    // One setting at 5, at 6, then at 5 again.
+    const Bytes x = Param(5), y = Param(6);
     const std::vector<QueueCase> cases = {
         {"three frames then a poll", 0, {a, b, c}, {a, b, c, kPoll}, 0},
         {"poll after every third", 0, {a, b, c, d}, {a, b, c, kPoll, d}, 1},
         {"duplicate kept once and counted once", 0, {a, a}, {a}, 1},
-        {"duplicate of an older entry", 0, {a, b, a, c}, {a, b, c, kPoll}, 0},
+        {"X, Y, X ends on X, sent once", 0, {x, y, x}, {y, x}, 2},
+        {"duplicate of an older entry moves to the end", 0, {a, b, a, c}, {b, a, c, kPoll}, 0},
+        {"duplicate after the automatic poll is not counted", 0, {a, b, c, a}, {b, c, kPoll, a}, 0},
+        {"every waiting copy of a repeated poll goes", 0, {kPoll, a, b, c, kPoll}, {a, b, c, kPoll}, 0},
         {"checksum alone makes it different", 0, {a, WithChecksum(a, 0x00)}, {a, WithChecksum(a, 0x00)}, 2},
         {"system frame resets the count", 0, {a, b, GroupLoad(2), c}, {a, b, GroupLoad(2), c}, 1},
         {"automatic poll skips the duplicate test", 0, {kPoll, a, b, c}, {kPoll, a, b, c, kPoll}, 0},
@@ -125,6 +130,19 @@ TEST_F(SenderOverPty, WritesInQueueOrderThroughThePort) {
     EXPECT_EQ(pty.Receive(expected.size()), expected);
     EXPECT_TRUE(WaitFor([&] { return page.QueuedFrames().empty(); }));
     EXPECT_EQ(capture.LinesStartingWith("[send]").size(), 5u);
+}
+
+// X, Y, X queued while the sender is held (not started yet): the port gets Y
+// then X, each once, so the device ends on X; a last frame shows that
+// nothing else was on its way.
+TEST_F(SenderOverPty, ARepeatWaitingIsSentOnceAfterTheChangeBetween) {
+    const Bytes x = Param(5, 11), y = Param(6, 11), last = Param(0xEE, 11);
+    for (const Bytes& f : {x, y, x}) page.AddCmd(std::span<const BYTE>(f));
+    page.OnInitDialog();
+    page.AddCmd(std::span<const BYTE>(last));  // the third counted frame: a poll follows
+    Bytes expected;
+    for (const Bytes& f : {y, x, last, kPoll}) expected.insert(expected.end(), f.begin(), f.end());
+    EXPECT_EQ(pty.Receive(expected.size()), expected);
 }
 
 // Pacing: the sender pauses 6 ms after every pass and the port 3 ms after

@@ -138,6 +138,44 @@ TEST_F(Simulator, HandlerAnswersItemReadFromStoredWrite) {
     EXPECT_EQ(device.WithState([](sim::DeviceState& s) { return s.channels[CH_BASS].params.size(); }), 1u);
 }
 
+// A simulator left running keeps only its most recent frames: the record
+// stays at its size however many frames come, and the count goes on.
+TEST(SimulatorRecord, KeepsTheMostRecentFramesAndCountsThemAll) {
+    // Parameter writes, each one different, none answered.
+    const auto write = [](std::size_t i) {
+        return sim::MakeFrame(FRAME_WRITE, CMD_ENERGY, {CH_MIC1, BYTE(i), BYTE(i >> 8)});
+    };
+    for (const std::size_t keep : {std::size_t{8}, sim::kReceivedKept}) {
+        SCOPED_TRACE(keep);
+        sim::DeviceSimulator device(keep);
+        ASSERT_TRUE(device.Start());
+        plat::SerialPort port;
+        ASSERT_EQ(port.Open(device.SlavePath()), plat::PortOpenResult::Opened);
+        const std::size_t total = keep + 100;
+        for (std::size_t i = 0; i < total; ++i) {
+            const sim::Frame f = write(i);
+            ASSERT_EQ(port.Write(f.data(), f.size()), long(f.size()));
+            // The terminal holds a few kilobytes: let the reader keep up.
+            if (i % 64 == 63) {
+                ASSERT_TRUE(device.WaitForReceived(i + 1, 10s));
+            }
+        }
+        ASSERT_TRUE(device.WaitForReceived(total, 10s));
+        EXPECT_EQ(device.ReceivedCount(), total);
+        std::vector<sim::Frame> newest;
+        for (std::size_t i = total - keep; i < total; ++i) newest.push_back(write(i));
+        EXPECT_EQ(device.Received(), newest);
+
+        device.ClearReceived();
+        EXPECT_EQ(device.ReceivedCount(), 0u);
+        EXPECT_TRUE(device.Received().empty());
+        const sim::Frame f = write(total);
+        ASSERT_EQ(port.Write(f.data(), f.size()), long(f.size()));
+        ASSERT_TRUE(device.WaitForReceived(1, 10s));
+        EXPECT_EQ(device.Received(), std::vector<sim::Frame>{f});
+    }
+}
+
 TEST(SimulatorLifecycle, LinkFollowsTheSimulatorAndStopIsIdempotent) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("sim-link-" + std::to_string(::getpid()));

@@ -88,6 +88,16 @@ std::vector<std::string> Order(const std::vector<std::string>& lines) {
     return keys;
 }
 
+// The lines with each repeated one only at its last place: the queue moves
+// a frame identical to one still waiting to the end, so a repeat is sent
+// once, where it was queued last.
+std::vector<std::string> AtLastPlace(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (auto l = lines.begin(); l != lines.end(); ++l)
+        if (std::find(l + 1, lines.end(), *l) == lines.end()) kept.push_back(*l);
+    return kept;
+}
+
 // A band frame's enable flag (byte 6) and checksum masked: the flag of a
 // slot is not part of a show, and the shell fixture starts the input pages'
 // hidden slots with another flag than the window.
@@ -160,13 +170,13 @@ protected:
 TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     ASSERT_TRUE(WaitConnected());
     FileDialogAnswer answer(path);
-    // The queue drops a frame identical to one still queued: the second mic
-    // page's frame of the one feedback suppressor, and the reverb filter
-    // slots' EQ frames, which repeat the reverb high- and low-pass frames.
-    std::vector<std::string> expected;
+    // Repeats go at their last place: the second mic page's frame of the one
+    // feedback suppressor, and the reverb filter slots' EQ frames, which
+    // repeat the reverb high- and low-pass frames.
+    std::vector<std::string> frames;
     for (const std::string& l : show.sendAll)
-        if (l.rfind("frame", 0) == 0 && std::find(expected.begin(), expected.end(), l) == expected.end())
-            expected.push_back(l);
+        if (l.rfind("frame", 0) == 0) frames.push_back(l);
+    const std::vector<std::string> expected = AtLastPlace(frames);
     ASSERT_TRUE(Flush());  // nothing of the connect is still on its way
     device.ClearReceived();
     ASSERT_TRUE(Window().TriggerMenuCommand(ID_FILE_IMPORT));
@@ -182,15 +192,16 @@ TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     std::ifstream in(golden);
     ASSERT_TRUE(in) << golden;
     std::vector<std::string> goldenLines;
-    // The queue drops a frame identical to one still queued: the reverb
-    // filter slots' EQ frames repeat the reverb high- and low-pass frames.
-    for (std::string l; std::getline(in, l);)
-        if (std::find(goldenLines.begin(), goldenLines.end(), l) == goldenLines.end()) goldenLines.push_back(l);
-    auto order = Order(goldenLines);
-    // The recorded model has two feedback modes, the show one: sent once.
+    // Repeats at their last place: the reverb filter slots' EQ frames repeat
+    // the reverb high- and low-pass frames.
+    for (std::string l; std::getline(in, l);) goldenLines.push_back(l);
+    auto order = Order(AtLastPlace(goldenLines));
+    // The recorded model has two feedback modes, the show one: sent once,
+    // at the second mic page's place.
     const auto fbc = std::find(order.begin(), order.end(), "f1 21 03");
     ASSERT_NE(fbc, order.end());
-    order.erase(std::find(fbc + 1, order.end(), "f1 21 03"));
+    ASSERT_NE(std::find(fbc + 1, order.end(), "f1 21 03"), order.end());
+    order.erase(fbc);
     ASSERT_GE(received.size(), order.size());
     EXPECT_EQ(Order(std::vector<std::string>(received.begin(), received.begin() + order.size())), order);
 

@@ -86,7 +86,7 @@ Frame MakeFrame(std::uint8_t kind, std::uint8_t command, std::initializer_list<s
     return MakeFrame(kind, command, std::span<const std::uint8_t>(payload.begin(), payload.size()));
 }
 
-DeviceSimulator::DeviceSimulator() = default;
+DeviceSimulator::DeviceSimulator(std::size_t keepReceived) : m_nKeepReceived(keepReceived) {}
 
 DeviceSimulator::~DeviceSimulator() { Stop(); }
 
@@ -162,17 +162,23 @@ std::string DeviceSimulator::SlavePath() const { return m_slavePath; }
 
 std::vector<Frame> DeviceSimulator::Received() const {
     std::lock_guard lock(m_lock);
-    return m_received;
+    return {m_received.begin(), m_received.end()};
+}
+
+std::size_t DeviceSimulator::ReceivedCount() const {
+    std::lock_guard lock(m_lock);
+    return m_nReceivedCount;
 }
 
 void DeviceSimulator::ClearReceived() {
     std::lock_guard lock(m_lock);
     m_received.clear();
+    m_nReceivedCount = 0;
 }
 
 bool DeviceSimulator::WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(m_lock);
-    return m_receivedCv.wait_for(lock, timeout, [&] { return m_received.size() >= count; });
+    return m_receivedCv.wait_for(lock, timeout, [&] { return m_nReceivedCount >= count; });
 }
 
 void DeviceSimulator::AllowOnly(std::set<std::pair<std::uint8_t, std::uint8_t>> allowed) {
@@ -286,6 +292,8 @@ std::vector<Frame> DeviceSimulator::Answer(const Frame& frame) {
     {
         std::lock_guard lock(m_lock);
         m_received.push_back(frame);
+        while (m_received.size() > m_nKeepReceived) m_received.pop_front();
+        ++m_nReceivedCount;
         observer = m_observer;
         if (kind == FRAME_WRITE && frame.size() > FRAME_OFS_CHANNEL + 1) {
             const std::uint8_t channel = frame[FRAME_OFS_CHANNEL];

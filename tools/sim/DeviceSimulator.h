@@ -6,8 +6,9 @@
 // path like a serial device (plat::SerialPort, or COM1 through
 // KARAOKE_COM_PORTS). A reader thread parses what the program writes into
 // device frames with the layout and checksum of link/DeviceFrame.h, records
-// every valid frame in arrival order, applies parameter writes to the device
-// state and answers requests.
+// the most recent valid frames in arrival order (a bounded record: a
+// simulator left running for days keeps no more), applies parameter writes
+// to the device state and answers requests.
 //
 // Built-in answers (each can be replaced with SetHandler):
 //   SYS_POLL   (A5 06 F9 03 06 08) -> status report A5 06 FA 55 <music input> cs
@@ -29,7 +30,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -70,9 +73,15 @@ struct DeviceState {
 // Answers a request: the frames to send back, in order (empty: no answer).
 using Handler = std::function<std::vector<Frame>(const Frame& request, DeviceState& state)>;
 
+// How many received frames a simulator keeps by default: a connect's
+// read-back or a send-all (a few hundred frames each) many times over, a
+// few hundred kilobytes at most.
+inline constexpr std::size_t kReceivedKept = 4096;
+
 class DeviceSimulator {
 public:
-    DeviceSimulator();
+    // Keeps the most recent `keepReceived` frames received (see Received).
+    explicit DeviceSimulator(std::size_t keepReceived = kReceivedKept);
     ~DeviceSimulator();  // stops the reader, closes the terminal, removes the link
     DeviceSimulator(const DeviceSimulator&) = delete;
     DeviceSimulator& operator=(const DeviceSimulator&) = delete;
@@ -98,11 +107,16 @@ public:
     // The slave device path ("/dev/pts/N"); empty before Start.
     std::string SlavePath() const;
 
-    // Every valid frame received since start (or the last ClearReceived), in
-    // arrival order, answered or not.
+    // The valid frames received since start (or the last ClearReceived), in
+    // arrival order, answered or not: the most recent `keepReceived` of
+    // them; older ones are forgotten.
     std::vector<Frame> Received() const;
+    // How many valid frames arrived since start (or the last ClearReceived),
+    // the forgotten ones included.
+    std::size_t ReceivedCount() const;
+    // Forgets the frames received so far and sets the count to 0.
     void ClearReceived();
-    // Waits until at least `count` frames are recorded; false on time-out.
+    // Waits until ReceivedCount() is at least `count`; false on time-out.
     bool WaitForReceived(std::size_t count, std::chrono::milliseconds timeout) const;
     // Byte runs that started with 0xA5 but were no valid frame (bad length or
     // checksum) since start.
@@ -147,10 +161,12 @@ private:
     std::atomic<std::size_t> m_badFrames{0};
     std::vector<std::uint8_t> m_pending;  // reader thread only
 
+    const std::size_t m_nKeepReceived;
     mutable std::mutex m_lock;  // guards everything below
     mutable std::condition_variable m_receivedCv;
     DeviceState m_state;
-    std::vector<Frame> m_received;
+    std::deque<Frame> m_received;        // the most recent, at most m_nKeepReceived
+    std::size_t m_nReceivedCount = 0;    // since start or ClearReceived
     std::optional<std::set<std::pair<std::uint8_t, std::uint8_t>>> m_allowed;
     std::map<std::pair<std::uint8_t, std::uint8_t>, Handler> m_handlers;
     std::function<void(const Frame&)> m_observer;
