@@ -41,6 +41,7 @@ std::string Percent(int value) {
 bool UartLinkPort::TakeReceived(std::vector<BYTE>& bytes) { return m_uart.TakeReceived(bytes); }
 bool UartLinkPort::FrameMode() const { return m_uart.m_bKrm.load() != 0; }
 bool UartLinkPort::IsOpen() const { return m_uart.IsOpen(); }
+bool UartLinkPort::HungUp() const { return m_uart.HungUp(); }
 bool UartLinkPort::Open(const std::string& name) { return m_uart.Open(name) == 1; }
 std::optional<PortRefusal> UartLinkPort::LastRefusal() const { return m_uart.LastRefusal(); }
 void UartLinkPort::Start() { m_uart.Start(); }
@@ -89,12 +90,32 @@ void LinkSupervisor::MarkDisconnected() { SetConnectIndicator(0); }
 
 void LinkSupervisor::OnKeepAlive() {
     std::vector<BYTE> bytes;
-    if (m_port.TakeReceived(bytes)) {
+    const bool received = m_port.TakeReceived(bytes);
+    const bool hungUp = !m_port.FrameMode() && m_port.HungUp();
+    if (received) {
         const int alive = ParseStatusFrames(bytes);
         m_nLinkCountdown = 1;
-        if (m_bConnected == 0) SetConnectIndicator(1);
         if (alive) m_nMissedPolls = 0;
         else ++m_nMissedPolls;
+        if (alive && m_bConnected == 0 && !hungUp) {
+            // The device answers after the link was lost: what it holds now
+            // (settings lost with its power, changes that were dropped
+            // meanwhile) is not what the screen shows. Only a read shows
+            // connected again.
+            ReadDeviceAgain();
+            return;
+        }
+    }
+    if (hungUp) {
+        // The device went away: shown at once, without the countdown meant
+        // for a device that is merely silent; the next tick reopens.
+        m_port.Close();
+        if (m_bConnected == 1) MarkDisconnected();
+        m_nMissedPolls = 0;
+        m_nLinkCountdown = 0;
+    } else if (received) {
+        // Bytes without a status report leave the picture as it is; they
+        // count toward the give-up below.
     } else if (m_port.FrameMode()) {
         // A connect dialog is reading: nothing.
     } else if (m_nLinkCountdown != 0) {
@@ -129,6 +150,16 @@ void LinkSupervisor::OnKeepAlive() {
         m_nPollTicks = 0;
         m_shell.PostMessage(WM_QUERY_USAGE);
     }
+}
+
+void LinkSupervisor::ReadDeviceAgain() {
+    // The read runs as the automatic connect does, once no other modal
+    // window is open; the keep-alive waits for its outcome: a read that
+    // ends with OK starts it again, any other end leaves the link closed.
+    m_shell.KillTimer(IDT_KEEP_ALIVE);
+    m_nMissedPolls = 0;
+    ++m_nReReads;
+    m_shell.PostMessage(WM_AUTO_CONNECT);
 }
 
 void LinkSupervisor::TraceReopenRefusal(const std::optional<PortRefusal>& refusal) {
@@ -175,6 +206,9 @@ bool LinkSupervisor::PauseForConnect() {
     const bool running = m_shell.IsTimerArmed(IDT_KEEP_ALIVE);
     m_shell.KillTimer(IDT_KEEP_ALIVE);
     m_nMissedPolls = 0;
+    // The connect opens ports and traces its own refusals: a reopen refused
+    // after it is news again.
+    m_reopenRefusal.reset();
     return running;
 }
 

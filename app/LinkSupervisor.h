@@ -45,6 +45,9 @@ public:
     // A connect dialog is reading (frame mode).
     virtual bool FrameMode() const = 0;
     virtual bool IsOpen() const = 0;
+    // The open port was found hung up (the device went away); false when
+    // closed. The default knows of no hang-up.
+    virtual bool HungUp() const { return false; }
     virtual bool Open(const std::string& name) = 0;
     // After an Open that returned false: the port that exists but refused
     // to open, and why; nothing when it has no device. The default knows of
@@ -63,6 +66,7 @@ public:
     bool TakeReceived(std::vector<BYTE>& bytes) override;
     bool FrameMode() const override;
     bool IsOpen() const override;
+    bool HungUp() const override;
     bool Open(const std::string& name) override;
     std::optional<PortRefusal> LastRefusal() const override;
     void Start() override;
@@ -91,10 +95,22 @@ public:
     // link state, reopens a silent port, gives up after 13 ticks with bytes
     // but no status report (the keep-alive stops, the port is closed and the
     // indicator shows not connected), else queues a status poll and posts
-    // WM_QUERY_USAGE every sixth tick. A reopen that a port refuses prints
-    // its trace line (PortRefusalTraceLine) once: again only when the
-    // refusal changes (port, reason or error text), or after the port was
-    // absent or opened in between.
+    // WM_QUERY_USAGE every sixth tick.
+    //  * Only a read of the device shows connected: a tick that finds a
+    //    valid status report while the indicator shows not connected (the
+    //    link was lost and the device is back, or a connect failed under a
+    //    running keep-alive) stops the keep-alive and posts WM_AUTO_CONNECT,
+    //    so the device is read again as at start (after any other modal
+    //    window has closed); that connect's outcome decides about the
+    //    keep-alive. Bytes without a status report never turn the picture
+    //    to connected.
+    //  * A port found hung up (Uart::HungUp: the device went away) is
+    //    closed and shown not connected at that tick, without the countdown
+    //    of a merely silent device; the next tick reopens it.
+    //  * A reopen that a port refuses prints its trace line
+    //    (PortRefusalTraceLine) once: again only when the refusal changes
+    //    (port, reason or error text), or after the port was absent, opened
+    //    by a reopen, or a connect ran in between.
     void OnKeepAlive();
     // Scans `raw` (at most 400 bytes) for status and usage reports; 1 when a
     // valid status report was seen. Never reads outside `raw`; a report
@@ -104,7 +120,9 @@ public:
     // The connect reads with the keep-alive stopped: its polls would mix
     // with the read-back and its ticks would count the read-back's frames as
     // missing status reports. Stops the keep-alive, starts the missed-poll
-    // count again and returns whether the keep-alive was running.
+    // count again, forgets the reopen's last refusal (its line is printed
+    // again after the connect) and returns whether the keep-alive was
+    // running.
     bool PauseForConnect();
     // Starts (or restarts) the keep-alive: every 1000 ms, repeating.
     void StartKeepAlive();
@@ -129,9 +147,13 @@ public:
     int m_nLinkCountdown = 0;     // silent ticks still to let pass
     int m_nPollTicks = 0;         // ticks since the last usage query; a connect leaves it
     int m_nInputReportCount = 0;  // status reports of another music input seen
+    int m_nReReads = 0;           // reads started because the device came back
 
 private:
     void MarkDisconnected();
+    // The device answers again after the link was lost: the keep-alive
+    // stops and WM_AUTO_CONNECT is posted.
+    void ReadDeviceAgain();
     // The reopen's refusal: its trace line unless it is the one printed last.
     void TraceReopenRefusal(const std::optional<PortRefusal>& refusal);
 

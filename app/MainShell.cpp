@@ -182,6 +182,8 @@ void MainShell::SetConnectIndicator(int on) { m_link->SetConnectIndicator(on); }
 
 void MainShell::ResetMissedPolls() { m_link->ResetMissedPolls(); }
 
+void MainShell::OnConnectCancelled(bool deviceAnswered) { m_replies->OnConnectCancelled(deviceAnswered); }
+
 void MainShell::OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused) {
     m_replies->OnNoDeviceFound(firstRefused);
 }

@@ -163,6 +163,7 @@ public:
     void SetConnectIndicator(int on) override;
     void ResetMissedPolls() override;
     void OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused) override;
+    void OnConnectCancelled(bool deviceAnswered) override;
 
     // --- the main window's state --------------------------------------------------------
     VolLimits m_nVolLimit = kVolLimitDefaults;

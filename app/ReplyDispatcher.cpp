@@ -99,6 +99,8 @@ void ReplyDispatcher::OnMenuConnect() {
                               static_cast<int>(texts::LanguageId(lang)));
 }
 
+void ReplyDispatcher::OnConnectCancelled(bool deviceAnswered) { m_cancelled = deviceAnswered; }
+
 void ReplyDispatcher::OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused) {
     m_portRefused = firstRefused;
 }
@@ -128,20 +130,29 @@ void ReplyDispatcher::OnConnect() {
     m_nReportedMasterPos = {};
     m_portRefused.reset();
 
-    const bool supervised = m_shell.Link().PauseForConnect();
+    LinkSupervisor& link = m_shell.Link();
+    const bool wasLive = link.m_bConnected == 1;
+    const bool supervised = link.PauseForConnect();
+    m_cancelled.reset();
     const int result = m_shell.View().RunConnectDialog();
-    // With no keep-alive after it, a connect that did not end with OK (a
-    // cancel, a device that fell silent, no device) releases the port: not
-    // connected means that nothing reaches the device until the next connect.
-    if (result == plat::IDOK || supervised) m_shell.Link().StartKeepAlive();
-    else m_shell.Link().ClosePort();
+    // A cancel over a live link that had found the device again leaves the
+    // link as it was: connected, supervised, its port open (the read only
+    // refreshed part of what the screen already held of the device). Any
+    // other cancel ends the link. A read that fell silent or found nothing
+    // leaves a keep-alive that ran before it to look after the port; with
+    // none, the port is closed: not connected means that nothing reaches
+    // the device until the next connect.
+    const bool keepLive = m_cancelled.value_or(false) && wasLive && supervised;
+    if (keepLive) link.SetConnectIndicator(1);
+    if (result == plat::IDOK || keepLive || (supervised && !m_cancelled)) link.StartKeepAlive();
+    else link.ClosePort();
 
     // Nothing reads the file: a file that cannot be written costs nothing
     // but the file, and its reason in the trace.
     TraceWriteResult(m_fileParaDump.Finish());
     ++m_nConnects;
     m_nLastConnectResult = result;
-    m_shell.Link().EndConnect();
+    link.EndConnect();
     m_bConnecting = false;
 }
 

@@ -68,11 +68,17 @@ public:
     // the record file "para<n>.bin" (n the selection of the
     // effect-group combo, -1 with none) in the folder of the settings file
     // (the working directory), then the connect dialog, which reads with the
-    // keep-alive stopped and the missed-poll count at 0. When it ends with
-    // IDOK, or when the keep-alive ran before it, the keep-alive (re)starts
-    // (1000 ms, repeating; its reopen looks after the port); otherwise the
-    // port is closed, so that nothing reaches the device until the next
-    // connect opens it. Then the record file is written, the link
+    // keep-alive stopped and the missed-poll count at 0. Afterwards:
+    //  * IDOK: the keep-alive (re)starts (1000 ms, repeating);
+    //  * the user's cancel over a live link (connected and supervised
+    //    before) once the device had answered the handshake: the link stays
+    //    as it was: connected picture, keep-alive, port open;
+    //  * any other cancel: the port is closed and no keep-alive runs;
+    //  * a read that fell silent or found no device: the keep-alive resumes
+    //    when it ran before (its reopen looks after the port); otherwise
+    //    the port is closed,
+    // so that not connected means nothing reaches the device until the next
+    // connect or reopen. Then the record file is written, the link
     // countdown is 4 and the link is back in text mode, whatever the outcome.
     // Ignored while a connect runs (its dialog's loop delivers the window's
     // commands and messages).
@@ -84,6 +90,9 @@ public:
     // The connect in progress found no device; `firstRefused` is kept for
     // the menu's box.
     void OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused);
+    // The user cancelled the connect in progress; `deviceAnswered` when a
+    // port had answered its handshake.
+    void OnConnectCancelled(bool deviceAnswered);
     // WM_AUTO_CONNECT: ignored while a connect runs; while another modal
     // dialog is open, IDT_AUTO_CONNECT is armed for kAutoConnectRetryMs
     // instead, so the connect runs once that dialog has closed; else the
@@ -119,6 +128,9 @@ public:
 
 private:
     bool m_bConnecting = false;
+    // The connect in progress was cancelled by the user: whether a port had
+    // answered its handshake then.
+    std::optional<bool> m_cancelled;
     // The first port refused by the last connect, when it found no device.
     std::optional<PortRefusal> m_portRefused;
     // The handler of the route of f's kind and command, after the frame's

@@ -85,6 +85,11 @@ public:
     // after a cancel nor after a read that fell silent. The default does
     // nothing.
     virtual void OnNoDeviceFound(const std::optional<PortRefusal>& /*firstRefused*/) {}
+    // The user cancelled the read (ConnectMachine::Cancel), just before the
+    // dialog ends with IDCANCEL: `deviceAnswered` when a port had answered
+    // the handshake (it is open, m_nComPort names it). The default does
+    // nothing.
+    virtual void OnConnectCancelled(bool /*deviceAnswered*/) {}
 
     int m_nComPort = 0;       // the port of the last device that answered the handshake
     int m_nReplyChannel = 0;  // list of the request in flight

@@ -75,6 +75,7 @@ void ConnectMachine::Cancel() {
     // where a keep-alive runs after the connect (one that ran before a menu
     // connect resumes and shows connected at its first tick with bytes).
     m_owner.SetConnectIndicator(0);
+    m_owner.OnConnectCancelled(m_bDeviceFound);
     Finish(plat::IDCANCEL);
 }
 

@@ -71,7 +71,8 @@ public:
     // The user's cancel while the read runs: the timer is killed, the owner
     // shows the not-connected picture and marks the device not connected
     // (SetConnectIndicator(0), so m_bConnected and g_bConnected are 0),
-    // whatever the step, and the dialog ends with IDCANCEL. The port, the
+    // whatever the step, is told whether a port had answered the handshake
+    // (OnConnectCancelled), and the dialog ends with IDCANCEL. The port, the
     // reader's mode and the missed-poll count are left as they are: the
     // caller ends the connect (reader back in text mode) and decides about
     // the keep-alive and the port. A cancel that comes late cannot undo a

@@ -28,8 +28,11 @@ plat::PortOpenResult Uart::OpenPort(const std::string& name) {
     if (!path) return plat::PortOpenResult::Missing;
     const plat::PortOpenResult result = m_hComm.Open(*path);
     m_lastRefusal = PortRefusalOf(name, *path, result, m_hComm.LastOpenError());
-    // A reader started without a port waits for this one.
-    if (result == plat::PortOpenResult::Opened) m_wakeReader.Signal();
+    if (result == plat::PortOpenResult::Opened) {
+        m_bHungUp.store(false, std::memory_order_release);
+        // A reader started without a port waits for this one.
+        m_wakeReader.Signal();
+    }
     return result;
 }
 
@@ -60,6 +63,7 @@ void Uart::Close() {
     }
     std::unique_lock lock(m_csPort);
     m_hComm.Close();
+    m_bHungUp.store(false, std::memory_order_release);
 }
 
 bool Uart::IsOpen() const {
@@ -189,24 +193,37 @@ void Uart::ReaderThreadProc() {
         // port, or a wake-up (port opened, stop). Waiting outside the port
         // lock is safe: only Close closes the port, and it stops this thread
         // first; Open changes the descriptor only while none is open and
-        // wakes the wait.
+        // wakes the wait. A hung-up port is waited on no more (it would be
+        // ready for good): only a wake-up ends the wait then.
         int fd = -1;
-        {
+        if (!HungUp()) {
             std::shared_lock lock(m_csPort);
             fd = m_hComm.Handle();
         }
-        if (m_wakeReader.Wait(fd, int(kReadPause.count())) == plat::WakeEvent::Woken::Signalled) continue;
+        const plat::WakeEvent::Woken woken = m_wakeReader.Wait(fd, int(kReadPause.count()));
+        if (woken == plat::WakeEvent::Woken::Signalled) continue;
         // The pause comes before the read: reads stay at least this far
-        // apart while bytes keep coming, a frame that is still arriving is
-        // mostly read in one piece, and a hung-up port (always ready) is not
-        // read in a busy loop.
+        // apart while bytes keep coming, and a frame that is still arriving
+        // is mostly read in one piece.
         std::this_thread::sleep_for(kReadPause);
         if (StopRequested()) break;
+        if (fd < 0) continue;
         long n = -1;
+        bool open = false;
         {
             std::shared_lock lock(m_csPort);
-            if (m_hComm.IsOpen()) n = m_hComm.Read(buffer.data(), buffer.size());
+            open = m_hComm.IsOpen();
+            if (open) n = m_hComm.Read(buffer.data(), buffer.size());
         }
-        if (n > 0) ProcessReceived(std::span<const BYTE>(buffer.data(), std::size_t(n)));
+        if (n > 0) {
+            ProcessReceived(std::span<const BYTE>(buffer.data(), std::size_t(n)));
+            // Bytes that came before a hang-up are read to the end first.
+            if (woken == plat::WakeEvent::Woken::HungUp) continue;
+        }
+        // A hang-up with nothing left to read, or a read error (EIO once the
+        // device has gone): the port is dead until it is closed and opened
+        // again.
+        if (open && (n < 0 || woken == plat::WakeEvent::Woken::HungUp))
+            m_bHungUp.store(true, std::memory_order_release);
     }
 }

@@ -82,6 +82,12 @@ public:
     // become invalid. Safe when nothing is open. GUI thread only.
     void Close();
     bool IsOpen() const;
+    // The reader found the open port hung up: the device went away (the
+    // terminal's other end closed, a USB adapter pulled out, the node
+    // removed) or the port reports an error. What arrived before it was
+    // handed on; the reader then stops reading the port and waits for
+    // Close. False again after Close and after a successful Open.
+    bool HungUp() const { return m_bHungUp.load(std::memory_order_acquire); }
 
     // Write, then the line "[send]" + "%02x " per byte + "\n" (also when no
     // port is open). Returns what Write returned. Sender thread only.
@@ -141,6 +147,7 @@ private:
 
     std::thread m_hReadThread;  // GUI thread only
     std::atomic<bool> m_bStopReader{false};
+    std::atomic<bool> m_bHungUp{false};
     // Wakes the reader from its wait for bytes: the port was opened, or the
     // reader is to stop.
     plat::WakeEvent m_wakeReader;

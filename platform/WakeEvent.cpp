@@ -38,6 +38,7 @@ WakeEvent::Woken WakeEvent::Wait(int fd, int fallbackMs) {
             }
             return Woken::Signalled;
         }
+        if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) return Woken::HungUp;
         return Woken::Ready;
     }
 }

@@ -20,7 +20,8 @@ public:
 
     enum class Woken {
         Signalled,  // the event was raised (and is lowered again)
-        Ready,      // `fd` has bytes to read, was hung up or reports an error
+        Ready,      // `fd` has bytes to read
+        HungUp,     // `fd` was hung up or reports an error (bytes may still wait)
         TimedOut,   // only without an event (below)
     };
     // Blocks until the event is raised or `fd` (when >= 0) is ready; a

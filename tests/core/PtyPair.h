@@ -32,6 +32,11 @@ public:
     PtyPair& operator=(const PtyPair&) = delete;
 
     bool Ok() const { return m_master >= 0 && !m_slavePath.empty(); }
+    // The device goes away: the master side closes, and the slave hangs up.
+    void HangUp() {
+        if (m_master >= 0) ::close(m_master);
+        m_master = -1;
+    }
     const std::string& SlavePath() const { return m_slavePath; }
 
     // Maps COM1 (and only COM1) to the slave.

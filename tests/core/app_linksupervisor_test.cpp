@@ -27,6 +27,7 @@ public:
     bool frameMode = false;
     bool open = true;
     bool openAnswer = true;
+    bool hungUp = false;  // the device went away while the port was open
     std::vector<std::string> log;
 
     bool TakeReceived(std::vector<BYTE>& bytes) override {
@@ -40,6 +41,7 @@ public:
     }
     bool FrameMode() const override { return frameMode; }
     bool IsOpen() const override { return open; }
+    bool HungUp() const override { return open && hungUp; }
     bool Open(const std::string& name) override {
         log.push_back("open " + name);
         if (openAnswer) open = true;
@@ -49,6 +51,7 @@ public:
     void Close() override {
         log.push_back("close");
         open = false;
+        hungUp = false;
     }
     void SetTextMode() override { frameMode = false; }
 };
@@ -91,6 +94,14 @@ struct LinkFixture {
         f.queue.Clear();
     }
     LinkSupervisor& Link() { return f.shell.Link(); }
+    // Connects from now on end with `result`; one that ends with OK has
+    // shown connected, as the handshake does.
+    void ConnectsEndWith(int result) {
+        f.view.onConnect = [this, result] {
+            if (result == plat::IDOK) f.shell.SetConnectIndicator(1);
+            return result;
+        };
+    }
     // One keep-alive tick.
     // One keep-alive tick: a second, written out so that another period fails.
     void Tick() { f.Advance(1000); }
@@ -179,11 +190,107 @@ TEST(LinkSupervisor, DeviceFallingSilentCountsDownDisconnectsAndReopens) {
     t.Tick();
     EXPECT_EQ(t.port.log, (std::vector<std::string>{"close", "open COM7", "open COM7"}));
     EXPECT_TRUE(t.f.view.boxes.empty());
-    // The first tick with bytes marks the link connected again.
+}
+
+// The device comes back after the link was lost: it may have lost its
+// settings or missed changes, so it is read again (once), and only that read
+// shows connected. A link that never went away is not read again; bytes
+// that hold no status report never show connected.
+TEST(LinkSupervisor, DeviceBackAfterTheLinkWasLostIsReadAgain) {
+    struct Case {
+        const char* name;
+        std::vector<std::optional<std::vector<BYTE>>> script;  // one entry per tick
+        int readResult;   // how the read ends
+        int reads;        // reads started
+        bool supervised;  // keep-alive armed at the end
+        BYTE connected;   // at the end
+    };
+    const auto silent = std::optional<std::vector<BYTE>>{};
+    const auto status = std::optional<std::vector<BYTE>>{Status(0)};
+    const auto usage = std::optional<std::vector<BYTE>>{Usage(1, 2)};
+    // Ticks 1-3: data, countdown, not connected; tick 4 reopens.
+    const std::vector<std::optional<std::vector<BYTE>>> lost = {std::vector<BYTE>{0x11}, silent, silent, silent};
+    const auto then = [&](std::vector<std::optional<std::vector<BYTE>>> more) {
+        std::vector<std::optional<std::vector<BYTE>>> all = lost;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const std::vector<Case> cases = {
+        {"answers every tick", std::vector(8, status), plat::IDOK, 0, true, 1},
+        {"back after a reopen, read", then({silent, status, status}), plat::IDOK, 1, true, 1},
+        {"back after a reopen, read cancelled", then({status, status}), plat::IDCANCEL, 1, false, 0},
+        {"back with bytes but no report", then({usage, usage, usage}), plat::IDOK, 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkFixture t;
+        t.ConnectsEndWith(c.readResult);
+        const int connectsBefore = t.f.view.connects;
+        for (const auto& entry : c.script) {
+            const BYTE before = t.Link().m_bConnected;
+            const int reads = t.f.view.connects;
+            t.port.script.push_back(entry);
+            t.Tick();
+            // No tick of the keep-alive itself turns the picture to
+            // connected; only a read does.
+            if (t.f.view.connects == reads) EXPECT_LE(t.Link().m_bConnected, before);
+        }
+        t.f.Advance(300);
+        EXPECT_EQ(t.f.view.connects - connectsBefore, c.reads);
+        EXPECT_EQ(t.Link().m_nReReads, c.reads);
+        EXPECT_EQ(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.supervised);
+        EXPECT_EQ(t.Link().m_bConnected, c.connected);
+        EXPECT_EQ(t.Picture(), IndicatorBitmap(0, c.connected == 1));
+        // A read that did not end with OK closes the link.
+        if (!c.supervised) EXPECT_FALSE(t.port.open);
+    }
+}
+
+// The read waits while another modal window is open, and runs once it has
+// closed; the keep-alive does not tick meanwhile.
+TEST(LinkSupervisor, DeviceBackReadWaitsForAModalWindow) {
+    LinkFixture t;
+    t.ConnectsEndWith(plat::IDOK);
+    // Lost (the countdown of the connect, then not connected), reopened.
+    for (int i = 0; i < kConnectCountdown + 2; ++i) t.Tick();
+    ASSERT_EQ(t.port.log, (std::vector<std::string>{"close", "open COM7", "start"}));
+    t.f.view.modalOpen = true;
+    const int polls = t.Polls();
     t.port.script.push_back(Status(0));
     t.Tick();
+    for (int i = 0; i < 5; ++i) t.Tick();
+    EXPECT_EQ(t.f.view.connects, 1);  // the menu connect of the fixture only
+    EXPECT_EQ(t.Link().m_bConnected, 0);
+    EXPECT_EQ(t.Polls(), polls);
+    t.f.view.modalOpen = false;
+    t.f.Advance(kAutoConnectRetryMs);
+    EXPECT_EQ(t.f.view.connects, 2);
     EXPECT_EQ(t.Link().m_bConnected, 1);
-    EXPECT_EQ(t.Picture(), IndicatorBitmap(0, true));
+    EXPECT_TRUE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
+}
+
+// A port that reports a hang-up (the device was pulled out) shows not
+// connected at that tick and is closed; the next tick reopens it. A merely
+// silent device keeps its countdown.
+TEST(LinkSupervisor, HangUpShowsNotConnectedAtTheNextTick) {
+    LinkFixture t;
+    t.port.script = {Status(0)};
+    t.Tick();
+    ASSERT_EQ(t.Link().m_bConnected, 1);
+    t.port.hungUp = true;
+    t.Tick();
+    EXPECT_EQ(t.Link().m_bConnected, 0);
+    EXPECT_EQ(t.Picture(), IndicatorBitmap(0, false));
+    EXPECT_EQ(t.port.log, std::vector<std::string>{"close"});
+    t.Tick();
+    EXPECT_EQ(t.port.log, (std::vector<std::string>{"close", "open COM7", "start"}));
+    EXPECT_EQ(t.Link().m_nLinkCountdown, kReopenCountdown);
+    // The report that came with the hang-up starts no read: the port is gone.
+    t.port.script = {Status(0)};
+    t.port.hungUp = true;
+    t.Tick();
+    EXPECT_EQ(t.Link().m_nReReads, 0);
+    EXPECT_FALSE(t.port.open);
 }
 
 TEST(LinkSupervisor, BytesWithoutStatusReportEndSupervisionAtThirteenthTick) {

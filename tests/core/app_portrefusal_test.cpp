@@ -268,7 +268,7 @@ TEST_F(PortRefusalTest, NoBoxWhenTheDeviceWasFoundOrTheUserCancelled) {
 
 // The keep-alive reopens a silent port at every tick: a refusal that stays
 // the same is traced once; a new reason, or the same one after the port
-// opened in between, is traced again.
+// opened in between (by a reopen or a connect), is traced again.
 TEST_F(PortRefusalTest, KeepAliveTracesARefusedReopenOncePerRefusal) {
     plat::SerialPort holder;
     ASSERT_EQ(holder.Open(other.SlavePath()), plat::PortOpenResult::Opened);
@@ -291,6 +291,19 @@ TEST_F(PortRefusalTest, KeepAliveTracesARefusedReopenOncePerRefusal) {
     MapPorts(file);
     ticks(kReopenCountdown + 6);  // the countdown after the open, then reopens
     EXPECT_EQ(trace.LinesStartingWith("COM1"), (std::vector<std::string>{busy, notSerial, notSerial}));
+    // A connect opens the port; once the device has gone again, the same
+    // refusal of the reopen is news again.
+    MapPorts(pty.SlavePath());
+    f.view.onConnect = [this] {
+        EXPECT_EQ(f.setUp.m_uart.Open("COM1"), 1);
+        return plat::IDOK;
+    };
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    f.setUp.m_uart.Close();
+    MapPorts(file);
+    ticks(kConnectCountdown + 6);
+    EXPECT_EQ(trace.LinesStartingWith("COM1"),
+              (std::vector<std::string>{busy, notSerial, notSerial, notSerial}));
     f.setUp.m_uart.Close();
 }
 

@@ -332,4 +332,23 @@ TEST_F(UartPty, TextModeReadSetsReceivedFlagAndView) {
     EXPECT_EQ(uart.RawView()[1], 'i');
 }
 
+// The device goes away while the port is open: the reader reports the
+// hang-up (after what came before it) and reads the dead port no more; the
+// report ends with Close.
+TEST_F(UartPty, HangUpIsReportedUntilTheClose) {
+    ASSERT_EQ(uart.Open("COM1"), 1);
+    uart.Start();
+    EXPECT_FALSE(uart.HungUp());
+    ASSERT_TRUE(pty.Send({'b', 'y', 'e'}));
+    ASSERT_TRUE(WaitFor([&] { return log.Text() == "bye"; }));
+    EXPECT_FALSE(uart.HungUp());
+    pty.HangUp();
+    ASSERT_TRUE(WaitFor([&] { return uart.HungUp(); }));
+    EXPECT_TRUE(uart.IsOpen());
+    const std::size_t reads = capture.LinesStartingWith("[recv]").size();
+    uart.Close();
+    EXPECT_FALSE(uart.HungUp());
+    EXPECT_EQ(capture.LinesStartingWith("[recv]").size(), reads);
+}
+
 }  // namespace

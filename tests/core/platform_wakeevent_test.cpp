@@ -25,6 +25,11 @@ struct Pipe {
             if (f >= 0) ::close(f);
     }
     void Put() const { ASSERT_EQ(::write(fd[1], "x", 1), 1); }
+    // The writing end goes away: the reading end is hung up.
+    void HangUp() {
+        ::close(fd[1]);
+        fd[1] = -1;
+    }
 };
 
 struct Case {
@@ -33,10 +38,12 @@ struct Case {
     bool bytes;         // the descriptor has a byte waiting
     bool noDescriptor;  // Wait(-1): the event alone
     Woken first;        // the first Wait's answer
+    bool hungUp = false;  // the writer has gone (a device unplugged)
 };
 
 // Every case ends with a second Wait that must not report the signal
-// again: with bytes it answers Ready; otherwise a signal from another thread
+// again: with bytes it answers Ready, on a hung-up descriptor HungUp;
+// otherwise a signal from another thread
 // ends it, proving it blocked.
 TEST(WakeEvent, SignalsAndDescriptors) {
     const Case cases[] = {
@@ -44,15 +51,24 @@ TEST(WakeEvent, SignalsAndDescriptors) {
         {"bytes waiting", false, true, false, Woken::Ready},
         {"both: the signal first", true, true, false, Woken::Signalled},
         {"signal, no descriptor", true, false, true, Woken::Signalled},
+        {"hung up", false, false, false, Woken::HungUp, true},
+        {"hung up with a byte left", false, true, false, Woken::HungUp, true},
+        {"hung up, the signal first", true, false, false, Woken::Signalled, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         plat::WakeEvent wake;
         Pipe pipe;
         if (c.bytes) pipe.Put();
+        if (c.hungUp) pipe.HangUp();
         if (c.signalBefore) wake.Signal();
         const int fd = c.noDescriptor ? -1 : pipe.fd[0];
         EXPECT_EQ(wake.Wait(fd, 2), c.first);
+        if (c.hungUp) {
+            // A hang-up stays: every wait reports it at once.
+            EXPECT_EQ(wake.Wait(fd, 2), Woken::HungUp);
+            continue;
+        }
         if (c.bytes) {
             EXPECT_EQ(wake.Wait(fd, 2), Woken::Ready);
             continue;

@@ -568,23 +568,39 @@ TEST_F(ConnectEndToEnd, EnterDuringTheReadChangesNothing) {
 
 // Escape while the dialog reads, at 48 of the 181 replies: the connect ends
 // cancelled, and the indicator, connected since the handshake, shows not
-// connected again; the link is back in text mode. The cancel starts no
-// keep-alive: only one that ran before a menu connect runs again. Without a
-// keep-alive the port is closed: a page change afterwards reaches the device
-// no more (it is dropped at the closed port). Escape once the last reply is
-// counted (the dialog would end at the next tick) changes nothing: the read
-// is complete, connected and supervised.
+// connected again; the link is back in text mode. Such a cancel ends the
+// link: no keep-alive, the port closed, so a page change afterwards reaches
+// the device no more (it is dropped at the closed port). A menu connect over
+// a live link, cancelled once the device had answered, leaves that link as
+// it was: connected, supervised, and the change reaches the device. Escape
+// once the last reply is counted (the dialog would end at the next tick)
+// changes nothing: the read is complete, connected and supervised.
 TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
     const auto menuConnect = [this] {
         ScheduleDrive();
         EXPECT_TRUE(dlg->TriggerMenuCommand(ID_MENU_CONNECT));  // the dialog runs modally in here
     };
+    // A complete automatic connect, then a menu connect with Escape at `at`
+    // replies; `lost`: the keep-alive shows the device gone in between.
+    const auto afterComplete = [&](int at, bool lost) {
+        return [&, at, lost] {
+            escapeAtReplies = -1;
+            RunAutoConnect();
+            ASSERT_EQ(readtype, kReadBackReplies);
+            ASSERT_TRUE(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+            if (lost) dlg->Shell().SetConnectIndicator(0);
+            escapeAtReplies = at;
+            drove = false;
+            waits = 0;
+            menuConnect();
+        };
+    };
     const struct {
         const char* how;
         int escapeAt;  // replies counted when Escape is pressed
         std::function<void()> connect;
-        bool complete;   // the read ends as complete (IDOK, connected)
-        bool keepAlive;  // armed after the connect, and the port still open
+        bool complete;   // the read ends as complete (IDOK)
+        bool keepAlive;  // connected, armed after the connect, and the port still open
     } cases[] = {
         {"automatic connect", 48, [this] { RunAutoConnect(); }, false, false},
         {"menu connect before the automatic one", 48,
@@ -593,18 +609,11 @@ TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
              menuConnect();
          },
          false, false},
-        {"menu connect after a complete connect", 48,
-         [&] {
-             escapeAtReplies = -1;
-             RunAutoConnect();
-             ASSERT_EQ(readtype, kReadBackReplies);
-             ASSERT_TRUE(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE));
-             escapeAtReplies = 48;
-             drove = false;
-             waits = 0;
-             menuConnect();
-         },
-         false, true},
+        {"menu connect over a live link", 48, afterComplete(48, false), false, true},
+        {"menu connect over a live link, Escape before the device answered", 0, afterComplete(0, false),
+         false, false},
+        {"menu connect over a keep-alive that had lost the device", 48, afterComplete(48, true), false,
+         false},
         {"automatic connect, Escape once the last reply is counted", kReadBackReplies,
          [this] { RunAutoConnect(); }, true, true},
     };
@@ -624,13 +633,13 @@ TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
         if (c.complete) {
             EXPECT_EQ(readtype, kReadBackReplies);
         } else {
-            EXPECT_GE(readtype, 48);
+            EXPECT_GE(readtype, c.escapeAt);
             EXPECT_LT(readtype, kReadBackReplies);
         }
         EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, c.complete ? plat::IDOK : plat::IDCANCEL);
-        EXPECT_TRUE(IndicatorShows(c.complete));
-        EXPECT_EQ(dlg->Shell().Link().m_bConnected, c.complete ? 1 : 0);
-        EXPECT_EQ(g_bConnected.load(), c.complete ? 1 : 0);
+        EXPECT_TRUE(IndicatorShows(c.keepAlive));
+        EXPECT_EQ(dlg->Shell().Link().m_bConnected, c.keepAlive ? 1 : 0);
+        EXPECT_EQ(g_bConnected.load(), c.keepAlive ? 1 : 0);
         EXPECT_EQ(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE), c.keepAlive);
         EXPECT_EQ(dlg->SetUpPage().m_uart.m_bKrm.load(), 0);
         EXPECT_EQ(dlg->SetUpPage().m_uart.IsOpen(), c.keepAlive);

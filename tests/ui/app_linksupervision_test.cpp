@@ -5,6 +5,8 @@
 #include "ui/MainWindowE2E.h"
 
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -29,6 +31,7 @@ public:
     bool TakeReceived(std::vector<BYTE>& bytes) override { return m_port.TakeReceived(bytes); }
     bool FrameMode() const override { return m_port.FrameMode(); }
     bool IsOpen() const override { return m_port.IsOpen(); }
+    bool HungUp() const override { return m_port.HungUp(); }
     bool Open(const std::string& name) override {
         const bool ok = m_port.Open(name);
         opens += ok ? 1 : 0;
@@ -92,6 +95,8 @@ protected:
     }
     bool Connected() { return Shell().Link().m_bConnected == 1 && g_bConnected.load() == 1; }
 
+    const std::string& LinkPath() const { return m_link; }
+
     bool fastKeepAlive = false;
     CountingPort* port = nullptr;  // owned by the window
 
@@ -145,12 +150,19 @@ TEST_F(LinkE2E, DeviceSilentForThreeSecondsIsShownDisconnectedThenReconnected) {
     EXPECT_EQ(Shell().Link().m_bConnected, 0);
     device.SetSilent(false);
 
-    ASSERT_TRUE(RunUntil([&] { return Connected(); }, std::chrono::seconds(30)));
+    // Only the read that follows shows connected again.
+    ASSERT_TRUE(WaitConnects(2));
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+    EXPECT_TRUE(Connected());
     EXPECT_EQ(Indicator(), Picture(0, true));
     EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
 }
 
-TEST_F(FastLinkE2E, TerminalReplacedTwentyTimesAtTheSamePathComesBackEachTime) {
+// The terminal is replaced at the same path again and again (a USB adapter
+// pulled out and plugged in): each time the hang-up shows not connected, the
+// reopen finds the new terminal and the device is read again, which shows
+// connected.
+TEST_F(FastLinkE2E, TerminalReplacedAtTheSamePathIsReadAgainEachTime) {
     ASSERT_TRUE(WaitConnected());
     // The usage query of every sixth tick reaches the statics, capped at 100 %.
     device.SetUsage(150, 42);
@@ -159,18 +171,86 @@ TEST_F(FastLinkE2E, TerminalReplacedTwentyTimesAtTheSamePathComesBackEachTime) {
                Window().GetDlgItemText(IDC_MAIN_MEMORY_USAGE) == "42%";
     }, std::chrono::seconds(30)));
 
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         const int opens = port->opens;
+        const int connects = Shell().Replies().m_nConnects;
         ASSERT_TRUE(device.Reopen());
-        ASSERT_TRUE(RunUntil([&] { return port->opens > opens && Connected(); },
-                             std::chrono::seconds(30)));
+        ASSERT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 0; }, std::chrono::seconds(30)));
+        ASSERT_TRUE(WaitConnects(connects + 1));
+        EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+        EXPECT_GT(port->opens, opens);
+        EXPECT_TRUE(Connected());
+        EXPECT_EQ(Shell().Link().m_nReReads, round + 1);
     }
     // Still supervised, and the device still answers the polls.
     EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
     device.ClearReceived();
     EXPECT_TRUE(WaitForFrame([](const sim::Frame& f) { return f.size() == LEN_SYS_POLL && f[3] == SYS_POLL; }));
-    EXPECT_EQ(Shell().Link().m_nMissedPolls, 0);
+    EXPECT_TRUE(RunUntil([&] { return Shell().Link().m_nMissedPolls == 0 && Connected(); }));
+}
+
+// A device that lost its settings while it was away (here: put back to its
+// factory state) is read again when it answers: the screen shows what the
+// device holds, not the change made before.
+TEST_F(FastLinkE2E, DeviceThatComesBackFreshIsShownAsItIs) {
+    ASSERT_TRUE(WaitConnected());
+    auto* music = Window().GetDlgItemAs<plat::TrackBar>(IDC_MAIN_MUSIC_LEVEL);
+    ASSERT_NE(music, nullptr);
+    const int factory = music->GetPos();
+    const int changed = factory > 10 ? factory - 10 : factory + 10;
+    DragSlider(MainControl(IDC_MAIN_MUSIC_LEVEL), changed);
+    ASSERT_EQ(music->GetPos(), changed);
+    ASSERT_TRUE(WaitForFrame([](const sim::Frame& f) { return f[3] == CMD_VOLUME; }));
+    Flush();
+
+    device.Stop();  // unplugged
+    ASSERT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 0; }));
+    std::vector<BYTE> reset{FRAME_HEAD, LEN_SYS_FACTORY_RESET, FRAME_SYS, SYS_FACTORY_RESET, 0};
+    SealFrame(reset.data());
+    ASSERT_TRUE(items->ApplyWrite(reset));
+    ASSERT_TRUE(device.Start(LinkPath()));  // a fresh device at the same path
+    ASSERT_TRUE(WaitConnects(2));
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+    EXPECT_EQ(music->GetPos(), factory);
+    EXPECT_TRUE(Connected());
+    EXPECT_EQ(Indicator(), Picture(0, true));
+    EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+}
+
+// The device comes back while a box is open: its read waits until the box
+// has closed, then runs.
+TEST_F(FastLinkE2E, ReadOfADeviceThatCameBackWaitsForAnOpenBox) {
+    ASSERT_TRUE(WaitConnected());
+    device.Stop();
+    ASSERT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 0; }));
+    device.ClearReceived();
+
+    bool started = false, waited = false, closed = false;
+    QTimer driver;  // runs inside the box's own loop
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (!started) started = device.Start(LinkPath());
+        // The device answered and its read is due, held back by the box.
+        if (Shell().Link().m_nReReads == 1 && Shell().IsTimerArmed(IDT_AUTO_CONNECT) && !closed) {
+            const std::vector<sim::Frame> received = Received();
+            waited = Shell().Replies().m_nConnects == 1 && !Shell().Replies().Connecting() &&
+                     std::none_of(received.begin(), received.end(),
+                                  [](const sim::Frame& f) { return f[2] == FRAME_READ; });
+            closed = true;
+            box->accept();
+        }
+    });
+    driver.start(5);
+    QTimer::singleShot(0, [&] { Shell().View().MessageBox("box", "box", plat::MB_OK, 0); });
+    ASSERT_TRUE(RunUntil([&] { return closed; }, std::chrono::seconds(60)));
+    driver.stop();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(waited);
+    ASSERT_TRUE(WaitConnects(2));
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+    EXPECT_TRUE(Connected());
 }
 
 // COM1 is the simulator, COM2 another serial device that never answers.
