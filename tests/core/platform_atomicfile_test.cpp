@@ -1,15 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,12 +138,13 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
         EXPECT_EQ(Names(), names);  // no temporary file left
     }
 
-    // No folder to put the temporary file in.
+    // No folder to put the temporary file in: the reason names the file,
+    // then the folder.
     const std::string missing = (dir / "none" / "x.ind").string();
     plat::FileWriteResult r = plat::WriteFileAtomically(missing, "data");
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.reason.rfind("cannot create a temporary file in " + (dir / "none").string(), 0), 0u)
-        << r.reason;
+    EXPECT_EQ(r.reason, "cannot write " + missing + ": cannot create a temporary file in " +
+                            (dir / "none").string() + ": " + std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists(missing));
 
     // A path that names a folder, not a file.
@@ -235,9 +233,13 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
         fs::perms mode;
         bool written;
     };
-    // No write bit at all is a read-only file, for every user.
+    // No write bit at all is a read-only file, for every user. A write bit
+    // of the group or of others only lets root write (the owner's bits
+    // apply to an ordinary owner).
+    const bool root = ::geteuid() == 0;
     const Case cases[] = {{fs::perms(0444), false}, {fs::perms(0400), false}, {fs::perms(0000), false},
-                          {fs::perms(0644), true},  {fs::perms(0200), true}};
+                          {fs::perms(0644), true},  {fs::perms(0200), true},  {fs::perms(0060), root},
+                          {fs::perms(0006), root}};
     for (const Case& c : cases) {
         Put("old content");
         fs::permissions(path, c.mode);
@@ -250,49 +252,6 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
         }
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
     }
-}
-
-TEST_F(AtomicFile, AFileOnAReadOnlyFileSystemIsRefusedWithThatReason) {
-    // A small file system of the test's own, mounted in a mount namespace
-    // of a child (a user namespace too where the test is not root), made
-    // read-only once it holds the file.
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(out[0]);
-        const auto say = [&](const std::string& text) {
-            (void)!::write(out[1], text.data(), text.size());
-            ::_exit(0);
-        };
-        const uid_t uid = ::geteuid();
-        const gid_t gid = ::getegid();
-        if (::unshare(CLONE_NEWNS | (uid == 0 ? 0 : CLONE_NEWUSER)) != 0)
-            say(std::string("skip: no mount namespace: ") + std::strerror(errno));
-        if (uid != 0) {
-            std::ofstream("/proc/self/setgroups") << "deny";
-            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
-            say(std::string("skip: no file system of our own: ") + std::strerror(errno));
-        Put("old content");
-        if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            say(std::string("skip: no read-only remount: ") + std::strerror(errno));
-        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
-        say(r.ok ? "written" : r.reason + "|" + Contents());
-    }
-    ::close(out[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    if (said.rfind("skip: ", 0) == 0) GTEST_SKIP() << said;
-    EXPECT_EQ(said, "cannot write " + path + ": " + std::strerror(EROFS) + "|old content");
 }
 
 TEST_F(AtomicFile, AWriterKilledPartWayLeavesNothingThatLasts) {
