@@ -58,11 +58,12 @@ bool NoRoom(int err) {
 }
 
 // Whether a refusal of the temporary file in the folder (EACCES, EPERM: the
-// folder is not the caller's to write) or of its rename onto the name
-// (EBUSY: the name is a mount point, as a bind-mounted file) still leaves
-// the file itself to be written.
+// folder is not the caller's to write; EROFS: a read-only folder, with the
+// file bind-mounted from elsewhere) or of its rename onto the name (EBUSY:
+// the name is a mount point, as a bind-mounted file) may still leave the
+// file itself to be written.
 bool FileMayBeWrittenInstead(int err) {
-    return err == EACCES || err == EPERM || err == EBUSY;
+    return err == EACCES || err == EPERM || err == EROFS || err == EBUSY;
 }
 
 FileLockHook& LockHook() {
@@ -365,7 +366,7 @@ struct Put {
     bool tempStays = false;  // the temporary name holds what was at the target
 };
 
-Put Refused(int err) {
+Put ReplaceFailed(int err) {
     return {std::string("cannot replace it: ") + std::strerror(err), err};
 }
 
@@ -393,12 +394,12 @@ Put PutAtTarget(const std::string& temp, const std::string& target) {
             if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
             if (errno == EEXIST) continue;  // made meanwhile: swap with it
         }
-        if (errno != EINVAL && errno != ENOSYS) return Refused(errno);
+        if (errno != EINVAL && errno != ENOSYS) return ReplaceFailed(errno);
         if (std::string why = NotAFile(target); !why.empty()) return {std::move(why), 0, true};
-        if (::rename(temp.c_str(), target.c_str()) != 0) return Refused(errno);
+        if (::rename(temp.c_str(), target.c_str()) != 0) return ReplaceFailed(errno);
         return {};
     }
-    return Refused(EEXIST);
+    return ReplaceFailed(EEXIST);
 }
 
 }  // namespace

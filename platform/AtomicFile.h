@@ -13,9 +13,9 @@ namespace plat {
 // The outcome of WriteFileAtomically: ok, or why not.
 struct FileWriteResult {
     bool ok = false;
-    // Empty when ok; otherwise "cannot write <path>: " and why, naming the
-    // file that was not written first (and the folder where that is where
-    // it failed), e.g. "cannot write ./config.ini: No space left on device",
+    // Empty when ok; otherwise "cannot write <path>: " and why, naming
+    // first the file that was not written (then the folder, where the
+    // folder refused), e.g. "cannot write ./config.ini: No space left on device",
     // "cannot write ./config.ini: cannot create a temporary file in .:
     // Permission denied".
     std::string reason;
@@ -34,7 +34,8 @@ struct FileWriteResult {
 // file had none, the new one has none either, whatever the folder's default
 // ACL gives) and its permission bits (rwx for user, group and others only:
 // set-user-ID, set-group-ID and sticky bits are not kept, nor the
-// "security.capability" attribute, see FileAttributes.h). A new file gets
+// "security.capability" attribute, nor the "trusted." ones that only root
+// can see, where the caller is not root; see FileAttributes.h). A new file gets
 // 0666 less the umask, or what the folder's default ACL gives, as editors
 // make files.
 //
@@ -42,8 +43,9 @@ struct FileWriteResult {
 // the owner, may not give the file its group, or may not set or read one of
 // its attributes), or cannot be made or put at the name while the file
 // itself may be written (the folder refuses the caller a new file, EACCES or
-// EPERM; the name refuses the rename, EBUSY, as a bind-mounted file), the
-// file is written in place instead: its own inode, owner, group, mode and
+// EPERM, or is read-only, EROFS, with the file bind-mounted from a writable
+// file system; the name refuses the rename, EBUSY, as a bind-mounted file),
+// the file is written in place instead: its own inode, owner, group, mode and
 // attributes stay, and so do other hard links to it. A missing file in a
 // folder the caller may not write is refused with that reason.
 //
@@ -57,7 +59,8 @@ struct FileWriteResult {
 // where nothing could be reserved) can still fail part way. A kill part way
 // leaves the file no shorter than the old content until the new content is
 // whole, each byte the old one or the new one at its place:
-//   - the old content (killed before or while a failed growth is cut back);
+//   - the old content (killed before the growth, or once a failed growth
+//     is cut back);
 //   - the old content followed by part or all of the new content's end
 //     beyond the old length (killed while growing);
 //   - the start of the new content, then the rest of the old, then (for a

@@ -56,7 +56,7 @@ bool Fill(const std::filesystem::path& dir) {
 }
 
 TEST_F(AtomicFile, ReadOnlyOrFullFileSystemsKeepTheOldContentABoundFileIsWrittenInPlace) {
-    enum Kind { ReadOnly, Full, Bound };
+    enum Kind { ReadOnly, Full, Bound, BoundInReadOnly };
     struct Case {
         const char* what;
         Kind kind;
@@ -76,8 +76,10 @@ TEST_F(AtomicFile, ReadOnlyOrFullFileSystemsKeepTheOldContentABoundFileIsWritten
         // A shorter one needs no room.
         {"full, in place, shorter", Full, false, 3, "written|nnn|fill para0.bin"},
         {"full, in place, shorter, reserved", Full, true, 3, "written|nnn|fill para0.bin"},
-        // The name refuses the rename (EBUSY): the file it shows is written.
+        // The name refuses the rename (EBUSY), or the read-only folder a
+        // temporary file (EROFS): the file that the name shows is written.
         {"bind-mounted file", Bound, true, 3, "written|nnn|bound=nnn|bound para0.bin"},
+        {"bind-mounted file in a read-only folder", BoundInReadOnly, true, 3, "written|nnn|bound=nnn|para0.bin w"},
     };
     std::string skipped;  // the rows the system here cannot play
     for (const Case& c : cases) {
@@ -86,6 +88,7 @@ TEST_F(AtomicFile, ReadOnlyOrFullFileSystemsKeepTheOldContentABoundFileIsWritten
             Put(old);
             plat::SetSpaceReservation(c.reserve);
             std::optional<RefusedOwnership> refuse;
+            std::filesystem::path bound;  // the file bind-mounted at the name
             switch (c.kind) {
             case ReadOnly:
                 if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
@@ -98,20 +101,30 @@ TEST_F(AtomicFile, ReadOnlyOrFullFileSystemsKeepTheOldContentABoundFileIsWritten
                 if (!Fill(dir)) return std::string("skip: cannot fill the file system: ") + std::strerror(errno);
                 break;
             case Bound:
-                std::ofstream(dir / "bound") << "bound content";
-                if (::mount((dir / "bound").c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            case BoundInReadOnly: {
+                // From a second file system where the folder is made read-only.
+                const std::filesystem::path from = c.kind == Bound ? dir : dir / "w";
+                if (c.kind == BoundInReadOnly &&
+                    (::mkdir(from.c_str(), 0755) != 0 || ::mount("tmpfs", from.c_str(), "tmpfs", 0, "size=64k") != 0))
+                    return std::string("skip: no second file system: ") + std::strerror(errno);
+                std::ofstream(from / "bound") << "bound content";
+                if (::mount((from / "bound").c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)
                     return std::string("skip: no bind mount: ") + std::strerror(errno);
+                if (c.kind == BoundInReadOnly &&
+                    ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                    return std::string("skip: no read-only remount: ") + std::strerror(errno);
+                bound = from / "bound";
                 break;
+            }
             }
             const plat::FileWriteResult r = plat::WriteFileAtomically(path, std::string(c.size, 'n'));
             if (refuse && refuse->refusals != 1) return "not written in place";
             std::string text = (r.ok ? "written" : r.reason) + "|" + Contents();
-            if (c.kind == Bound) {
-                // Unmounted, the name shows what the folder itself holds.
-                std::ifstream in(dir / "bound");
-                std::string bound;
-                std::getline(in, bound);
-                text += "|bound=" + bound;
+            if (!bound.empty()) {
+                std::ifstream in(bound);
+                std::string content;
+                std::getline(in, content);
+                text += "|bound=" + content;
             }
             if (c.kind != ReadOnly) {
                 text += "|";

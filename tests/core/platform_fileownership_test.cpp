@@ -213,7 +213,9 @@ TEST_F(AtomicFile, AFileTheWriterMayWriteIsWrittenInPlaceWhereNoReplacementCanBe
         if (c.mode != 0) {
             Put("old content");
             ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-            if (root) ASSERT_EQ(::chown(path.c_str(), c.groupMember ? 0 : 65534, 65534), 0);
+            if (root) {
+                ASSERT_EQ(::chown(path.c_str(), c.groupMember ? 0 : 65534, 65534), 0);
+            }
         }
         ASSERT_EQ(::chmod(dir.c_str(), c.dirMode), 0);
         struct stat before {};
