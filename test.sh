@@ -7,6 +7,7 @@
 #                        Sanitizer (clang), and every fuzz target of that
 #                        build for its short run
 #   ./test.sh --quick    the normal build and tests only
+# Either ends with every skipped test and its reason.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh

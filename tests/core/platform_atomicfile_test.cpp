@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -256,31 +257,41 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
 
 TEST_F(AtomicFile, AWriterKilledPartWayLeavesNothingThatLasts) {
     // Once with an unnamed temporary file, once with a named one, as where
-    // the file system has no unnamed files.
-    for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "named temporary" : "unnamed temporary");
-        Put("old content");
+    // the file system has no unnamed files, and once in place (the
+    // replacement refused an attribute).
+    enum Way { Unnamed, Named, InPlace };
+    for (const Way way : {Unnamed, Named, InPlace}) {
+        SCOPED_TRACE(way == Unnamed ? "unnamed temporary" : way == Named ? "named temporary" : "in place");
+        const std::string old = "old content";
+        Put(old);
+        if (way == InPlace) ASSERT_EQ(::setxattr(path.c_str(), "user.note", "mine", 4, 0), 0) << std::strerror(errno);
         // The file size limit kills the writer in the middle of the write.
         const int status = RunWithFileSizeLimit(4096, [&] {
             std::optional<NamedTemporaryOnly> onlyNamed;
-            if (named) onlyNamed.emplace();
+            if (way == Named) onlyNamed.emplace();
+            std::optional<RefusedOwnership> refuse;
+            if (way == InPlace) refuse.emplace(std::vector<std::string>{"user.note"});
             return plat::WriteFileAtomically(path, std::string(64 * 1024, 'x')).ok;
         });
         ASSERT_TRUE(KilledByFileSizeLimit(status)) << status;
-        EXPECT_EQ(Contents(), "old content");
+        // In place the kill comes while the file grows: the old content is
+        // whole, followed by the part of the new content's end that fitted.
+        EXPECT_EQ(Contents(), way == InPlace ? old + std::string(4096 - old.size(), 'x') : old);
         const std::vector<std::string> left = Names();
-        if (named) {
+        if (way == Named) {
             // The named file stays, with the mark, until the next write.
             ASSERT_EQ(left.size(), 2u);
             EXPECT_EQ(left[0].rfind(".para0.bin." + std::string(kMark), 0), 0u) << left[0];
-        } else if (const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); probe >= 0) {
+        } else if (const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+                   probe >= 0 || way == InPlace) {
             // Where the folder takes unnamed files the kill leaves nothing at all.
-            ::close(probe);
+            if (probe >= 0) ::close(probe);
             EXPECT_EQ(left, std::vector<std::string>{"para0.bin"});
         }
         ASSERT_TRUE(plat::WriteFileAtomically(path, "new"));
         EXPECT_EQ(Contents(), "new");
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        fs::remove(path);
     }
 }
 
