@@ -480,6 +480,8 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         // Something else may have taken the name while the file was written.
         if (const Put put = PutAtTarget(temp.name, target); !put.why.empty()) {
             if (put.tempStays) temp.name.clear();
+            // A name that refuses the rename (a mount point) can still lead
+            // to a file the caller may write.
             if (exists && FileMayBeWrittenInstead(put.err)) {
                 drop();
                 return WriteInPlace(target, path, bytes);
