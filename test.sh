@@ -7,6 +7,7 @@
 #                        Sanitizer (clang), and every fuzz target of that
 #                        build for its short run
 #   ./test.sh --quick    the normal build and tests only
+# Either ends with every skipped test and its reason.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -16,13 +17,36 @@ quick=0
 [ "${1:-}" = "--quick" ] && quick=1
 jobs=${JOBS:-$(nproc)}  # JOBS=n limits parallel builds and tests
 started=$SECONDS
-trap 'echo "test.sh: $((SECONDS - started)) s"' EXIT
+
+# The build folders whose ctest ran. ctest lists a skipped test without its
+# reason: at the end, every skipped test is printed with the message it gave
+# (GoogleTest's "Skipped" line and what follows, up to "[  SKIPPED ]"), read
+# from the ctest log of each of those folders.
+ctest_builds=()
+print_skipped() {
+  local build skipped=""
+  for build in "${ctest_builds[@]}"; do
+    [ -f "$build/Testing/Temporary/LastTest.log" ] || continue
+    skipped+=$(awk -v build="$build" '
+      /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); skip = 0 }
+      /: Skipped$/ { skip = 1; why = ""; next }
+      skip && /^\[  SKIPPED \]/ { printf "  %s (%s): %s\n", name, build, why; skip = 0; next }
+      skip { why = why (why == "" ? "" : " ") $0 }
+    ' "$build/Testing/Temporary/LastTest.log")$'\n'
+  done
+  [ -z "${skipped//$'\n'/}" ] && return
+  echo "Skipped tests and why:"
+  printf '%s' "$skipped" | grep -v '^$'
+}
+# The run's own exit status stays test.sh's.
+trap 'status=$?; print_skipped || true; echo "test.sh: $((SECONDS - started)) s"; exit $status' EXIT
 
 scripts/check-includes.sh  # the layers include downward only (README, Layout)
 
 cmake -S . -B build -G Ninja -DCMAKE_CXX_COMPILER="$KARAOKE_CXX" -DKARAOKE_WERROR=ON -DKARAOKE_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
+ctest_builds+=(build)
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300 --no-tests=error)
 
 if [ "$quick" -eq 0 ]; then
@@ -44,6 +68,7 @@ if [ "$quick" -eq 0 ]; then
         -DKARAOKE_TSAN=ON -DKARAOKE_UI=OFF -DKARAOKE_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=Debug >/dev/null
   cmake --build build-tsan -j "$jobs"
+  ctest_builds+=(build-tsan)
   (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
      ctest --output-on-failure -j "$jobs" -L "link|sim" --timeout 300 --no-tests=ignore)
 
@@ -55,6 +80,7 @@ if [ "$quick" -eq 0 ]; then
         -DKARAOKE_BENCH=OFF -DKARAOKE_WERROR=ON \
         -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" >/dev/null
   cmake --build build-asan -j "$jobs"
+  ctest_builds+=(build-asan)
   (cd build-asan && ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1" \
      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
      ctest --output-on-failure -j "$jobs" --timeout 600 --no-tests=error)

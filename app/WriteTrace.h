@@ -9,8 +9,9 @@
 // Writes the reason of a failed write (`r` not ok) as one line to the trace
 // (standard output, which the program sends to log.txt), e.g.
 // "cannot write ./para0.bin: a FIFO, not a regular file". Nothing for a
-// write that succeeded. Returns `r`, for the caller's message box.
-inline const plat::FileWriteResult& TraceWriteResult(const plat::FileWriteResult& r) {
+// write that succeeded. Returns `r` (a copy, safe to keep from a temporary),
+// for the caller's message box.
+inline plat::FileWriteResult TraceWriteResult(plat::FileWriteResult r) {
     if (!r) TracePrint(r.reason + "\n");
     return r;
 }

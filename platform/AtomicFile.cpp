@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -38,12 +39,31 @@ constexpr int kMaxLinks = 40;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPrivateMode = 0600;
 
-FileWriteResult Failed(const std::string& what, const std::string& path, const std::string& why) {
-    return {false, what + " " + path + ": " + why};
+// Every reason names the file that was not written first.
+FileWriteResult Failed(const std::string& path, const std::string& why) {
+    return {false, "cannot write " + path + ": " + why};
 }
 
-FileWriteResult Failed(const std::string& what, const std::string& path, int err) {
-    return Failed(what, path, std::strerror(err));
+FileWriteResult Failed(const std::string& path, int err) {
+    return Failed(path, std::strerror(err));
+}
+
+// Whether a write in place first reserves the space of the new content.
+std::atomic<bool> g_reserveSpace{true};
+
+// Whether `err` says the file system has no room for what was asked (the
+// disk, the user's quota, or the file size limit).
+bool NoRoom(int err) {
+    return err == ENOSPC || err == EDQUOT || err == EFBIG;
+}
+
+// Whether a refusal of the temporary file in the folder (EACCES, EPERM: the
+// folder is not the caller's to write; EROFS: a read-only folder, with the
+// file bind-mounted from elsewhere) or of its rename onto the name (EBUSY:
+// the name is a mount point, as a bind-mounted file) may still leave the
+// file itself to be written.
+bool FileMayBeWrittenInstead(int err) {
+    return err == EACCES || err == EPERM || err == EROFS || err == EBUSY;
 }
 
 FileLockHook& LockHook() {
@@ -77,10 +97,14 @@ bool LockForWriting(int fd) {
     }
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// Writes all of `bytes` to `fd`: at `offset` where it is >= 0, else at the
+// file's position. False (errno set) when the system stops short.
+bool WriteAll(int fd, std::string_view bytes, off_t offset = -1) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
+                                     : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                offset + static_cast<off_t>(done));
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno == EINTR)
@@ -292,27 +316,43 @@ int WriteProtected(const std::string& path, const struct stat& st) {
 }
 
 // Writes `bytes` into the existing regular file `target` itself: its inode,
-// owner, group, mode and attributes stay. The space is reserved first where
-// the file system can, so a full disk is found before the old content is
-// touched; then the new content goes over the old from the start, the rest
-// is cut off and the file is flushed.
+// owner, group, mode and attributes stay. Whatever can fail for want of room
+// fails while the old content is still whole: the space is reserved first
+// where the file system can, and the file grows to the new length (the part
+// of the new content beyond the old end, flushed) before any old byte is
+// written over; a growth that fails is cut back to the old length. Then the
+// new content goes over the old from the start, the rest is cut off and the
+// file is flushed.
 FileWriteResult WriteInPlace(const std::string& target, const std::string& path, std::string_view bytes) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Failed("cannot write", path, errno);
+    if (fd < 0) return Failed(path, errno);
     const auto fail = [&](const std::string& why) {
         ::close(fd);
-        return Failed("cannot write", path, why);
+        return Failed(path, why);
     };
     struct stat st {};
     if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
     if (const std::string why = NotAFile(st); !why.empty()) return fail(why);
-    const auto size = static_cast<off_t>(bytes.size());
-    if (size > 0) {
-        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
-            (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
-            return fail(std::strerror(errno));
-    }
-    if (::lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, bytes) || ::ftruncate(fd, size) != 0 || ::fsync(fd) != 0)
+    const off_t oldSize = st.st_size;
+    const auto newSize = static_cast<off_t>(bytes.size());
+    // What the failed growth added (a reservation beyond the end included)
+    // goes again, so the file is as it was.
+    const auto cutBack = [&] {
+        const int err = errno;
+        ::ftruncate(fd, oldSize);
+        ::fsync(fd);
+        return fail(std::strerror(err));
+    };
+    // Where the file system cannot reserve (EOPNOTSUPP) the growth below
+    // still finds a full disk in time.
+    if (newSize > 0 && g_reserveSpace.load() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0 &&
+        NoRoom(errno))
+        return cutBack();
+    if (newSize > oldSize &&
+        (!WriteAll(fd, bytes.substr(static_cast<std::size_t>(oldSize)), oldSize) || ::fsync(fd) != 0))
+        return cutBack();
+    if (!WriteAll(fd, bytes.substr(0, static_cast<std::size_t>(std::min(oldSize, newSize))), 0) ||
+        ::ftruncate(fd, newSize) != 0 || ::fsync(fd) != 0)
         return fail(std::strerror(errno));
     ::close(fd);
     return {true, {}};
@@ -321,9 +361,14 @@ FileWriteResult WriteInPlace(const std::string& target, const std::string& path,
 // How PutAtTarget ended.
 struct Put {
     std::string why;         // empty when the new file is at the target
+    int err = 0;             // the system's error behind `why`, if any
     bool refused = false;    // `why` says what the target is, no system error
     bool tempStays = false;  // the temporary name holds what was at the target
 };
+
+Put ReplaceFailed(int err) {
+    return {std::string("cannot replace it: ") + std::strerror(err), err};
+}
 
 // Puts the complete temporary file `temp` at `target`, as one step that a
 // reader sees whole: where the name is missing, only while it stays missing;
@@ -339,8 +384,8 @@ Put PutAtTarget(const std::string& temp, const std::string& target) {
             if (::lstat(temp.c_str(), &out) != 0) return {};
             if (std::string why = NotAFile(out); !why.empty()) {
                 if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0)
-                    return {why + "; it is at " + temp + " now: " + std::strerror(errno), true, true};
-                return {std::move(why), true};
+                    return {why + "; it is at " + temp + " now: " + std::strerror(errno), 0, true, true};
+                return {std::move(why), 0, true};
             }
             ::unlink(temp.c_str());
             return {};
@@ -349,15 +394,19 @@ Put PutAtTarget(const std::string& temp, const std::string& target) {
             if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
             if (errno == EEXIST) continue;  // made meanwhile: swap with it
         }
-        if (errno != EINVAL && errno != ENOSYS) return {std::strerror(errno)};
-        if (std::string why = NotAFile(target); !why.empty()) return {std::move(why), true};
-        if (::rename(temp.c_str(), target.c_str()) != 0) return {std::strerror(errno)};
+        if (errno != EINVAL && errno != ENOSYS) return ReplaceFailed(errno);
+        if (std::string why = NotAFile(target); !why.empty()) return {std::move(why), 0, true};
+        if (::rename(temp.c_str(), target.c_str()) != 0) return ReplaceFailed(errno);
         return {};
     }
-    return {std::strerror(EEXIST)};
+    return ReplaceFailed(EEXIST);
 }
 
 }  // namespace
+
+bool SetSpaceReservation(bool on) {
+    return g_reserveSpace.exchange(on);
+}
 
 FileLockHook SetFileLockHook(FileLockHook hook) {
     FileLockHook previous = std::move(LockHook());
@@ -368,25 +417,31 @@ FileLockHook SetFileLockHook(FileLockHook hook) {
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // A link is written through: the file it leads to is the one replaced.
     std::string target = path;
-    if (!FollowLinks(target)) return Failed("cannot write", path, errno);
+    if (!FollowLinks(target)) return Failed(path, errno);
     const auto [dir, base] = SplitPath(target);
-    if (base.empty()) return Failed("cannot write", path, EISDIR);
-    if (const std::string why = NotAFile(target); !why.empty()) return Failed("cannot write", path, why);
+    if (base.empty()) return Failed(path, EISDIR);
+    if (const std::string why = NotAFile(target); !why.empty()) return Failed(path, why);
 
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists) {
-        if (const int err = WriteProtected(target, st)) return Failed("cannot write", path, err);
+        if (const int err = WriteProtected(target, st)) return Failed(path, err);
     }
     // What the replacement must carry to stay the user's file; where it
     // cannot, the file is written in place.
-    FileKeep keep;
-    if (exists && !ReadFileKeep(target, st, keep)) return WriteInPlace(target, path, bytes);
+    FileOwnership ownership;
+    if (exists && !ReadFileOwnership(target, st, ownership)) return WriteInPlace(target, path, bytes);
     // Only the permission bits go over: set-user-ID, set-group-ID and sticky
     // bits would make a file of the writer's own (root's, say) a program
     // that runs as the writer.
     const mode_t mode = st.st_mode & 0777;
 
+    // No temporary file in a folder the caller may not write: a file there
+    // that it may write is written in place, a missing one is refused.
+    const auto noTemporary = [&, &dir = dir](int err) {
+        if (exists && FileMayBeWrittenInstead(err)) return WriteInPlace(target, path, bytes);
+        return Failed(path, "cannot create a temporary file in " + dir + ": " + std::strerror(err));
+    };
     const std::string prefix = TempPrefix(base, NameMax(dir));
     RemoveStaleTemporaries(dir, prefix);
 
@@ -398,22 +453,22 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         TempFile temp = unnamed ? OpenUnnamed(dir, createMode) : OpenNamed(dir, prefix, createMode);
         if (temp.fd < 0) {
             if (unnamed) continue;
-            return Failed("cannot create a temporary file in", dir, errno);
+            return noTemporary(errno);
         }
         const auto drop = [&] {
             if (!temp.name.empty()) ::unlink(temp.name.c_str());
             ::close(temp.fd);
         };
-        const auto fail = [&](const std::string& what, const std::string& why) {
+        const auto fail = [&](const std::string& why) {
             drop();
-            return Failed(what, path, why);
+            return Failed(path, why);
         };
-        if (exists && !GiveFileKeep(temp.fd, keep)) {
+        if (exists && !GiveFileOwnership(temp.fd, ownership)) {
             drop();
             return WriteInPlace(target, path, bytes);
         }
         if ((exists && ::fchmod(temp.fd, mode) != 0) || !WriteAll(temp.fd, bytes) || ::fsync(temp.fd) != 0)
-            return fail("cannot write", std::strerror(errno));
+            return fail(std::strerror(errno));
         if (unnamed) {
             temp.name = LinkUnnamed(temp.fd, dir, prefix);
             if (temp.name.empty()) {
@@ -425,7 +480,13 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         // Something else may have taken the name while the file was written.
         if (const Put put = PutAtTarget(temp.name, target); !put.why.empty()) {
             if (put.tempStays) temp.name.clear();
-            return fail(put.refused ? "cannot write" : "cannot replace", put.why);
+            // A name that refuses the rename (a mount point) can still lead
+            // to a file the caller may write.
+            if (exists && FileMayBeWrittenInstead(put.err)) {
+                drop();
+                return WriteInPlace(target, path, bytes);
+            }
+            return fail(put.why);
         }
         // The lock is held up to here, so no clean-up takes the file early.
         ::close(temp.fd);
@@ -438,7 +499,7 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         }
         return {true, {}};
     }
-    return Failed("cannot create a temporary file in", dir, errno);
+    return noTemporary(errno);
 }
 
 }  // namespace plat

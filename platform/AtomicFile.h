@@ -13,8 +13,11 @@ namespace plat {
 // The outcome of WriteFileAtomically: ok, or why not.
 struct FileWriteResult {
     bool ok = false;
-    // Empty when ok; otherwise what failed and the system's reason, e.g.
-    // "cannot write ./config.ini: No space left on device".
+    // Empty when ok; otherwise "cannot write <path>: " and why, naming
+    // first the file that was not written (then the folder, where the
+    // folder refused), e.g. "cannot write ./config.ini: No space left on device",
+    // "cannot write ./config.ini: cannot create a temporary file in .:
+    // Permission denied".
     std::string reason;
     explicit operator bool() const { return ok; }
 };
@@ -31,18 +34,40 @@ struct FileWriteResult {
 // file had none, the new one has none either, whatever the folder's default
 // ACL gives) and its permission bits (rwx for user, group and others only:
 // set-user-ID, set-group-ID and sticky bits are not kept, nor the
-// "security.capability" attribute, see FileAttributes.h). A new file gets
+// "security.capability" attribute, nor the "trusted." ones that only root
+// can see, where the caller is not root; see FileAttributes.h). A new file gets
 // 0666 less the umask, or what the folder's default ACL gives, as editors
 // make files.
 //
 // Where the replacement cannot carry that (the caller is neither root nor
 // the owner, may not give the file its group, or may not set or read one of
-// its attributes), the file is written in place instead: its own inode,
-// owner, group, mode and attributes stay, and so do other hard links to it.
-// A full disk is then found before the old content is touched where the
-// file system can reserve space (else the write can fail part way), and a
-// kill part way can leave the start of the new content followed by the rest
-// of the old, or the new content with old bytes after it.
+// its attributes), or cannot be made or put at the name while the file
+// itself may be written (the folder refuses the caller a new file, EACCES or
+// EPERM, or is read-only, EROFS, with the file bind-mounted from a writable
+// file system; the name refuses the rename, EBUSY, as a bind-mounted file),
+// the file is written in place instead: its own inode, owner, group, mode and
+// attributes stay, and so do other hard links to it. A missing file in a
+// folder the caller may not write is refused with that reason.
+//
+// A write in place never lets a full disk (or quota, or file size limit)
+// eat the old content: it reserves the space where the file system can,
+// then grows the file to the new length (the part of the new content beyond
+// the old end, flushed) before it writes over any old byte; a growth that
+// fails is cut back to the old length and the write refused with the reason,
+// the old content whole. Only a file system that needs fresh space to write
+// over bytes it already holds (a copy-on-write one, or a file with holes
+// where nothing could be reserved) can still fail part way. A kill part way
+// leaves the file no shorter than the old content until the new content is
+// whole, each byte the old one or the new one at its place:
+//   - the old content (killed before the growth, or once a failed growth
+//     is cut back);
+//   - the old content followed by part or all of the new content's end
+//     beyond the old length (killed while growing);
+//   - the start of the new content, then the rest of the old, then (for a
+//     longer new content) the new content's end (killed while writing over);
+//   - the new content followed by the old bytes beyond its end (a shorter
+//     new content, killed before the cut);
+//   - the new content.
 //
 // A symbolic link at `path` is written through, as editors do: the file it
 // leads to (created when missing) is replaced in its own folder and the link
@@ -81,5 +106,10 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::string_view by
 using FileLockHook = std::function<int(int fd, int operation)>;
 // Installs `hook` (empty: flock(2) again); returns the previous one.
 FileLockHook SetFileLockHook(FileLockHook hook);
+
+// Turns the space reservation (fallocate) of a write in place off or on
+// again (on at the start), so that a test can play a file system that has
+// none. Returns the previous setting.
+bool SetSpaceReservation(bool on);
 
 }  // namespace plat

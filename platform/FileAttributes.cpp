@@ -15,15 +15,15 @@ constexpr std::string_view kAccessAcl = "system.posix_acl_access";
 constexpr std::string_view kCapabilities = "security.capability";
 constexpr std::string_view kUserPrefix = "user.";
 
-FileKeepHook& KeepHook() {
-    static FileKeepHook hook;
+FileOwnershipHook& OwnershipHook() {
+    static FileOwnershipHook hook;
     return hook;
 }
 
 // Runs `step` unless the test hook fails it first.
 template <typename Call>
 bool Step(int fd, std::string_view what, Call step) {
-    const FileKeepHook& hook = KeepHook();
+    const FileOwnershipHook& hook = OwnershipHook();
     if (hook && hook(fd, what) != 0) return false;
     return step() == 0;
 }
@@ -65,14 +65,14 @@ bool ReadAttribute(const std::string& path, const std::string& name, std::string
 
 }  // namespace
 
-FileKeepHook SetFileKeepHook(FileKeepHook hook) {
-    FileKeepHook previous = std::move(KeepHook());
-    KeepHook() = std::move(hook);
+FileOwnershipHook SetFileOwnershipHook(FileOwnershipHook hook) {
+    FileOwnershipHook previous = std::move(OwnershipHook());
+    OwnershipHook() = std::move(hook);
     return previous;
 }
 
-bool ReadFileKeep(const std::string& path, const struct stat& st, FileKeep& keep) {
-    keep = {st.st_uid, st.st_gid, {}};
+bool ReadFileOwnership(const std::string& path, const struct stat& st, FileOwnership& ownership) {
+    ownership = {st.st_uid, st.st_gid, {}};
     std::string names;
     if (!ListAttributes(path, names)) return false;
     for (std::size_t at = 0; at < names.size();) {
@@ -88,19 +88,19 @@ bool ReadFileKeep(const std::string& path, const struct stat& st, FileKeep& keep
             if (errno != ENODATA && name.starts_with(kUserPrefix)) return false;
             continue;
         }
-        keep.attributes.push_back({std::move(name), std::move(value)});
+        ownership.attributes.push_back({std::move(name), std::move(value)});
     }
     return true;
 }
 
-bool GiveFileKeep(int fd, const FileKeep& keep) {
+bool GiveFileOwnership(int fd, const FileOwnership& ownership) {
     struct stat mine {};
     if (::fstat(fd, &mine) != 0) return false;
-    if ((mine.st_uid != keep.uid || mine.st_gid != keep.gid) &&
-        !Step(fd, "owner", [&] { return ::fchown(fd, keep.uid, keep.gid); }))
+    if ((mine.st_uid != ownership.uid || mine.st_gid != ownership.gid) &&
+        !Step(fd, "owner", [&] { return ::fchown(fd, ownership.uid, ownership.gid); }))
         return false;
     bool acl = false;
-    for (const FileAttribute& a : keep.attributes) {
+    for (const FileAttribute& a : ownership.attributes) {
         acl = acl || a.name == kAccessAcl;
         if (!Step(fd, a.name, [&] { return ::fsetxattr(fd, a.name.c_str(), a.value.data(), a.value.size(), 0); }))
             return false;

@@ -20,8 +20,9 @@ struct FileAttribute {
     std::string value;
 };
 
-// What a replacement of a file must carry over from it.
-struct FileKeep {
+// What makes a file its user's and a replacement of it must carry over:
+// its owner, its group and its extended attributes.
+struct FileOwnership {
     uid_t uid = 0;
     gid_t gid = 0;
     std::vector<FileAttribute> attributes;
@@ -36,23 +37,23 @@ struct FileKeep {
 // them too. False (errno set) when the list cannot be read, or a "user."
 // attribute cannot (the file's mode hides it from the caller): only a write
 // in place keeps those. A file system without extended attributes has none.
-bool ReadFileKeep(const std::string& path, const struct stat& st, FileKeep& keep);
+bool ReadFileOwnership(const std::string& path, const struct stat& st, FileOwnership& ownership);
 
-// Gives the new file `fd` (owned by the caller) what `keep` holds: the owner
-// and group where they differ from its own, then every attribute; an access
-// ACL that the new file took from its folder's default ACL is removed where
-// the old file had none, so the new file grants exactly what the old one
-// did. False (errno set) at the first step the system refuses: the caller is
+// Gives the new file `fd` (owned by the caller) what `ownership` holds: the
+// owner and group where they differ from its own, then every attribute; an
+// access ACL that the new file took from its folder's default ACL is removed
+// where the old file had none, so the new file grants exactly what the old
+// one did. False (errno set) at the first step the system refuses: the caller is
 // neither root nor the owner, may not give that group, or the file system or
 // the rights refuse an attribute.
-bool GiveFileKeep(int fd, const FileKeep& keep);
+bool GiveFileOwnership(int fd, const FileOwnership& ownership);
 
-// Stands in for the system in GiveFileKeep, so that a test can make a step
-// fail as the system would: called before each step with the file and what
-// is set ("owner", or an attribute's name); 0 lets the step run, -1 (errno
-// set) fails it.
-using FileKeepHook = std::function<int(int fd, std::string_view what)>;
+// Stands in for the system in GiveFileOwnership, so that a test can make a
+// step fail as the system would: called before each step with the file and
+// what is set ("owner", or an attribute's name); 0 lets the step run, -1
+// (errno set) fails it.
+using FileOwnershipHook = std::function<int(int fd, std::string_view what)>;
 // Installs `hook` (empty: none); returns the previous one.
-FileKeepHook SetFileKeepHook(FileKeepHook hook);
+FileOwnershipHook SetFileOwnershipHook(FileOwnershipHook hook);
 
 }  // namespace plat

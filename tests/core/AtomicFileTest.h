@@ -1,20 +1,25 @@
 // The fixture of the whole-file writer's tests: a folder of the test's own
-// with "para0.bin" in it, the usual umask, and a way to make the writer use
-// a named temporary file.
+// with "para0.bin" in it, the usual umask, a way to make the writer use a
+// named temporary file, one to make the system refuse what a replacement
+// must carry, and a child process to run a write in.
 #pragma once
 
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/TempFileTest.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileAttributes.h"
 
 // The mark that every temporary file of the writer carries in its name:
 // ".<target>." + kMark + six letters or digits.
@@ -45,6 +50,51 @@ public:
 private:
     plat::FileLockHook m_previous;
 };
+
+// While it lives, the steps of GiveFileOwnership named in `refused` fail
+// with EPERM, as the system fails them for a caller without the right.
+class RefusedOwnership {
+public:
+    explicit RefusedOwnership(std::vector<std::string> refused)
+        : m_previous(plat::SetFileOwnershipHook([this, refused](int, std::string_view what) {
+              if (std::find(refused.begin(), refused.end(), what) == refused.end()) return 0;
+              ++refusals;
+              errno = EPERM;
+              return -1;
+          })) {}
+    ~RefusedOwnership() { plat::SetFileOwnershipHook(m_previous); }
+    RefusedOwnership(const RefusedOwnership&) = delete;
+    RefusedOwnership& operator=(const RefusedOwnership&) = delete;
+
+    int refusals = 0;
+
+private:
+    plat::FileOwnershipHook m_previous;
+};
+
+// Runs `body` in a child process (another user, namespaces of its own) and
+// returns what it returned: the child cannot make the test's checks, so it
+// says what it found. Empty when the child said nothing (it crashed).
+inline std::string InChild(const std::function<std::string()>& body) {
+    int out[2];
+    if (::pipe(out) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no child";
+    if (child == 0) {
+        ::close(out[0]);
+        const std::string said = body();
+        (void)!::write(out[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
 
 class AtomicFile : public TempFileTest {
 protected:

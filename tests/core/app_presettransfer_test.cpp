@@ -70,7 +70,9 @@ TEST_F(PresetTransferTest, ExportFailureSaysSoInTheLanguage) {
     // The box says only that it failed; the trace says why.
     struct Target { std::string path; std::string why; };
     const Target targets[] = {
-        {"/nonexistent/dir/show.ind", "cannot create a temporary file in /nonexistent/dir: No such file or directory"},
+        {"/nonexistent/dir/show.ind",
+         "cannot write /nonexistent/dir/show.ind: cannot create a temporary file in /nonexistent/dir: No such "
+         "file or directory"},
         {locked, "cannot write " + locked + ": Permission denied"},
         {fifo, "cannot write " + fifo + ": a FIFO, not a regular file"},
     };

@@ -415,7 +415,8 @@ TEST_F(Connect, ARecordFileThatCannotBeWrittenLeavesTheConnectAlone) {
     // No box; the reason goes to the trace.
     EXPECT_TRUE(f.view.boxes.empty());
     EXPECT_EQ(trace.LinesStartingWith("cannot "),
-              std::vector<std::string>{"cannot create a temporary file in /nonexistent-folder: No such file or directory\n"});
+              std::vector<std::string>{"cannot write /nonexistent-folder/para0.bin: cannot create a temporary file in "
+                                       "/nonexistent-folder: No such file or directory\n"});
     EXPECT_EQ(Pos(kMainLTab, IDC_OUT_LEFT_VOLUME), 40);
     EXPECT_TRUE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
     EXPECT_EQ(f.shell.Replies().m_fileParaDump.Bytes(), 0);

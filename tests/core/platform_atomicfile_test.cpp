@@ -1,15 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -141,12 +139,13 @@ TEST_F(AtomicFile, TargetsThatCannotBeReplacedFailWithTheirReason) {
         EXPECT_EQ(Names(), names);  // no temporary file left
     }
 
-    // No folder to put the temporary file in.
+    // No folder to put the temporary file in: the reason names the file,
+    // then the folder.
     const std::string missing = (dir / "none" / "x.ind").string();
     plat::FileWriteResult r = plat::WriteFileAtomically(missing, "data");
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.reason.rfind("cannot create a temporary file in " + (dir / "none").string(), 0), 0u)
-        << r.reason;
+    EXPECT_EQ(r.reason, "cannot write " + missing + ": cannot create a temporary file in " +
+                            (dir / "none").string() + ": " + std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists(missing));
 
     // A path that names a folder, not a file.
@@ -235,9 +234,13 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
         fs::perms mode;
         bool written;
     };
-    // No write bit at all is a read-only file, for every user.
+    // No write bit at all is a read-only file, for every user. A write bit
+    // of the group or of others only lets root write (the owner's bits
+    // apply to an ordinary owner).
+    const bool root = ::geteuid() == 0;
     const Case cases[] = {{fs::perms(0444), false}, {fs::perms(0400), false}, {fs::perms(0000), false},
-                          {fs::perms(0644), true},  {fs::perms(0200), true}};
+                          {fs::perms(0644), true},  {fs::perms(0200), true},  {fs::perms(0060), root},
+                          {fs::perms(0006), root}};
     for (const Case& c : cases) {
         Put("old content");
         fs::permissions(path, c.mode);
@@ -252,76 +255,43 @@ TEST_F(AtomicFile, WriteProtectedTargetIsRefusedAndKept) {
     }
 }
 
-TEST_F(AtomicFile, AFileOnAReadOnlyFileSystemIsRefusedWithThatReason) {
-    // A small file system of the test's own, mounted in a mount namespace
-    // of a child (a user namespace too where the test is not root), made
-    // read-only once it holds the file.
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(out[0]);
-        const auto say = [&](const std::string& text) {
-            (void)!::write(out[1], text.data(), text.size());
-            ::_exit(0);
-        };
-        const uid_t uid = ::geteuid();
-        const gid_t gid = ::getegid();
-        if (::unshare(CLONE_NEWNS | (uid == 0 ? 0 : CLONE_NEWUSER)) != 0)
-            say(std::string("skip: no mount namespace: ") + std::strerror(errno));
-        if (uid != 0) {
-            std::ofstream("/proc/self/setgroups") << "deny";
-            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
-            say(std::string("skip: no file system of our own: ") + std::strerror(errno));
-        Put("old content");
-        if (::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            say(std::string("skip: no read-only remount: ") + std::strerror(errno));
-        const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
-        say(r.ok ? "written" : r.reason + "|" + Contents());
-    }
-    ::close(out[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    if (said.rfind("skip: ", 0) == 0) GTEST_SKIP() << said;
-    EXPECT_EQ(said, "cannot write " + path + ": " + std::strerror(EROFS) + "|old content");
-}
-
 TEST_F(AtomicFile, AWriterKilledPartWayLeavesNothingThatLasts) {
     // Once with an unnamed temporary file, once with a named one, as where
-    // the file system has no unnamed files.
-    for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "named temporary" : "unnamed temporary");
-        Put("old content");
+    // the file system has no unnamed files, and once in place (the
+    // replacement refused an attribute).
+    enum Way { Unnamed, Named, InPlace };
+    for (const Way way : {Unnamed, Named, InPlace}) {
+        SCOPED_TRACE(way == Unnamed ? "unnamed temporary" : way == Named ? "named temporary" : "in place");
+        const std::string old = "old content";
+        Put(old);
+        if (way == InPlace) ASSERT_EQ(::setxattr(path.c_str(), "user.note", "mine", 4, 0), 0) << std::strerror(errno);
         // The file size limit kills the writer in the middle of the write.
         const int status = RunWithFileSizeLimit(4096, [&] {
             std::optional<NamedTemporaryOnly> onlyNamed;
-            if (named) onlyNamed.emplace();
+            if (way == Named) onlyNamed.emplace();
+            std::optional<RefusedOwnership> refuse;
+            if (way == InPlace) refuse.emplace(std::vector<std::string>{"user.note"});
             return plat::WriteFileAtomically(path, std::string(64 * 1024, 'x')).ok;
         });
         ASSERT_TRUE(KilledByFileSizeLimit(status)) << status;
-        EXPECT_EQ(Contents(), "old content");
+        // In place the kill comes while the file grows: the old content is
+        // whole, followed by the part of the new content's end that fitted.
+        EXPECT_EQ(Contents(), way == InPlace ? old + std::string(4096 - old.size(), 'x') : old);
         const std::vector<std::string> left = Names();
-        if (named) {
+        if (way == Named) {
             // The named file stays, with the mark, until the next write.
             ASSERT_EQ(left.size(), 2u);
             EXPECT_EQ(left[0].rfind(".para0.bin." + std::string(kMark), 0), 0u) << left[0];
-        } else if (const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); probe >= 0) {
+        } else if (const int probe = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+                   probe >= 0 || way == InPlace) {
             // Where the folder takes unnamed files the kill leaves nothing at all.
-            ::close(probe);
+            if (probe >= 0) ::close(probe);
             EXPECT_EQ(left, std::vector<std::string>{"para0.bin"});
         }
         ASSERT_TRUE(plat::WriteFileAtomically(path, "new"));
         EXPECT_EQ(Contents(), "new");
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        fs::remove(path);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -62,26 +61,16 @@ std::optional<std::string> Attribute(const std::string& path, const char* name) 
     return value;
 }
 
-// While it lives, the steps of GiveFileKeep named in `refused` fail with
-// EPERM, as the system fails them for a caller without the right.
-class RefusedKeep {
-public:
-    explicit RefusedKeep(std::vector<std::string> refused)
-        : m_previous(plat::SetFileKeepHook([this, refused](int, std::string_view what) {
-              if (std::find(refused.begin(), refused.end(), what) == refused.end()) return 0;
-              ++refusals;
-              errno = EPERM;
-              return -1;
-          })) {}
-    ~RefusedKeep() { plat::SetFileKeepHook(m_previous); }
-    RefusedKeep(const RefusedKeep&) = delete;
-    RefusedKeep& operator=(const RefusedKeep&) = delete;
-
-    int refusals = 0;
-
-private:
-    plat::FileKeepHook m_previous;
-};
+// Checks that `path` is still the file that `before` describes: written in
+// place, same inode, owner, group and mode.
+void ExpectTheSameFile(const std::string& path, const struct stat& before) {
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+}
 
 TEST_F(AtomicFile, TheReplacementKeepsOwnerGroupAclAndAttributes) {
     struct Case {
@@ -182,52 +171,73 @@ TEST_F(AtomicFile, WhatTheReplacementCannotCarryIsWrittenInPlace) {
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
-        RefusedKeep refuse(c.refused);
+        RefusedOwnership refuse(c.refused);
         const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
         EXPECT_TRUE(r) << r.reason;
         EXPECT_EQ(refuse.refusals, 1);
         EXPECT_EQ(Contents(), "new");
-        struct stat after {};
-        ASSERT_EQ(::stat(path.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_uid, before.st_uid);
-        EXPECT_EQ(after.st_gid, before.st_gid);
-        EXPECT_EQ(after.st_mode, before.st_mode);
+        ExpectTheSameFile(path, before);
         EXPECT_EQ(Attribute(path, kAccessAcl), kNobodyMayWrite);
         EXPECT_EQ(Attribute(path, "user.note"), "mine");
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
         fs::remove(path);
     }
+    if (!skipped.empty()) GTEST_SKIP() << "rows not run (every other row passed): " << skipped;
+}
 
-    // Without a stand-in: another member of the file's group writes it in a
-    // shared folder. The system refuses it the owner, so the file stays
-    // root's.
-    if (::geteuid() == 0) {
-        SCOPED_TRACE("another member of the group");
-        Put("old content");
-        ASSERT_EQ(::chown(path.c_str(), 0, 65534), 0);
-        ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
-        ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);
-        struct stat before {};
-        ASSERT_EQ(::stat(path.c_str(), &before), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-            ::_exit(dropped && plat::WriteFileAtomically(path, "new").ok ? 0 : 1);
+TEST_F(AtomicFile, AFileTheWriterMayWriteIsWrittenInPlaceWhereNoReplacementCanBeMade) {
+    // Without a stand-in, by another user (nobody, 65534, where the test is
+    // root; else the test's own user, who owns the folder): the system
+    // refuses it the file's owner, or a new file in the folder.
+    struct Case {
+        const char* what;
+        bool groupMember;  // the file is root's, group nobody (needs root); else the writer's
+        mode_t mode;       // 0: no file before the write
+        mode_t dirMode;
+        bool written;
+    };
+    const Case cases[] = {
+        {"another member of the group, in a shared folder", true, 0664, 0777, true},
+        {"a member of the group, in a folder it may not write", true, 0664, 0555, true},
+        {"its owner, in a folder it may not write", false, 0644, 0555, true},
+        {"a new file, in a folder it may not write", false, 0, 0555, false},
+    };
+    const bool root = ::geteuid() == 0;
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.groupMember && !root) {
+            skipped += std::string(c.what) + " needs root; ";
+            continue;
         }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        if (c.mode != 0) {
+            Put("old content");
+            ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+            if (root) {
+                ASSERT_EQ(::chown(path.c_str(), c.groupMember ? 0 : 65534, 65534), 0);
+            }
+        }
+        ASSERT_EQ(::chmod(dir.c_str(), c.dirMode), 0);
+        struct stat before {};
+        ::stat(path.c_str(), &before);
+        const std::string said = InChild([&]() -> std::string {
+            if (root && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                return std::string("cannot become nobody: ") + std::strerror(errno);
+            const plat::FileWriteResult r = plat::WriteFileAtomically(path, "new");
+            return r.ok ? "written" : r.reason;
+        });
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        if (!c.written) {
+            EXPECT_EQ(said, "cannot write " + path + ": cannot create a temporary file in " + dir.string() + ": " +
+                                std::strerror(EACCES));
+            EXPECT_TRUE(Names().empty());
+            continue;
+        }
+        EXPECT_EQ(said, "written");
         EXPECT_EQ(Contents(), "new");
-        struct stat after {};
-        ASSERT_EQ(::stat(path.c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_uid, 0u);
-        EXPECT_EQ(after.st_gid, 65534u);
+        ExpectTheSameFile(path, before);
         EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
-    } else {
-        skipped += "another member of the group needs root; ";
+        fs::remove(path);
     }
     if (!skipped.empty()) GTEST_SKIP() << "rows not run (every other row passed): " << skipped;
 }
