@@ -100,8 +100,8 @@ std::string PortRefusedText(const PortRefusal& refusal, int lang) {
         refusal.reason == plat::PortOpenResult::NoPermission && !refusal.group.empty()
             ? Fill(texts::Text(texts::kPortJoinGroupAdvice, lang), {refusal.group})
             : texts::Text(row->advice, lang);
-    return Fill(texts::Text(texts::kPortRefusedLead, lang), {refusal.name, refusal.path, why}) + "\n" +
-           advice;
+    return Fill(texts::Text(texts::kPortRefusedLead, lang), {refusal.name, refusal.path, why}) +
+           "\n" + advice;
 }
 
 void ReplyDispatcher::OnMenuConnect() {

@@ -12,7 +12,8 @@ std::optional<PortRefusal> PortRefusalOf(const std::string& name, const std::str
     case plat::PortOpenResult::Failed: break;
     default: return std::nullopt;
     }
-    PortRefusal refusal{name, path, result, err != 0 ? std::generic_category().message(err) : std::string()};
+    PortRefusal refusal{name, path, result,
+                        err != 0 ? std::generic_category().message(err) : std::string()};
     // The root group is no group to join for a port: that is the
     // administrator's to give, as is a port its group may not use.
     if (result == plat::PortOpenResult::NoPermission)

@@ -127,13 +127,15 @@ TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
         ASSERT_TRUE(refusal);
         EXPECT_EQ(refusal->group, c.group);
     }
-    EXPECT_EQ(PortRefusalOf("COM1", "/nonexistent/tty", plat::PortOpenResult::NoPermission, EACCES)->group, "");
+    const auto gone = PortRefusalOf("COM1", "/nonexistent/tty", plat::PortOpenResult::NoPermission, 0);
+    EXPECT_EQ(gone->group, "");
 }
 
 // The root group is never one to join; a group without a name goes by its
 // number.
 TEST(PortRefusalGroup, NoRootGroupAndANamelessGroupByNumber) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the pty the root group or a group without a name";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the pty the root group or a group without a name";
     PtyPair pty;
     ASSERT_TRUE(pty.Ok());
     const std::string path = pty.SlavePath();
@@ -144,7 +146,8 @@ TEST(PortRefusalGroup, NoRootGroupAndANamelessGroupByNumber) {
     for (const auto& [gid, expected] : {std::pair{gid_t{0}, std::string()},
                                         std::pair{nameless, std::to_string(nameless)}}) {
         ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), gid), 0);
-        EXPECT_EQ(PortRefusalOf("COM1", path, plat::PortOpenResult::NoPermission, EACCES)->group, expected);
+        const auto refusal = PortRefusalOf("COM1", path, plat::PortOpenResult::NoPermission, EACCES);
+        EXPECT_EQ(refusal->group, expected);
     }
 }
 
