@@ -1,7 +1,7 @@
 // FrameQueue: where the main window's core hands the device frames it
 // builds. The program's queue is the set-up page's (PageSetUp::AddCmd: it
-// copies the frame to the end of the queue, removes an identical frame that
-// still waits, and adds its own status polls); tests record what was handed
+// copies the frame to the end of the queue, drops or moves repeats of
+// frames still waiting, and adds its own status polls); tests record what was handed
 // over (tests/core/FakeShell.h). Qt-free; GUI thread.
 #pragma once
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "app/LinkSupervisor.h"
 #include "app/MainShell.h"
@@ -67,26 +69,39 @@ ReplyDispatcher::ReplyDispatcher(MainShell& shell) : ShellModule(shell) {
     m_shell.HandleCommand(ID_MENU_CONNECT, [this] { OnMenuConnect(); });
 }
 
+namespace {
+
+// `pattern` with %1, %2, ... replaced by args[0], args[1], ... in one pass,
+// so that an argument holding "%2" stays as it is.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && n < args.size()) {
+            text += args.begin()[n];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string PortRefusedText(const PortRefusal& refusal, int lang) {
     const texts::PortRefusedRow* row = &texts::kPortRefusedRows.back();  // any other failure
     for (const texts::PortRefusedRow& r : texts::kPortRefusedRows)
         if (r.reason == refusal.reason) row = &r;
     const std::string why = *texts::Text(row->why, lang) ? texts::Text(row->why, lang)
                                                           : PortRefusalReason(refusal);
-    // One pass over the row, so that a name, path or reason holding "%2"
-    // stays as it is.
-    const std::string lead = texts::Text(texts::kPortRefusedLead, lang);
-    std::string text;
-    for (std::size_t i = 0; i < lead.size(); ++i) {
-        const char next = i + 1 < lead.size() ? lead[i + 1] : '\0';
-        if (lead[i] == '%' && next >= '1' && next <= '3') {
-            text += next == '1' ? refusal.name : next == '2' ? refusal.path : why;
-            ++i;
-        } else {
-            text += lead[i];
-        }
-    }
-    return text + "\n" + texts::Text(row->advice, lang);
+    const std::string advice =
+        refusal.reason == plat::PortOpenResult::NoPermission && !refusal.group.empty()
+            ? Fill(texts::Text(texts::kPortJoinGroupAdvice, lang), {refusal.group})
+            : texts::Text(row->advice, lang);
+    return Fill(texts::Text(texts::kPortRefusedLead, lang), {refusal.name, refusal.path, why}) +
+           "\n" + advice;
 }
 
 void ReplyDispatcher::OnMenuConnect() {

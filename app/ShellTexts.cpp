@@ -127,14 +127,11 @@ const std::array<PortRefusedRow, 4> kPortRefusedRows = {{
     {plat::PortOpenResult::NoPermission,
      {{"没有访问权限", "permission denied", "ไม่มีสิทธิ์เข้าถึง", "không có quyền truy cập",
        "izin ditolak"}},
-     {{"请将当前用户加入拥有该设备的用户组（通常是 dialout），然后注销并重新登录。",
-       "Add your user to the group that owns the device (usually dialout), then log out and "
-       "log in again.",
-       "เพิ่มผู้ใช้ของคุณเข้าในกลุ่มที่เป็นเจ้าของอุปกรณ์ (โดยปกติคือ dialout) แล้วออกจากระบบและเข้าสู่ระบบใหม่",
-       "Hãy thêm người dùng của bạn vào nhóm sở hữu thiết bị (thường là dialout), rồi đăng xuất và "
-       "đăng nhập lại.",
-       "Tambahkan pengguna Anda ke grup pemilik perangkat (biasanya dialout), lalu keluar dan masuk "
-       "kembali."}}},
+     {{"需要由管理员为当前用户授予该设备的读写权限。",
+       "The administrator must give your user read and write access to the device.",
+       "ผู้ดูแลระบบต้องให้สิทธิ์อ่านและเขียนอุปกรณ์นี้แก่ผู้ใช้ของคุณ",
+       "Quản trị viên cần cấp cho người dùng của bạn quyền đọc và ghi thiết bị này.",
+       "Administrator harus memberi pengguna Anda izin membaca dan menulis perangkat ini."}}},
     {plat::PortOpenResult::Busy,
      {{"端口已被其他程序占用", "it is held by another program", "โปรแกรมอื่นกำลังใช้พอร์ตนี้อยู่",
        "cổng đang bị chương trình khác sử dụng", "port sedang dipakai program lain"}},
@@ -155,5 +152,13 @@ const std::array<PortRefusedRow, 4> kPortRefusedRows = {{
        "Hãy kiểm tra thiết bị và cài đặt cổng (KARAOKE_COM_PORTS), rồi kết nối lại.",
        "Periksa perangkat dan pengaturan port (KARAOKE_COM_PORTS), lalu hubungkan kembali."}}},
 }};
+
+const TextRow kPortJoinGroupAdvice = {{
+    "请将当前用户加入拥有该设备的用户组 %1，然后注销并重新登录。",
+    "Add your user to the group %1, which owns the device, then log out and log in again.",
+    "เพิ่มผู้ใช้ของคุณเข้าในกลุ่ม %1 ซึ่งเป็นเจ้าของอุปกรณ์ แล้วออกจากระบบและเข้าสู่ระบบใหม่",
+    "Hãy thêm người dùng của bạn vào nhóm %1, nhóm sở hữu thiết bị, rồi đăng xuất và đăng nhập "
+    "lại.",
+    "Tambahkan pengguna Anda ke grup %1, pemilik perangkat, lalu keluar dan masuk kembali."}};
 
 }  // namespace texts

@@ -78,5 +78,9 @@ struct PortRefusedRow {
     TextRow advice;
 };
 extern const std::array<PortRefusedRow, 4> kPortRefusedRows;
+// What to do about a permission where the device's group may read and
+// write it (PortRefusal::group): %1 that group. Otherwise the
+// NoPermission row's advice stands: the administrator must give access.
+extern const TextRow kPortJoinGroupAdvice;
 
 }  // namespace texts

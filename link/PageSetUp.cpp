@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 
 #include "platform/PreciseSleep.h"
 
@@ -60,14 +61,39 @@ void PageSetUp::AddCmd(std::span<const BYTE> frame) {
 }
 
 void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
-    // An identical frame still waiting leaves its place: the new copy goes
-    // to the end, so the device ends on the frame queued last and never
-    // gets the same frame twice from one wait.
-    const std::size_t dropped = std::erase_if(m_cmdQueue, [&](const KrmCmd::Cmd& c) {
+    const auto same = [&](const KrmCmd::Cmd& c) {
         return std::equal(c.bytes.begin(), c.bytes.end(), frame.begin(), frame.end());
-    });
-    m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}});
-    if (dropped > 0) return;  // a repeat neither counts nor resets
+    };
+    const auto isSys = [](const KrmCmd::Cmd& c) { return c.bytes[FRAME_OFS_KIND] == FRAME_SYS; };
+    const auto isPoll = [](const KrmCmd::Cmd& c) {
+        return std::ranges::equal(c.bytes, SYS_POLL_FRAME);
+    };
+    if (frame[FRAME_OFS_KIND] != FRAME_SYS) {
+        // A waiting copy after the last system frame leaves its place, so
+        // the device ends on the change queued last and gets it once; one
+        // before a system frame stays, since that frame (a group save, say)
+        // must see it.
+        const auto barrier = std::find_if(m_cmdQueue.rbegin(), m_cmdQueue.rend(), isSys);
+        const auto copy = std::find_if(m_cmdQueue.rbegin(), barrier, same);
+        const bool repeat = copy != barrier;
+        if (repeat) m_cmdQueue.erase(std::prev(copy.base()));
+        m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}});
+        if (repeat) return;  // neither counts nor resets
+    } else {
+        // A second poll brings no news that a waiting one will not. Any
+        // other system frame is needless only where nothing but polls
+        // follows its copy: past a change, or past another system frame (a
+        // group load between two saves), it would act on another state.
+        bool needless = false;
+        if (std::ranges::equal(frame, SYS_POLL_FRAME)) {
+            needless = std::ranges::any_of(m_cmdQueue, isPoll);
+        } else {
+            const auto last = std::find_if_not(m_cmdQueue.rbegin(), m_cmdQueue.rend(), isPoll);
+            needless = last != m_cmdQueue.rend() && same(*last);
+        }
+        if (needless) return;  // neither counts nor resets
+        m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}});
+    }
 
     if (m_uart.m_bKrm.load() == 1 || frame[FRAME_OFS_KIND] == FRAME_SYS) {
         g_nCmdSincePoll.store(0);

@@ -6,8 +6,12 @@
 // goes through AddCmd, which copies it into the queue; the sender thread
 // takes the oldest frame, writes it with Uart::Send while holding the queue
 // lock, frees it and pauses 6 ms before the next; with nothing queued it
-// sleeps until AddCmd or the destructor wakes it. Frames leave in exactly
-// the order AddCmd queued them.
+// sleeps until AddCmd or the destructor wakes it. Frames leave in the
+// order of the queue, oldest first; AddCmd's repeat rule (below) may drop a
+// new frame or take a waiting copy out of its place, but never moves a
+// frame past a system frame (kind FRAME_SYS: group save or load, factory
+// reset, poll, ...), so every system frame sees exactly the changes queued
+// before it, and the device ends on the change queued last.
 //
 // The page's own controls are never shown; this class is the whole page.
 #pragma once
@@ -65,18 +69,26 @@ public:
     bool OnInitDialog();
 
     // Appends a copy of the frame's L bytes (L = byte 1) at the end of the
-    // queue. A queued frame identical to it in all L bytes (checksum
-    // included) is a repeat: every such waiting copy is removed, so the
-    // frame is written once, after everything queued before it, and the
-    // device ends on the frame queued last. A repeat neither counts nor
-    // resets. Any other frame, outside a connect (m_uart.m_bKrm 0) and for
-    // kinds other than FRAME_SYS, is counted, and SYS_POLL_FRAME is
-    // appended after every third counted frame, without the repeat test. A
-    // FRAME_SYS frame, or any frame queued during a connect, sets the count
-    // to 0. A frame the sender has already taken is not waiting: it is
-    // written and the new copy is written after it. GUI thread; waits while
-    // the sender writes (about 6 ms at most for a 23-byte frame).
-    // A frame whose L is below 3 (no kind byte) is ignored.
+    // queue, unless it repeats a waiting frame; identical means all L bytes
+    // equal, checksum included:
+    // - An ordinary frame (kind other than FRAME_SYS) identical to a waiting
+    //   copy with no FRAME_SYS frame after it is a repeat: that copy is
+    //   removed and the frame appended, so it is written once, after
+    //   everything queued before it. Where a FRAME_SYS frame lies between,
+    //   the copy stays and the frame is appended as a new one: X, save, X
+    //   stays as it is, X, Y, X becomes Y, X.
+    // - SYS_POLL_FRAME is dropped when an identical poll waits anywhere.
+    // - Any other FRAME_SYS frame is dropped when the last waiting frame
+    //   that is not a poll is its copy (nothing it would act on has
+    //   changed); otherwise it is appended.
+    // A repeat or dropped frame neither counts nor resets. A new ordinary
+    // frame, outside a connect (m_uart.m_bKrm 0), is counted, and
+    // SYS_POLL_FRAME is appended after every third counted frame, without
+    // the repeat test. A new FRAME_SYS frame, or any new frame queued during
+    // a connect, sets the count to 0. A frame the sender has already taken
+    // is not waiting: it is written and the new copy is written after it.
+    // GUI thread; waits while the sender writes (about 6 ms at most for a
+    // 23-byte frame). A frame whose L is below 3 (no kind byte) is ignored.
     void AddCmd(const BYTE* frame);
     // As above, and ignores a frame whose L exceeds the bytes given.
     void AddCmd(std::span<const BYTE> frame);

@@ -1,5 +1,6 @@
 #include "link/PortRefusal.h"
 
+#include <string>
 #include <system_error>
 
 std::optional<PortRefusal> PortRefusalOf(const std::string& name, const std::string& path,
@@ -8,11 +9,17 @@ std::optional<PortRefusal> PortRefusalOf(const std::string& name, const std::str
     case plat::PortOpenResult::Busy:
     case plat::PortOpenResult::NoPermission:
     case plat::PortOpenResult::NotSerial:
-    case plat::PortOpenResult::Failed:
-        return PortRefusal{name, path, result,
-                           err != 0 ? std::generic_category().message(err) : std::string()};
+    case plat::PortOpenResult::Failed: break;
     default: return std::nullopt;
     }
+    PortRefusal refusal{name, path, result,
+                        err != 0 ? std::generic_category().message(err) : std::string()};
+    // The root group is no group to join for a port: that is the
+    // administrator's to give, as is a port its group may not use.
+    if (result == plat::PortOpenResult::NoPermission)
+        if (const auto g = plat::NodeGroupOf(path); g && g->readWrite && g->gid != 0)
+            refusal.group = g->name.empty() ? std::to_string(g->gid) : g->name;
+    return refusal;
 }
 
 std::string PortRefusalReason(const PortRefusal& refusal) {

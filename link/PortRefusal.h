@@ -14,13 +14,18 @@ struct PortRefusal {
     std::string path;             // its device path (platform/PortMap.h)
     plat::PortOpenResult reason;  // Busy, NoPermission, NotSerial or Failed
     std::string systemText;       // the system's text for the error behind it
+    // NoPermission only: the device's group (its name, else its number)
+    // where that group may read and write the device and is not root, the
+    // group a user can join; else empty.
+    std::string group{};
 
     bool operator==(const PortRefusal&) const = default;
 };
 
 // The refusal of port `name` at `path` by an open that answered `result`
 // with the system error `err`: nothing unless the result is Busy,
-// NoPermission, NotSerial or Failed.
+// NoPermission, NotSerial or Failed. A NoPermission looks at the node at
+// `path` for its group.
 std::optional<PortRefusal> PortRefusalOf(const std::string& name, const std::string& path,
                                          plat::PortOpenResult result, int err);
 

@@ -1,13 +1,16 @@
 #include "platform/SerialPort.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace plat {
 
@@ -111,6 +114,23 @@ void SerialPort::Close() {
         ::close(m_fd);
         m_fd = -1;
     }
+}
+
+std::optional<NodeGroup> NodeGroupOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    NodeGroup group;
+    group.gid = st.st_gid;
+    group.readWrite = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    std::vector<char> buffer(1024);
+    struct group entry {};
+    struct group* found = nullptr;
+    // The group database's entry may be longer than any fixed buffer.
+    while (::getgrgid_r(st.st_gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found && found->gr_name) group.name = found->gr_name;
+    return group;
 }
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace plat {
@@ -77,5 +78,16 @@ private:
     int m_fd = -1;
     int m_nOpenError = 0;
 };
+
+// The group that owns the node at `path` (a symbolic link followed): its
+// number, its name ("" when the number has none) and whether the node's
+// mode lets that group read and write it. Nothing when the node cannot be
+// examined.
+struct NodeGroup {
+    unsigned gid = 0;
+    std::string name;
+    bool readWrite = false;
+};
+std::optional<NodeGroup> NodeGroupOf(const std::string& path);
 
 }  // namespace plat

@@ -3,6 +3,7 @@
 // that goes to log.txt, the box that ends a connect from the menu, the
 // automatic connects that show no box, and the keep-alive's reopen that
 // traces a refusal once.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -95,19 +96,34 @@ protected:
 
 // Each reason, as the trace line and the box of a menu connect (Chinese,
 // then English) tell it; a port that is not there says nothing. For the
-// permission, as root the pty belongs to another user with mode 0600 and
-// the connect runs as a third; as an ordinary user the pty's mode is 0000,
-// which stops its owner just the same.
+// permission, as root the ptys belong to another user and the connect runs
+// as a third: one pty with mode 0600 and the root group, one with mode 0660
+// and the group dialout, which the box names. As an ordinary user the
+// first pty's mode is 0000 and the second's 0060 (its group is the user's
+// own): both stop their owner just the same.
 TEST_F(PortRefusalTest, EachRefusedPortHasItsTraceLineAndTheMenuConnectItsBox) {
     plat::SerialPort holder;
     ASSERT_EQ(holder.Open(other.SlavePath()), plat::PortOpenResult::Opened);
+    PtyPair grouped;
+    ASSERT_TRUE(grouped.Ok());
+    const char* forbiddenPath = pty.SlavePath().c_str();
+    const char* groupedPath = grouped.SlavePath().c_str();
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(pty.SlavePath().c_str(), kOtherUser, static_cast<gid_t>(-1)), 0);
-        ASSERT_EQ(::chmod(pty.SlavePath().c_str(), 0600), 0);
+        const group* dialout = ::getgrnam("dialout");
+        ASSERT_EQ(::chown(forbiddenPath, kOtherUser, 0), 0);
+        ASSERT_EQ(::chmod(forbiddenPath, 0600), 0);
+        ASSERT_EQ(::chown(groupedPath, kOtherUser, dialout ? dialout->gr_gid : kOtherUser), 0);
+        ASSERT_EQ(::chmod(groupedPath, 0660), 0);
     } else {
-        ASSERT_EQ(::chmod(pty.SlavePath().c_str(), 0), 0);
+        ASSERT_EQ(::chmod(forbiddenPath, 0), 0);
+        ASSERT_EQ(::chmod(groupedPath, 0060), 0);
     }
+    struct stat st {};
+    ASSERT_EQ(::stat(groupedPath, &st), 0);
+    const group* named = ::getgrgid(st.st_gid);
+    const std::string groupName = named ? named->gr_name : std::to_string(st.st_gid);
     const std::string forbidden = pty.SlavePath();
+    const std::string grantedToGroup = grouped.SlavePath();
     const std::string held = other.SlavePath();
     struct Case {
         const char* what;
@@ -117,12 +133,19 @@ TEST_F(PortRefusalTest, EachRefusedPortHasItsTraceLineAndTheMenuConnectItsBox) {
         std::string zh, en;  // the box ("" none)
     };
     const Case cases[] = {
-        {"permission", true, forbidden,
+        {"permission, the group may not use the port", true, forbidden,
          {"COM1 (" + forbidden + "): cannot open: permission denied\n"},
          "未找到设备。无法打开端口 COM1（" + forbidden + "）：没有访问权限。\n"
-         "请将当前用户加入拥有该设备的用户组（通常是 dialout），然后注销并重新登录。",
+         "需要由管理员为当前用户授予该设备的读写权限。",
          "No device was found. The port COM1 (" + forbidden + ") could not be opened: "
-         "permission denied.\nAdd your user to the group that owns the device (usually dialout), "
+         "permission denied.\nThe administrator must give your user read and write access to "
+         "the device."},
+        {"permission, the group may read and write", true, grantedToGroup,
+         {"COM1 (" + grantedToGroup + "): cannot open: permission denied\n"},
+         "未找到设备。无法打开端口 COM1（" + grantedToGroup + "）：没有访问权限。\n"
+         "请将当前用户加入拥有该设备的用户组 " + groupName + "，然后注销并重新登录。",
+         "No device was found. The port COM1 (" + grantedToGroup + ") could not be opened: "
+         "permission denied.\nAdd your user to the group " + groupName + ", which owns the device, "
          "then log out and log in again."},
         {"held by another port", false, held,
          {"COM1 (" + held + "): cannot open: held by another program\n"},
@@ -204,6 +227,25 @@ TEST_F(PortRefusalTest, AnyOtherFailureShowsTheSystemsErrorText) {
                               "(KARAOKE_COM_PORTS), then connect again."}));
 }
 
+// Every language names the group to join as it stands (a "%2" in it
+// stays), and has its own advice where there is no group to join.
+TEST(PortRefusedTextTest, EveryLanguageNamesTheGroupToJoin) {
+    PortRefusal refusal{"COM1", "/dev/ttyUSB0", plat::PortOpenResult::NoPermission, "Permission denied",
+                        "dial%2out"};
+    for (int lang = 0; lang < 5; ++lang) {
+        SCOPED_TRACE(lang);
+        const std::string join = PortRefusedText(refusal, lang);
+        const std::string advice = join.substr(join.find('\n') + 1);
+        EXPECT_NE(advice.find("dial%2out"), std::string::npos) << advice;
+        refusal.group.clear();
+        const std::string none = PortRefusedText(refusal, lang);
+        EXPECT_EQ(none.substr(0, none.find('\n')), join.substr(0, join.find('\n')));
+        EXPECT_NE(none, join);
+        EXPECT_EQ(none.find('%'), std::string::npos) << none;
+        refusal.group = "dial%2out";
+    }
+}
+
 // The connect at start and the one after a group load or factory reset
 // (both WM_AUTO_CONNECT) leave the trace line and no box: a machine whose
 // only ports are refused is not interrupted at every start.
@@ -225,9 +267,15 @@ TEST_F(PortRefusalTest, AutomaticConnectsTraceTheRefusedPortWithoutABox) {
     EXPECT_EQ(f.view.boxes.size(), 1u);
 }
 
-// A connect that finds the device behind a refused port, and one the user
-// cancels, end without a box; the device's port is the keep-alive's.
+// After a menu connect that met a refused port and found no device (its
+// box), a connect that finds the device behind a refused port, and one the
+// user cancels, end without a box; the device's port is the keep-alive's.
 TEST_F(PortRefusalTest, NoBoxWhenTheDeviceWasFoundOrTheUserCancelled) {
+    MapPorts(file);
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    ASSERT_EQ(f.view.boxes.size(), 1u);
+    f.view.boxes.clear();
+
     MapPorts(file + ":" + pty.SlavePath());
     f.view.onConnect = [this] {
         SetUpConnectLink link(f.setUp.m_uart, f.setUp);
@@ -250,6 +298,7 @@ TEST_F(PortRefusalTest, NoBoxWhenTheDeviceWasFoundOrTheUserCancelled) {
     f.shell.OnCommand(ID_MENU_CONNECT);
     EXPECT_EQ(f.shell.m_nComPort, 2);
     EXPECT_TRUE(f.view.boxes.empty());
+    f.view.boxes.clear();
     f.setUp.m_uart.Close();
 
     MapPorts(file);

@@ -1,12 +1,18 @@
 // The connect's search over ports that are there but refuse to open: one
 // line each on standard output, and the first of them handed to the owner
-// when the search finds no device.
+// when the search finds no device; the group a refused user can join.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/PtyPair.h"
 #include "core/RefusingLink.h"
 #include "link/ConnectMachine.h"
 #include "link/PortRefusal.h"
@@ -81,6 +87,68 @@ TEST_F(ConnectRefusals, ASearchOverAbsentPortsOnlyEndsWithoutARefusal) {
     EXPECT_EQ(view.m_results, std::vector<int>{plat::IDCANCEL});
     EXPECT_EQ(link.m_stdout, "");
     EXPECT_EQ(owner.m_noDevice, (std::vector<std::optional<PortRefusal>>{std::nullopt}));
+}
+
+// A pty's refusal for a permission under each mode: the node's group, by
+// name, only where its mode lets the group read and write; no group for
+// another reason or a node that is gone. As root the pty is first given
+// the group dialout (as root made it, its group is root's).
+TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    const std::string path = pty.SlavePath();
+    if (::geteuid() == 0) {
+        const group* dialout = ::getgrnam("dialout");
+        if (!dialout) GTEST_SKIP() << "no group dialout to give the pty";
+        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid), 0);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const group* own = ::getgrgid(st.st_gid);
+    const std::string name = own ? own->gr_name : std::to_string(st.st_gid);
+    ASSERT_NE(st.st_gid, 0u);
+    struct Case {
+        mode_t mode;
+        plat::PortOpenResult result;
+        std::string group;
+    };
+    const Case cases[] = {
+        {0660, plat::PortOpenResult::NoPermission, name},
+        {0060, plat::PortOpenResult::NoPermission, name},
+        {0600, plat::PortOpenResult::NoPermission, ""},
+        {0640, plat::PortOpenResult::NoPermission, ""},
+        {0620, plat::PortOpenResult::NoPermission, ""},
+        {0660, plat::PortOpenResult::Busy, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode << " " << int(c.result));
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const auto refusal = PortRefusalOf("COM1", path, c.result, EACCES);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->group, c.group);
+    }
+    const auto gone = PortRefusalOf("COM1", "/nonexistent/tty", plat::PortOpenResult::NoPermission, 0);
+    EXPECT_EQ(gone->group, "");
+}
+
+// The root group is never one to join; a group without a name goes by its
+// number.
+TEST(PortRefusalGroup, NoRootGroupAndANamelessGroupByNumber) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the pty the root group or a group without a name";
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    const std::string path = pty.SlavePath();
+    gid_t nameless = 65000;
+    while (nameless < 65534 && ::getgrgid(nameless)) ++nameless;
+    ASSERT_EQ(::getgrgid(nameless), nullptr);
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    for (const auto& [gid, expected] : {std::pair{gid_t{0}, std::string()},
+                                        std::pair{nameless, std::to_string(nameless)}}) {
+        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), gid), 0);
+        const auto refusal = PortRefusalOf("COM1", path, plat::PortOpenResult::NoPermission, EACCES);
+        EXPECT_EQ(refusal->group, expected);
+    }
 }
 
 }  // namespace

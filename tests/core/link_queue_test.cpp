@@ -33,11 +33,13 @@ Bytes Param(BYTE tag, BYTE len = 9) {
     return f;
 }
 
-Bytes GroupLoad(BYTE group) {
-    Bytes f = {FRAME_HEAD, LEN_SYS_GROUP, FRAME_SYS, SYS_LOAD_GROUP, group, 0};
+Bytes GroupFrame(BYTE command, BYTE group) {
+    Bytes f = {FRAME_HEAD, LEN_SYS_GROUP, FRAME_SYS, command, group, 0};
     SealFrame(f.data());
     return f;
 }
+Bytes GroupLoad(BYTE group) { return GroupFrame(SYS_LOAD_GROUP, group); }
+Bytes GroupSave(BYTE group) { return GroupFrame(SYS_SAVE_GROUP, group); }
 
 Bytes WithChecksum(Bytes f, BYTE cs) {
     f.back() = cs;
@@ -62,8 +64,14 @@ TEST(PageSetUpQueue, DuplicatesAndAutomaticPolls) {
         {"duplicate kept once and counted once", 0, {a, a}, {a}, 1},
         {"X, Y, X ends on X, sent once", 0, {x, y, x}, {y, x}, 2},
         {"duplicate of an older entry moves to the end", 0, {a, b, a, c}, {b, a, c, kPoll}, 0},
-        {"duplicate after the automatic poll is not counted", 0, {a, b, c, a}, {b, c, kPoll, a}, 0},
-        {"every waiting copy of a repeated poll goes", 0, {kPoll, a, b, c, kPoll}, {a, b, c, kPoll}, 0},
+        {"a repeat does not cross the automatic poll: counted anew", 0, {a, b, c, a}, {a, b, c, kPoll, a}, 1},
+        {"X, save, X keeps X before the save", 0, {x, GroupSave(1), x}, {x, GroupSave(1), x}, 1},
+        {"X, load, X, Y, X: only the copy after the load moves", 0, {x, GroupLoad(2), x, y, x}, {x, GroupLoad(2), y, x}, 2},
+        {"a poll over a waiting poll is dropped", 0, {kPoll, kPoll}, {kPoll}, 0},
+        {"also with changes between, count kept", 0, {kPoll, a, b, kPoll}, {kPoll, a, b}, 2},
+        {"a save repeated over a change is kept twice", 0, {GroupSave(1), x, GroupSave(1)}, {GroupSave(1), x, GroupSave(1)}, 0},
+        {"a save repeated with only polls between is dropped", 0, {a, GroupSave(1), kPoll, GroupSave(1)}, {a, GroupSave(1), kPoll}, 0},
+        {"a load repeated over another load is kept", 0, {GroupLoad(1), GroupLoad(2), GroupLoad(1)}, {GroupLoad(1), GroupLoad(2), GroupLoad(1)}, 0},
         {"checksum alone makes it different", 0, {a, WithChecksum(a, 0x00)}, {a, WithChecksum(a, 0x00)}, 2},
         {"system frame resets the count", 0, {a, b, GroupLoad(2), c}, {a, b, GroupLoad(2), c}, 1},
         {"automatic poll skips the duplicate test", 0, {kPoll, a, b, c}, {kPoll, a, b, c, kPoll}, 0},
@@ -79,6 +87,23 @@ TEST(PageSetUpQueue, DuplicatesAndAutomaticPolls) {
         EXPECT_EQ(page.QueuedFrames(), k.queued);
         EXPECT_EQ(g_nCmdSincePoll.load(), k.countAfter);
     }
+}
+
+// A backlog of 150 changes holds 50 automatic polls, each after its third
+// change; the keep-alive's poll over it is dropped, so status reports keep
+// coming while the backlog drains.
+TEST(PageSetUpQueue, BacklogKeepsItsPollsInPlace) {
+    g_nCmdSincePoll = 0;
+    PageSetUp page;
+    std::vector<Bytes> expected;
+    for (int i = 0; i < 150; ++i) {
+        expected.push_back(Param(BYTE(i)));
+        page.AddCmd(std::span<const BYTE>(expected.back()));
+        if (i % 3 == 2) expected.push_back(kPoll);
+    }
+    EXPECT_EQ(page.QueuedFrames(), expected);
+    page.AddCmd(std::span<const BYTE>(kPoll));
+    EXPECT_EQ(page.QueuedFrames(), expected);
 }
 
 TEST(PageSetUpQueue, PointerFormCopiesExactlyLBytes) {

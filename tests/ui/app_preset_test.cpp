@@ -15,6 +15,7 @@
 #include "core/NonDefaultShow.h"
 #include "link/Connection.h"
 #include "link/DeviceFrame.h"
+#include "link/PageSetUp.h"
 #include "platform/MessageBox.h"
 #include "ui/FastWaitEvents.h"
 #include "ui/FileDialogAnswer.h"
@@ -88,14 +89,29 @@ std::vector<std::string> Order(const std::vector<std::string>& lines) {
     return keys;
 }
 
-// The lines with each repeated one only at its last place: the queue moves
-// a frame identical to one still waiting to the end, so a repeat is sent
-// once, where it was queued last.
-std::vector<std::string> AtLastPlace(const std::vector<std::string>& lines) {
-    std::vector<std::string> kept;
-    for (auto l = lines.begin(); l != lines.end(); ++l)
-        if (std::find(l + 1, lines.end(), *l) == lines.end()) kept.push_back(*l);
-    return kept;
+// The "frame" lines as the device gets them from the queue when they are
+// all queued before the first leaves (the send-all's timers run on a fast
+// clock): the program's own queue run over them, without its polls. A
+// repeat with no system frame between (the music page's routing frames,
+// queued four times in a row) is sent once; one after an automatic poll is
+// sent again.
+std::vector<std::string> AsQueued(const std::vector<std::string>& lines) {
+    const int count = g_nCmdSincePoll.load();
+    std::vector<std::string> queued;
+    {
+        PageSetUp queue;  // never started: it only holds
+        for (const std::string& l : lines) {
+            if (l.rfind("frame", 0) != 0) continue;
+            sim::Frame frame;
+            for (std::size_t i = 6; i + 2 <= l.size(); i += 3)
+                frame.push_back(static_cast<std::uint8_t>(std::stoi(l.substr(i, 2), nullptr, 16)));
+            queue.AddCmd(std::span<const BYTE>(frame));
+        }
+        for (const std::vector<BYTE>& f : queue.QueuedFrames())
+            if (!std::ranges::equal(f, SYS_POLL_FRAME)) queued.push_back(Hex(f));
+    }
+    g_nCmdSincePoll = count;  // the window's queue counts on
+    return queued;
 }
 
 // A band frame's enable flag (byte 6) and checksum masked: the flag of a
@@ -170,13 +186,10 @@ protected:
 TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     ASSERT_TRUE(WaitConnected());
     FileDialogAnswer answer(path);
-    // Repeats go at their last place: the second mic page's frame of the one
-    // feedback suppressor, and the reverb filter slots' EQ frames, which
-    // repeat the reverb high- and low-pass frames.
-    std::vector<std::string> frames;
-    for (const std::string& l : show.sendAll)
-        if (l.rfind("frame", 0) == 0) frames.push_back(l);
-    const std::vector<std::string> expected = AtLastPlace(frames);
+    // Repeats after a poll are sent again: the second mic page's frame of
+    // the one feedback suppressor, and the reverb filter slots' EQ frames,
+    // which repeat the reverb high- and low-pass frames.
+    const std::vector<std::string> expected = AsQueued(show.sendAll);
     ASSERT_TRUE(Flush());  // nothing of the connect is still on its way
     device.ClearReceived();
     ASSERT_TRUE(Window().TriggerMenuCommand(ID_FILE_IMPORT));
@@ -192,16 +205,8 @@ TEST_F(PresetE2E, ImportSendsEverySettingInOrderAndAReadBackShowsTheShow) {
     std::ifstream in(golden);
     ASSERT_TRUE(in) << golden;
     std::vector<std::string> goldenLines;
-    // Repeats at their last place: the reverb filter slots' EQ frames repeat
-    // the reverb high- and low-pass frames.
     for (std::string l; std::getline(in, l);) goldenLines.push_back(l);
-    auto order = Order(AtLastPlace(goldenLines));
-    // The recorded model has two feedback modes, the show one: sent once,
-    // at the second mic page's place.
-    const auto fbc = std::find(order.begin(), order.end(), "f1 21 03");
-    ASSERT_NE(fbc, order.end());
-    ASSERT_NE(std::find(fbc + 1, order.end(), "f1 21 03"), order.end());
-    order.erase(fbc);
+    const auto order = Order(AsQueued(goldenLines));
     ASSERT_GE(received.size(), order.size());
     EXPECT_EQ(Order(std::vector<std::string>(received.begin(), received.begin() + order.size())), order);
 
