@@ -157,7 +157,6 @@ void LinkSupervisor::ReadDeviceAgain() {
     // window is open; the keep-alive waits for its outcome: a read that
     // ends with OK starts it again, any other end leaves the link closed.
     m_shell.KillTimer(IDT_KEEP_ALIVE);
-    m_nMissedPolls = 0;
     ++m_nReReads;
     m_shell.PostMessage(WM_AUTO_CONNECT);
 }
