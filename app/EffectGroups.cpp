@@ -94,21 +94,21 @@ bool EffectGroups::Confirm(std::string_view question) {
 
 void EffectGroups::OnBnClickedSave() {
     const int group = SelectedGroup();
-    if (group == 0 || !CheckConnected() || !Confirm(SaveGroupQuestion(group))) return;
+    if (group == 0 || !CheckConnected() || !Confirm(SaveGroupQuestion(group)) || !CheckConnected()) return;
     std::array<BYTE, LEN_SYS_GROUP> frame{};
     m_shell.Queue().AddCmd(BuildSaveGroupCmd(frame.data(), group));
 }
 
 void EffectGroups::OnBnClickedLoad() {
     const int group = SelectedGroup();
-    if (group == 0 || !CheckConnected() || !Confirm(LoadGroupQuestion(group))) return;
+    if (group == 0 || !CheckConnected() || !Confirm(LoadGroupQuestion(group)) || !CheckConnected()) return;
     std::array<BYTE, LEN_SYS_GROUP> frame{};
     m_shell.Queue().AddCmd(BuildLoadGroupCmd(frame.data(), group));
     WaitAfterGroupLoad();
 }
 
 void EffectGroups::OnResetFactory() {
-    if (!CheckConnected() || !Confirm(kFactoryResetQuestion)) return;
+    if (!CheckConnected() || !Confirm(kFactoryResetQuestion) || !CheckConnected()) return;
     m_shell.Controls().SetComboSel(IDC_MAIN_EFFECT_GROUP, 0);
     std::array<BYTE, LEN_SYS_FACTORY_RESET> frame{};
     m_shell.Queue().AddCmd(BuildFactoryResetCmd(frame.data()));
@@ -116,7 +116,7 @@ void EffectGroups::OnResetFactory() {
 }
 
 void EffectGroups::WaitAfterGroupLoad() {
-    m_shell.KillTimer(IDT_KEEP_ALIVE);
+    m_shell.Link().HoldForRead();
     m_shell.View().RunWaitDialog();
     ResetPagesAfterLoad();
     m_shell.PostMessage(WM_AUTO_CONNECT);

@@ -15,10 +15,11 @@
 // No reply to these frames is awaited; the read-back of the connect that
 // follows a load or reset is the only confirmation.
 //
-// Refusals, before any box: with no group selected (-1) Save and Load do
-// nothing; while the link is not connected (m_bConnected 0) no command
-// queues anything: a box in the interface language says that nothing was
-// sent, and the pages keep what they show.
+// Refusals: with no group selected (-1) Save and Load do nothing; while
+// the link is not connected (m_bConnected 0), before the question and again
+// once it is answered (the device may have gone while the box was open), no
+// command queues anything: a box in the interface language says that
+// nothing was sent, and the pages keep what they show.
 //
 // A module of the main window's core (app/ShellModule.h); GUI thread.
 #pragma once
@@ -63,11 +64,13 @@ public:
     void OnBnClickedLoad();
     void OnResetFactory();
 
-    // After a load or reset has been queued: the keep-alive (IDT_KEEP_ALIVE)
-    // killed, the wait dialog run to its end (the queued frame goes out
-    // meanwhile), ResetPagesAfterLoad, WM_AUTO_CONNECT posted, so the
-    // connect reads the device's new state back. When that connect fails
-    // the pages keep their defaults and the keep-alive stays off.
+    // After a load or reset has been queued: the keep-alive held for the
+    // read that follows (LinkSupervisor::HoldForRead), the wait dialog run
+    // to its end (the queued frame goes out meanwhile), ResetPagesAfterLoad,
+    // WM_AUTO_CONNECT posted, so the connect reads the device's new state
+    // back. When that read fails by itself the pages keep their defaults
+    // and the keep-alive goes on watching the link (the device is read
+    // again when it answers); the user's cancel of it ends the watch.
     void WaitAfterGroupLoad();
 
     // Every page back to what a fresh start shows, nothing sent:

@@ -47,6 +47,7 @@ std::optional<PortRefusal> UartLinkPort::LastRefusal() const { return m_uart.Las
 void UartLinkPort::Start() { m_uart.Start(); }
 void UartLinkPort::Close() { m_uart.Close(); }
 void UartLinkPort::SetTextMode() { m_uart.m_bKrm = 0; }
+void UartLinkPort::DiscardReceived() { m_uart.DiscardReceived(); }
 
 // --- the module ----------------------------------------------------------------------------
 
@@ -72,6 +73,8 @@ LinkSupervisor::LinkSupervisor(MainShell& shell, LinkParts parts)
     });
     m_shell.HandleTimer(IDT_KEEP_ALIVE, [this](plat::TimerId) { OnKeepAlive(); });
     m_shell.HandleCommand(ID_MENU_DSP_UPDATE, [this] { OnDspUpdate(); });
+    // Not connected until a read finds the device.
+    m_shell.SetUp().SetDeviceLive(false);
 }
 
 LinkSupervisor::~LinkSupervisor() = default;
@@ -80,6 +83,7 @@ void LinkSupervisor::SetConnectIndicator(int on) {
     m_shell.Controls().SetButtonBitmap(IDC_MAIN_INDICATOR, IndicatorBitmap(m_shell.m_nLanguage, on != 0));
     g_bConnected = on != 0 ? 1 : 0;
     m_bConnected = on != 0 ? 1 : 0;
+    m_shell.SetUp().SetDeviceLive(m_bConnected == 1);
 }
 
 void LinkSupervisor::ShowStartIndicator() {
@@ -140,9 +144,7 @@ void LinkSupervisor::OnKeepAlive() {
         // reopen or correct the picture, the port goes too, so that a link
         // shown as not connected carries nothing to the device.
         m_nMissedPolls = 0;
-        m_shell.KillTimer(IDT_KEEP_ALIVE);
-        m_port.Close();
-        MarkDisconnected();
+        StopWatching();
         return;
     }
     m_shell.Queue().AddCmd(SYS_POLL_FRAME.data());
@@ -154,11 +156,22 @@ void LinkSupervisor::OnKeepAlive() {
 
 void LinkSupervisor::ReadDeviceAgain() {
     // The read runs as the automatic connect does, once no other modal
-    // window is open; the keep-alive waits for its outcome: a read that
-    // ends with OK starts it again, any other end leaves the link closed.
-    m_shell.KillTimer(IDT_KEEP_ALIVE);
+    // window is open; the watch goes on after it unless the user cancels it.
+    HoldForRead();
     ++m_nReReads;
     m_shell.PostMessage(WM_AUTO_CONNECT);
+}
+
+void LinkSupervisor::HoldForRead() {
+    m_shell.KillTimer(IDT_KEEP_ALIVE);
+    if (m_state == LinkState::Watched) m_state = LinkState::ReadDue;
+}
+
+void LinkSupervisor::StopWatching() {
+    m_shell.KillTimer(IDT_KEEP_ALIVE);
+    m_state = LinkState::NotWatched;
+    m_port.Close();
+    MarkDisconnected();
 }
 
 void LinkSupervisor::TraceReopenRefusal(const std::optional<PortRefusal>& refusal) {
@@ -201,31 +214,55 @@ int LinkSupervisor::ParseStatusFrames(std::span<const BYTE> raw) {
     return result;
 }
 
-bool LinkSupervisor::PauseForConnect() {
-    const bool running = m_shell.IsTimerArmed(IDT_KEEP_ALIVE);
+void LinkSupervisor::BeginRead(bool byUser) {
+    m_bReadWatched = m_state == LinkState::Watched || m_state == LinkState::ReadDue;
+    m_bReadLive = m_state == LinkState::Watched && m_bConnected == 1;
+    m_state = byUser ? LinkState::ReadByUser : LinkState::ReadByProgram;
     m_shell.KillTimer(IDT_KEEP_ALIVE);
     m_nMissedPolls = 0;
+    // A status report that waited from before is no answer to this read,
+    // nor to the keep-alive after it.
+    m_port.DiscardReceived();
     // The connect opens ports and traces its own refusals: a reopen refused
     // after it is news again.
     m_reopenRefusal.reset();
-    return running;
 }
 
-void LinkSupervisor::StartKeepAlive() { m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true); }
-
-void LinkSupervisor::ClosePort() { m_port.Close(); }
-
-void LinkSupervisor::EndConnect() {
+void LinkSupervisor::EndRead(const ReadEnd& end) {
+    bool watch = false;
+    if (end.result == plat::IDOK) {
+        watch = true;
+    } else if (end.cancelled) {
+        // The user's cancel ends the watch, but one over a live link whose
+        // device had answered: that link stays as it was.
+        watch = *end.cancelled && m_bReadLive;
+        if (watch) SetConnectIndicator(1);
+    } else {
+        // Silent, gone, or nothing found: a device that was watched, or that
+        // answered this read, is looked after until it answers again.
+        watch = m_bReadWatched || !end.noDevice;
+    }
+    if (watch) {
+        StartKeepAlive();
+    } else {
+        // Not connected means that nothing reaches the device until the
+        // next connect.
+        m_state = LinkState::NotWatched;
+        m_port.Close();
+    }
     m_nLinkCountdown = kConnectCountdown;
     m_port.SetTextMode();
+}
+
+void LinkSupervisor::StartKeepAlive() {
+    m_state = LinkState::Watched;
+    m_shell.SetTimer(IDT_KEEP_ALIVE, kKeepAliveMs, true);
 }
 
 void LinkSupervisor::OnDspUpdate() {
     // Always release the port, connected or not, so that the reopen of a
     // silent link cannot take it from the loader.
-    m_shell.KillTimer(IDT_KEEP_ALIVE);
-    m_port.Close();
-    MarkDisconnected();
+    StopWatching();
     if (!m_launch(kFirmwareLoader)) {
         const int lang = m_shell.m_nLanguage;
         m_shell.View().MessageBox(texts::Text(texts::kLoaderStartFailed, lang), kFirmwareLoader,

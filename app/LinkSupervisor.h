@@ -57,6 +57,9 @@ public:
     virtual void Close() = 0;
     // The reader back in text mode (a connect has ended).
     virtual void SetTextMode() = 0;
+    // Drops what arrived and was not yet taken: the next TakeReceived sees
+    // only what arrives after this call. The default has nothing to drop.
+    virtual void DiscardReceived() {}
 };
 
 // ILinkPort over the set-up page's Uart.
@@ -72,9 +75,42 @@ public:
     void Start() override;
     void Close() override;
     void SetTextMode() override;
+    void DiscardReceived() override;
 
 private:
     Uart& m_uart;
+};
+
+// Who looks after the link: one value, owned by LinkSupervisor and changed
+// only through its functions. Whether the device is shown connected is the
+// picture (m_bConnected), which the keep-alive and the connect set.
+enum class LinkState {
+    // Nothing looks after the link and the port is closed: at start, after
+    // a read that found no device where none was watched, after the user's
+    // cancel of a read, after 13 ticks without a status report, after the
+    // DSP update. Only a connect changes it.
+    NotWatched,
+    // The keep-alive runs: it polls, shows the picture, reopens a silent or
+    // lost port and has a device that answers again read.
+    Watched,
+    // The keep-alive is held for a read the program starts itself (the
+    // device answered again, a group load or factory reset); the watch
+    // goes on after that read unless the user cancels it.
+    ReadDue,
+    // A connect from the menu reads.
+    ReadByUser,
+    // A connect the program started reads (at start, or a read that was due).
+    ReadByProgram,
+};
+
+// How a read (a connect) ended, as LinkSupervisor::EndRead weighs it.
+struct ReadEnd {
+    int result = 0;  // the dialog's result: plat::IDOK or plat::IDCANCEL
+    // The user cancelled (Escape, closing the dialog): whether a port had
+    // answered the handshake by then.
+    std::optional<bool> cancelled;
+    // No port answered the handshake (not set after a cancel).
+    bool noDevice = false;
 };
 
 class LinkSupervisor final : public ShellModule {
@@ -86,9 +122,13 @@ public:
 
     // The picture of the shell's language and `on` on the indicator;
     // g_bConnected = on; m_bConnected = (on != 0). The only writer of both.
+    // The set-up page's queue follows the picture (PageSetUp::SetDeviceLive):
+    // while it shows not connected, the port carries only the keep-alive's
+    // polls and a connect's requests.
     void SetConnectIndicator(int on);
     // The start-up picture: Chinese, not connected (replaced by the
-    // language's picture when the indicator refresh fires).
+    // language's picture when the indicator refresh fires); the queue takes
+    // only the link's own frames until the device is shown connected.
     void ShowStartIndicator();
 
     // One keep-alive tick (IDT_KEEP_ALIVE): looks at what arrived, shows the
@@ -99,11 +139,11 @@ public:
     //  * Only a read of the device shows connected: a tick that finds a
     //    valid status report while the indicator shows not connected (the
     //    link was lost and the device is back, or a connect failed under a
-    //    running keep-alive) stops the keep-alive and posts WM_AUTO_CONNECT,
+    //    running keep-alive) holds the keep-alive and posts WM_AUTO_CONNECT,
     //    so the device is read again as at start (after any other modal
-    //    window has closed); that connect's outcome decides about the
-    //    keep-alive. Bytes without a status report never turn the picture
-    //    to connected.
+    //    window has closed); the watch goes on after that read unless the
+    //    user cancels it (EndRead). Bytes without a status report never
+    //    turn the picture to connected.
     //  * A port found hung up (Uart::HungUp: the device went away) is
     //    closed and shown not connected at that tick, without the countdown
     //    of a merely silent device; the next tick reopens it.
@@ -117,24 +157,42 @@ public:
     // counts only when all its bytes are inside and its length fits its
     // command.
     int ParseStatusFrames(std::span<const BYTE> raw);
-    // The connect reads with the keep-alive stopped: its polls would mix
-    // with the read-back and its ticks would count the read-back's frames as
-    // missing status reports. Stops the keep-alive, starts the missed-poll
-    // count again, forgets the reopen's last refusal (its line is printed
-    // again after the connect) and returns whether the keep-alive was
-    // running.
-    bool PauseForConnect();
-    // Starts (or restarts) the keep-alive: every 1000 ms, repeating.
+
+    // A connect begins to read (`byUser`: from the menu; otherwise the
+    // program's own, at start or when a read was due). It reads with the
+    // keep-alive stopped: its polls would mix with the read-back and its
+    // ticks would count the read-back's frames as missing status reports.
+    // Notes whether the link was watched (Watched or ReadDue) and live
+    // (Watched, shown connected); stops the keep-alive, drops what the port
+    // received before (an old answer is no answer to this read), starts the
+    // missed-poll count again and forgets the reopen's last refusal (its
+    // line is printed again after the read).
+    void BeginRead(bool byUser);
+    // The read has ended; what follows:
+    //  * it ended with OK: Watched;
+    //  * the user cancelled it over a live link once the device had
+    //    answered the handshake: the link stays as it was: shown connected,
+    //    Watched (the read only refreshed part of what the screen held);
+    //  * any other cancel of the user: NotWatched, the port closed;
+    //  * it ended by itself without OK (the device fell silent or went
+    //    away, or no port answered): Watched where the link was watched
+    //    before it or a device answered its handshake, so that a device
+    //    that answers again is read again; otherwise (no device found, none
+    //    watched) NotWatched, the port closed.
+    // Then, whatever the end, the link countdown is 4 and the reader is
+    // back in text mode.
+    void EndRead(const ReadEnd& end);
+    // Starts (or restarts) the keep-alive, every 1000 ms, repeating: Watched.
     void StartKeepAlive();
-    // Stops the reader and closes the port (nothing when it is closed):
-    // frames queued from now on are dropped unwritten, until a connect (or
-    // a keep-alive's reopen) opens the port again.
-    void ClosePort();
-    // A connect has ended, whatever its result: the link countdown is 4 and
-    // the reader is back in text mode.
-    void EndConnect();
+    // Holds the keep-alive for a read the program starts itself: a group
+    // load or factory reset is under way, or the device answered again. A
+    // watched link stays watched through that read (ReadDue); the caller
+    // (or ReadDeviceAgain) posts WM_AUTO_CONNECT.
+    void HoldForRead();
     // m_nMissedPolls = 0.
     void ResetMissedPolls() { m_nMissedPolls = 0; }
+    // Who looks after the link now.
+    LinkState State() const { return m_state; }
 
     // Menu 32880: stops the keep-alive, closes the port, shows not connected
     // and starts the firmware loader; a loader that cannot be started is
@@ -151,9 +209,18 @@ public:
 
 private:
     void MarkDisconnected();
-    // The device answers again after the link was lost: the keep-alive
-    // stops and WM_AUTO_CONNECT is posted.
+    // The device answers again after the link was lost: the keep-alive is
+    // held (HoldForRead) and WM_AUTO_CONNECT is posted.
     void ReadDeviceAgain();
+    // Nothing looks after the link any more: the keep-alive stops, the
+    // port is closed (frames from now on are dropped unwritten) and the
+    // picture shows not connected.
+    void StopWatching();
+
+    LinkState m_state = LinkState::NotWatched;
+    // The read in progress began over a watched link, and over a live one.
+    bool m_bReadWatched = false;
+    bool m_bReadLive = false;
     // The reopen's refusal: its trace line unless it is the one printed last.
     void TraceReopenRefusal(const std::optional<PortRefusal>& refusal);
 

@@ -106,7 +106,7 @@ std::string PortRefusedText(const PortRefusal& refusal, int lang) {
 
 void ReplyDispatcher::OnMenuConnect() {
     if (m_bConnecting) return;
-    OnConnect();
+    OnConnect(true);
     if (!m_portRefused) return;
     const int lang = m_shell.m_nLanguage;
     m_shell.View().MessageBox(PortRefusedText(*m_portRefused, lang), m_portRefused->name,
@@ -117,6 +117,7 @@ void ReplyDispatcher::OnMenuConnect() {
 void ReplyDispatcher::OnConnectCancelled(bool deviceAnswered) { m_cancelled = deviceAnswered; }
 
 void ReplyDispatcher::OnNoDeviceFound(const std::optional<PortRefusal>& firstRefused) {
+    m_bNoDevice = true;
     m_portRefused = firstRefused;
 }
 
@@ -129,10 +130,10 @@ void ReplyDispatcher::OnAutoConnect() {
         m_shell.SetTimer(IDT_AUTO_CONNECT, kAutoConnectRetryMs);
         return;
     }
-    OnConnect();
+    OnConnect(false);
 }
 
-void ReplyDispatcher::OnConnect() {
+void ReplyDispatcher::OnConnect(bool byUser) {
     // One connect at a time: a second one would take over the port, the
     // record file and the request in flight of the first.
     if (m_bConnecting) return;
@@ -144,30 +145,21 @@ void ReplyDispatcher::OnConnect() {
     m_nReplyFrames = 0;
     m_nReportedMasterPos = {};
     m_portRefused.reset();
+    m_bNoDevice = false;
+    m_cancelled.reset();
 
     LinkSupervisor& link = m_shell.Link();
-    const bool wasLive = link.m_bConnected == 1;
-    const bool supervised = link.PauseForConnect();
-    m_cancelled.reset();
+    link.BeginRead(byUser);
     const int result = m_shell.View().RunConnectDialog();
-    // A cancel over a live link that had found the device again leaves the
-    // link as it was: connected, supervised, its port open (the read only
-    // refreshed part of what the screen already held of the device). Any
-    // other cancel ends the link. A read that fell silent or found nothing
-    // leaves a keep-alive that ran before it to look after the port; with
-    // none, the port is closed: not connected means that nothing reaches
-    // the device until the next connect.
-    const bool keepLive = m_cancelled.value_or(false) && wasLive && supervised;
-    if (keepLive) link.SetConnectIndicator(1);
-    if (result == plat::IDOK || keepLive || (supervised && !m_cancelled)) link.StartKeepAlive();
-    else link.ClosePort();
+    // The link supervision decides what follows: the watch, the picture of
+    // a cancel over a live link, the port.
+    link.EndRead(ReadEnd{result, m_cancelled, m_bNoDevice});
 
     // Nothing reads the file: a file that cannot be written costs nothing
     // but the file, and its reason in the trace.
     TraceWriteResult(m_fileParaDump.Finish());
     ++m_nConnects;
     m_nLastConnectResult = result;
-    link.EndConnect();
     m_bConnecting = false;
 }
 

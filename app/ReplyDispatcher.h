@@ -64,25 +64,17 @@ class ReplyDispatcher final : public ShellModule {
 public:
     explicit ReplyDispatcher(MainShell& shell);
 
-    // The connect (menu 32792): the automatic connect's timer is killed;
-    // the record file "para<n>.bin" (n the selection of the
-    // effect-group combo, -1 with none) in the folder of the settings file
-    // (the working directory), then the connect dialog, which reads with the
-    // keep-alive stopped and the missed-poll count at 0. Afterwards:
-    //  * IDOK: the keep-alive (re)starts (1000 ms, repeating);
-    //  * the user's cancel over a live link (connected and supervised
-    //    before) once the device had answered the handshake: the link stays
-    //    as it was: connected picture, keep-alive, port open;
-    //  * any other cancel: the port is closed and no keep-alive runs;
-    //  * a read that fell silent or found no device: the keep-alive resumes
-    //    when it ran before (its reopen looks after the port); otherwise
-    //    the port is closed,
-    // so that not connected means nothing reaches the device until the next
-    // connect or reopen. Then the record file is written, the link
-    // countdown is 4 and the link is back in text mode, whatever the outcome.
-    // Ignored while a connect runs (its dialog's loop delivers the window's
-    // commands and messages).
-    void OnConnect();
+    // The connect (`byUser`: menu 32792; otherwise the program's own, the
+    // posted WM_AUTO_CONNECT): the automatic connect's timer is killed; the
+    // record file "para<n>.bin" (n the selection of the effect-group combo,
+    // -1 with none) in the folder of the settings file (the working
+    // directory), then the connect dialog, which reads with the keep-alive
+    // stopped and the missed-poll count at 0. What follows it (the watch,
+    // the picture of a cancel over a live link, the port) is the link
+    // supervision's (LinkSupervisor::BeginRead and EndRead); then the
+    // record file is written. Ignored while a connect runs (its dialog's
+    // loop delivers the window's commands and messages).
+    void OnConnect(bool byUser);
     // Menu 32792: the connect (ignored while one runs); when it found no
     // device and a port was refused, then a box in the interface language
     // (PortRefusedText; caption the port's name, OK, warning icon).
@@ -131,6 +123,8 @@ private:
     // The connect in progress was cancelled by the user: whether a port had
     // answered its handshake then.
     std::optional<bool> m_cancelled;
+    // The connect in progress found no device on any port.
+    bool m_bNoDevice = false;
     // The first port refused by the last connect, when it found no device.
     std::optional<PortRefusal> m_portRefused;
     // The handler of the route of f's kind and command, after the frame's

@@ -47,7 +47,8 @@ public:
     virtual bool TakeFrame(FrameWords& out) = 0;
     virtual void ClearFrameReady() = 0;
 
-    // Queues a copy of the frame (PageSetUp::AddCmd); L = frame[1] bytes.
+    // Queues a copy of the frame (PageSetUp::AddReadCmd: it is queued
+    // whether or not the device is shown connected); L = frame[1] bytes.
     virtual void AddCmd(const BYTE* frame) = 0;
 
     // Appends text to the trace window.

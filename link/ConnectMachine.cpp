@@ -147,8 +147,9 @@ void ConnectMachine::StepOpenPort() {
 }
 
 void ConnectMachine::StepHandshakePoll() {
-    if (m_link.TakeFrame(m_frame)) {
-        // Any checked frame will do; its content is not looked at.
+    // Any checked frame of the device's kinds will do; its content is not
+    // looked at. Something that sends back what it gets is not the device.
+    if (m_link.TakeFrame(m_frame) && IsDeviceKind(m_frame[FRAME_OFS_KIND])) {
         m_bDeviceFound = true;
         m_nStep = StepRequest;
         m_view.SetStatusText("Start to read...");

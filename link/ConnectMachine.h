@@ -7,9 +7,12 @@
 //   * state 0 (open): opens "COM<m_nComPort>"; a port that does not open
 //     costs one tick; after a successful open the reader is switched to frame
 //     mode and the first look for a frame comes 7 ticks later.
-//   * state 1 (handshake): any checked frame means the device is there;
-//     otherwise up to three status polls, each followed by 10 skipped ticks,
-//     then the port is closed and the next one tried 11 ticks later.
+//   * state 1 (handshake): a checked frame of a kind only the device sends
+//     (IsDeviceKind) means the device is there; one of the program's own
+//     kinds (its poll echoed by a loopback plug or a modem) is dropped and
+//     counts as nothing; otherwise up to three status polls, each followed
+//     by 10 skipped ticks, then the port is closed and the next one tried 11
+//     ticks later.
 //   * state 2 (request) queues the next item's request; state 3 (await) looks
 //     for a reply on every tick. Two consecutive silent ticks move on to the
 //     next item; 13 silent ticks without a completed item end the read. A

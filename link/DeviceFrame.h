@@ -28,6 +28,11 @@ inline constexpr BYTE FRAME_SYS = 0xF9;
 inline constexpr BYTE FRAME_READ_ACK = 0xF6;
 inline constexpr BYTE FRAME_SYS_ACK = 0xFA;
 
+// A kind only the device sends (its replies and reports). A frame of the
+// program's own kinds that comes back (a loopback plug, a modem's echo) is
+// never the device's answer.
+constexpr bool IsDeviceKind(std::uint32_t kind) { return kind == FRAME_READ_ACK || kind == FRAME_SYS_ACK; }
+
 // Byte offsets.
 inline constexpr std::size_t FRAME_OFS_HEAD = 0;
 inline constexpr std::size_t FRAME_OFS_LEN = 1;

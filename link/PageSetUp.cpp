@@ -49,18 +49,35 @@ void PageSetUp::AddCmd(const BYTE* frame) {
     AddCmd(std::span<const BYTE>(frame, std::max<std::size_t>(frame[FRAME_OFS_LEN], 2)));
 }
 
-void PageSetUp::AddCmd(std::span<const BYTE> frame) {
+void PageSetUp::AddCmd(std::span<const BYTE> frame) { AddFrame(frame, false); }
+
+void PageSetUp::AddReadCmd(const BYTE* frame) {
+    if (!frame) return;
+    AddFrame(std::span<const BYTE>(frame, std::max<std::size_t>(frame[FRAME_OFS_LEN], 2)), true);
+}
+
+void PageSetUp::AddFrame(std::span<const BYTE> frame, bool link) {
     if (frame.size() < 2) return;
     const std::size_t len = frame[FRAME_OFS_LEN];
     if (len <= FRAME_OFS_KIND || len > frame.size()) return;
+    frame = frame.first(len);
+    link = link || std::ranges::equal(frame, SYS_POLL_FRAME);
     {
         std::lock_guard lock(m_csQueue);
-        AddCmdLocked(frame.first(len));
+        // Not live: the device gets nothing but the link's own frames.
+        if (!link && !m_bDeviceLive.load(std::memory_order_relaxed)) return;
+        AddCmdLocked(frame, link);
     }
     m_cvQueue.notify_one();
 }
 
-void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
+void PageSetUp::SetDeviceLive(bool live) {
+    std::lock_guard lock(m_csQueue);
+    m_bDeviceLive.store(live, std::memory_order_release);
+    if (!live) std::erase_if(m_cmdQueue, [](const KrmCmd::Cmd& c) { return !c.link; });
+}
+
+void PageSetUp::AddCmdLocked(std::span<const BYTE> frame, bool link) {
     const auto same = [&](const KrmCmd::Cmd& c) {
         return std::equal(c.bytes.begin(), c.bytes.end(), frame.begin(), frame.end());
     };
@@ -77,7 +94,7 @@ void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
         const auto copy = std::find_if(m_cmdQueue.rbegin(), barrier, same);
         const bool repeat = copy != barrier;
         if (repeat) m_cmdQueue.erase(std::prev(copy.base()));
-        m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}});
+        m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}, link});
         if (repeat) return;  // neither counts nor resets
     } else {
         // A second poll brings no news that a waiting one will not. Any
@@ -92,7 +109,7 @@ void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
             needless = last != m_cmdQueue.rend() && same(*last);
         }
         if (needless) return;  // neither counts nor resets
-        m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}});
+        m_cmdQueue.push_back(KrmCmd::Cmd{{frame.begin(), frame.end()}, link});
     }
 
     if (m_uart.m_bKrm.load() == 1 || frame[FRAME_OFS_KIND] == FRAME_SYS) {
@@ -101,7 +118,7 @@ void PageSetUp::AddCmdLocked(std::span<const BYTE> frame) {
     }
     if (g_nCmdSincePoll.fetch_add(1) + 1 >= kFramesPerPoll) {
         g_nCmdSincePoll.store(0);
-        m_cmdQueue.push_back(KrmCmd::Cmd{{SYS_POLL_FRAME.begin(), SYS_POLL_FRAME.end()}});
+        m_cmdQueue.push_back(KrmCmd::Cmd{{SYS_POLL_FRAME.begin(), SYS_POLL_FRAME.end()}, true});
     }
 }
 

@@ -13,6 +13,12 @@
 // reset, poll, ...), so every system frame sees exactly the changes queued
 // before it, and the device ends on the change queued last.
 //
+// While the device is not shown connected (SetDeviceLive(false)) the port
+// carries only the link's own frames: status polls and a connect's
+// requests (AddReadCmd). Everything else is neither queued nor, when it
+// waits as the link goes, sent: a device that comes back is read before it
+// gets anything else, and a change made meanwhile never reaches it.
+//
 // The page's own controls are never shown; this class is the whole page.
 #pragma once
 
@@ -39,6 +45,9 @@ namespace KrmCmd {
 // first four bytes are head, length, kind and command.
 struct Cmd {
     std::vector<BYTE> bytes;
+    // A frame of the link itself (a status poll, a connect's request): it
+    // may leave while the device is not shown connected.
+    bool link = false;
 
     BYTE Len() const { return bytes[FRAME_OFS_LEN]; }
 };
@@ -89,9 +98,21 @@ public:
     // is not waiting: it is written and the new copy is written after it.
     // GUI thread; waits while the sender writes (about 6 ms at most for a
     // 23-byte frame). A frame whose L is below 3 (no kind byte) is ignored.
+    // While the device is not live (SetDeviceLive) only SYS_POLL_FRAME is
+    // taken; any other frame is ignored.
     void AddCmd(const BYTE* frame);
     // As above, and ignores a frame whose L exceeds the bytes given.
     void AddCmd(std::span<const BYTE> frame);
+    // A connect's request (its handshake polls, its item reads): queued as
+    // AddCmd queues, whether the device is live or not.
+    void AddReadCmd(const BYTE* frame);
+
+    // Whether the device is shown connected; true until first set. Set
+    // false, it drops every waiting frame but the link's own (polls and
+    // a connect's requests) under the queue lock, so none of them is
+    // written from then on. GUI thread.
+    void SetDeviceLive(bool live);
+    bool DeviceLive() const { return m_bDeviceLive.load(std::memory_order_acquire); }
 
     // Appends `label` + "=" + "%x " per value + "\n" to the trace window;
     // nothing before OnInitDialog.
@@ -112,13 +133,17 @@ public:
 
 private:
     static void SenderThreadProc(PageSetUp* page);
-    void AddCmdLocked(std::span<const BYTE> frame);
+    // `link`: the frame may leave while the device is not live.
+    void AddFrame(std::span<const BYTE> frame, bool link);
+    void AddCmdLocked(std::span<const BYTE> frame, bool link);
 
     mutable std::mutex m_csQueue;
     std::deque<KrmCmd::Cmd> m_cmdQueue;  // guarded by m_csQueue
     // Signalled when a frame is queued and when m_bRunning is cleared.
     std::condition_variable m_cvQueue;
     std::unique_ptr<TraceLog> m_pDebugDlg;
+    // Written under m_csQueue; read there and by DeviceLive.
+    std::atomic<bool> m_bDeviceLive{true};
 
 public:
     // Declared after the trace text so that it is destroyed first: its

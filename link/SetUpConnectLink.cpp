@@ -16,7 +16,7 @@ bool SetUpConnectLink::TakeFrame(FrameWords& out) { return m_pUart->TakeFrame(ou
 // The reader leaves the frame alone while the flag is 1; clearing it drops
 // the frame unread and lets the reader go on.
 void SetUpConnectLink::ClearFrameReady() { m_pUart->m_bFrameReady = 0; }
-void SetUpConnectLink::AddCmd(const BYTE* frame) { m_pSetUp->AddCmd(frame); }
+void SetUpConnectLink::AddCmd(const BYTE* frame) { m_pSetUp->AddReadCmd(frame); }
 
 void SetUpConnectLink::AppendTrace(std::string_view text) {
     if (TraceLog* log = m_pSetUp->DebugLog()) log->Append(text);

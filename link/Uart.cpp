@@ -30,6 +30,8 @@ plat::PortOpenResult Uart::OpenPort(const std::string& name) {
     m_lastRefusal = PortRefusalOf(name, *path, result, m_hComm.LastOpenError());
     if (result == plat::PortOpenResult::Opened) {
         m_bHungUp.store(false, std::memory_order_release);
+        // Bytes from before this port was opened belong to another link.
+        DiscardReceived();
         // A reader started without a port waits for this one.
         m_wakeReader.Signal();
     }
@@ -61,9 +63,13 @@ void Uart::Close() {
         m_hReadThread.join();
         m_bStopReader.store(false, std::memory_order_release);
     }
-    std::unique_lock lock(m_csPort);
-    m_hComm.Close();
-    m_bHungUp.store(false, std::memory_order_release);
+    {
+        std::unique_lock lock(m_csPort);
+        m_hComm.Close();
+        m_bHungUp.store(false, std::memory_order_release);
+    }
+    // The reader has ended: nothing can arrive between this and the drop.
+    DiscardReceived();
 }
 
 bool Uart::IsOpen() const {
@@ -72,23 +78,44 @@ bool Uart::IsOpen() const {
 }
 
 int Uart::Send(const BYTE* bytes, int length) {
-    const int result = Write(bytes, length);
-    std::string line = "[send]";
-    if (bytes && length > 0) line += TraceHexBytes(std::span<const BYTE>(bytes, std::size_t(length)));
-    line += "\n";
-    TracePrint(line);
-    return result;
+    if (!bytes || length <= 0) {
+        TracePrint("[send]\n");
+        return 0;
+    }
+    const std::span<const BYTE> frame(bytes, std::size_t(length));
+    const std::optional<std::size_t> written = WriteCounted(frame);
+    // The trace shows what left: the bytes the port took, then what it did
+    // not (no port open, or a piece refused).
+    const std::size_t sent = written.value_or(0);
+    std::string lines;
+    if (sent > 0) lines += "[send]" + TraceHexBytes(frame.first(sent)) + "\n";
+    if (sent < frame.size()) lines += "[unsent]" + TraceHexBytes(frame.subspan(sent)) + "\n";
+    TracePrint(lines);
+    return written ? length : 0;
 }
 
 int Uart::Write(const BYTE* bytes, int length) {
     if (!bytes || length <= 0) return 0;
+    return WriteCounted(std::span<const BYTE>(bytes, std::size_t(length))) ? length : 0;
+}
+
+std::optional<std::size_t> Uart::WriteCounted(std::span<const BYTE> bytes) {
     std::shared_lock lock(m_csPort);
-    if (!m_hComm.IsOpen()) return 0;
+    if (!m_hComm.IsOpen()) return std::nullopt;
+    std::size_t written = 0;
+    bool refused = false;
     WritePaced(
-        std::span<const BYTE>(bytes, std::size_t(length)),
-        [this](std::span<const BYTE> piece) { m_hComm.Write(piece.data(), piece.size()); },
+        bytes,
+        [&](std::span<const BYTE> piece) {
+            // After a refused piece the rest would reach the device as a
+            // frame with a hole in it: it is not written.
+            if (refused) return;
+            const long n = m_hComm.Write(piece.data(), piece.size());
+            if (n > 0) written += std::size_t(n);
+            refused = n != long(piece.size());
+        },
         [] { std::this_thread::sleep_for(kWritePause); });
-    return length;
+    return written;
 }
 
 int Uart::TakeFrame(FrameWords& out) {
@@ -110,6 +137,12 @@ std::array<BYTE, kRawViewBytes> Uart::RawView() const {
     for (std::size_t i = 0; i < kRawViewBytes; ++i)
         view[i] = static_cast<BYTE>(m_frame[i / 4] >> (8 * (i % 4)));
     return view;
+}
+
+void Uart::DiscardReceived() {
+    std::lock_guard lock(m_csFrame);
+    m_pending.clear();
+    m_bRecv.store(0, std::memory_order_release);
 }
 
 bool Uart::TakeReceived(std::vector<BYTE>& bytes) {

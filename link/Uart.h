@@ -79,7 +79,8 @@ public:
     // Creates the reader thread unless one runs; its parser starts in state 0.
     void Start();
     // Stops the reader thread (waiting for it) and closes the port; both
-    // become invalid. Safe when nothing is open. GUI thread only.
+    // become invalid, and what was received and not yet taken is dropped
+    // (DiscardReceived). Safe when nothing is open. GUI thread only.
     void Close();
     bool IsOpen() const;
     // The reader found the open port hung up: the device went away (the
@@ -89,12 +90,16 @@ public:
     // Close. False again after Close and after a successful Open.
     bool HungUp() const { return m_bHungUp.load(std::memory_order_acquire); }
 
-    // Write, then the line "[send]" + "%02x " per byte + "\n" (also when no
-    // port is open). Returns what Write returned. Sender thread only.
+    // Write, then its trace line: "[send]" + "%02x " per byte + "\n" for the
+    // bytes handed to the port, and "[unsent]" + the same for those that
+    // were not (no port open, or the port refused them: the rest of the
+    // frame after the first failed piece is not written). Returns what
+    // Write returned. Sender thread only.
     int Send(const BYTE* bytes, int length);
     // 0 when no port is open or length <= 0; otherwise writes the bytes with
     // WritePaced (15-byte pieces, 3 ms after each) and returns `length`,
-    // whatever the individual pieces did.
+    // whatever the individual pieces did (a piece the port refuses ends the
+    // write: the pieces after it are not written).
     int Write(const BYTE* bytes, int length);
 
     // When a frame waits (m_bFrameReady 1): copies words 0..L-1 into `out`,
@@ -110,6 +115,11 @@ public:
     // most), each handed out once; otherwise returns false. Flag and bytes
     // are taken under one lock, so a read is never half seen.
     bool TakeReceived(std::vector<BYTE>& bytes);
+    // Drops what was received and not yet taken: m_bRecv is cleared and the
+    // next TakeReceived sees only bytes read after this call. Open and Close
+    // do it too, so that an answer read before a connect, a close or a
+    // reopen is never taken for one after it.
+    void DiscardReceived();
 
     // The reader's handling of one read: the "[recv]len" line, the raw view
     // and m_bRecv, then the trace text (text mode) or the frame parser
@@ -132,6 +142,9 @@ public:
 
 private:
     void ReaderThreadProc();
+    // Writes as Write does; the number of bytes handed to the port, or
+    // nullopt when none is open.
+    std::optional<std::size_t> WriteCounted(std::span<const BYTE> bytes);
     void Log(std::string_view text);
     bool StopRequested() const { return m_bStopReader.load(std::memory_order_acquire); }
 

@@ -87,6 +87,7 @@ public:
         std::vector<BYTE> bytes(frame, frame + frame[1]);
         m_sent.push_back(bytes);
         if (!m_open) return;
+        if (m_echo) Push(std::vector<BYTE>(bytes.begin(), bytes.end() - 1));
         if (bytes[2] == FRAME_SYS && bytes[3] == SYS_POLL) {
             if (m_ports[m_port]) Push({FRAME_HEAD, 6, FRAME_SYS_ACK, SYS_MUSIC_INPUT, 0});
         } else if (m_onCmd) {
@@ -130,6 +131,7 @@ public:
     std::vector<std::string> m_opened;
     std::string m_trace, m_stdout, m_port;
     bool m_open = false;
+    bool m_echo = false;  // every port sends back what it gets (a loopback plug)
     bool m_bKrm = false;
     int m_starts = 0;
 };

@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -247,10 +248,15 @@ public:
         if (t >= 0 && t < kPageCount) tabTexts[static_cast<std::size_t>(t)] = text;
     }
     void PlaceGraphUnder(int t) override { graphUnder.push_back(t); }
+    // Without onConnect: connectResult; a cancel then stands for a read
+    // that found no device, told to `owner` as the connect tells it.
     int RunConnectDialog() override {
         ++connects;
-        return onConnect ? onConnect() : connectResult;
+        if (onConnect) return onConnect();
+        if (connectResult != plat::IDOK && owner) owner->OnNoDeviceFound(std::nullopt);
+        return connectResult;
     }
+    ConnectOwner* owner = nullptr;  // the shell
     void RunWaitDialog() override {
         ++waits;
         if (onWait) onWait();
@@ -258,8 +264,10 @@ public:
     void StartWaitDialog() override { ++startedWaits; }
     int MessageBox(std::string_view text, std::string_view caption, unsigned type, int langId) override {
         boxes.push_back({std::string(text), std::string(caption), type, langId});
+        if (onBox) onBox();
         return boxAnswer;
     }
+    std::function<void()> onBox;  // when set, runs inside MessageBox (while the box is open)
     std::optional<std::string> AskPresetFile(bool save) override {
         fileAsks.push_back(save);
         return presetFile;
@@ -321,6 +329,7 @@ public:
         graph.SetView(&graphView);
         graph.SetOwner(&shell);
         for (auto& page : pages.pages) page->host.parent = &shell;
+        view.owner = &shell;
         shell.m_strConfigPath = configPath;
     }
     ~FakeShell() {
@@ -332,6 +341,30 @@ public:
     FakeShell& operator=(const FakeShell&) = delete;
 
     FakePage& Page(int tab) { return *pages.Page(tab); }
+
+    // How a read (the connect dialog) ends, told to the shell as the
+    // connect machine tells it: Ok (the handshake showed connected),
+    // Silent (a device answered the handshake, then fell silent or went),
+    // NoDevice (no port answered), and the user's cancel before or after a
+    // device answered.
+    enum class ReadOutcome { Ok, Silent, NoDevice, CancelBeforeAnswer, CancelAfterAnswer };
+    // A RunConnectDialog answer (view.onConnect) that ends so.
+    std::function<int()> ReadEndsWith(ReadOutcome end) {
+        return [this, end] {
+            switch (end) {
+            case ReadOutcome::Ok: shell.SetConnectIndicator(1); return plat::IDOK;
+            case ReadOutcome::Silent: break;
+            case ReadOutcome::NoDevice: shell.OnNoDeviceFound(std::nullopt); break;
+            case ReadOutcome::CancelBeforeAnswer:
+            case ReadOutcome::CancelAfterAnswer:
+                shell.SetConnectIndicator(0);
+                shell.OnConnectCancelled(end == ReadOutcome::CancelAfterAnswer);
+                return plat::IDCANCEL;
+            }
+            shell.SetConnectIndicator(0);
+            return plat::IDCANCEL;
+        };
+    }
 
     // The start-up as the window runs it around its page layout, with
     // `config` (the defaults unless given).

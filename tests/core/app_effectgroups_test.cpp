@@ -143,7 +143,7 @@ protected:
         f.Start();
         f.Advance(5000);  // the start-up timers out of the way (the connect answered OK)
         f.shell.Link().m_bConnected = 1;
-        f.shell.SetTimer(IDT_KEEP_ALIVE, 1000, true);
+        f.shell.Link().StartKeepAlive();
         f.queue.Clear();
         f.view.boxes.clear();
     }
@@ -222,13 +222,60 @@ TEST_F(EffectGroupsTest, LoadQueuesTheGroupWaitsResetsThePagesAndConnects) {
     EXPECT_EQ(GroupSel(), 15) << "a load keeps the group";
 }
 
-TEST_F(EffectGroupsTest, AFailedConnectAfterALoadLeavesTheKeepAliveOff) {
-    SelectGroup(0);
-    f.view.connectResult = plat::IDCANCEL;
-    f.shell.OnCommand(IDC_MAIN_LOAD);
-    f.events.DeliverPosted();
-    EXPECT_EQ(f.view.connects, 2);
-    EXPECT_FALSE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
+// The read after a load or reset is the program's own: one that ends by
+// itself without OK (the device silent, gone, not found) leaves the link
+// watched, so the device is read again when it answers; only the user's
+// cancel ends the watch.
+TEST_F(EffectGroupsTest, AFailedReadAfterALoadLeavesTheLinkWatchedUnlessTheUserCancelled) {
+    using Read = FakeShell::ReadOutcome;
+    const struct {
+        Read end;
+        bool watched;
+    } cases[] = {
+        {Read::Silent, true},
+        {Read::NoDevice, true},
+        {Read::CancelBeforeAnswer, false},
+        {Read::CancelAfterAnswer, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.end));
+        f.shell.SetConnectIndicator(1);
+        f.shell.Link().StartKeepAlive();
+        SelectGroup(0);
+        const int connects = f.view.connects;
+        f.view.onConnect = [&] {
+            EXPECT_EQ(f.shell.Link().State(), LinkState::ReadByProgram);
+            return f.ReadEndsWith(c.end)();
+        };
+        f.view.onWait = [&] { EXPECT_EQ(f.shell.Link().State(), LinkState::ReadDue); };
+        f.shell.OnCommand(c.end == Read::Silent ? IDC_MAIN_LOAD : ID_MENU_RESET_FACTORY);
+        f.events.DeliverPosted();
+        EXPECT_EQ(f.view.connects, connects + 1);
+        EXPECT_EQ(f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.watched);
+        EXPECT_EQ(f.shell.Link().State(), c.watched ? LinkState::Watched : LinkState::NotWatched);
+        EXPECT_EQ(f.shell.Link().m_bConnected, 0);
+    }
+}
+
+// The device went while the question box was open: the answer sends
+// nothing (the box that says so follows), starts no wait and no read.
+TEST_F(EffectGroupsTest, ACommandConfirmedAfterTheLinkWentSendsNothing) {
+    for (const int command : {IDC_MAIN_SAVE, IDC_MAIN_LOAD, ID_MENU_RESET_FACTORY}) {
+        SCOPED_TRACE(command);
+        f.shell.SetConnectIndicator(1);
+        SelectGroup(4);
+        f.view.boxes.clear();
+        f.view.onBox = [&] { f.shell.SetConnectIndicator(0); };
+        ASSERT_TRUE(f.shell.OnCommand(command));
+        f.view.onBox = nullptr;
+        ASSERT_EQ(f.view.boxes.size(), 2u);
+        EXPECT_EQ(f.view.boxes[1].text, texts::Text(texts::kGroupNotConnected, 0));
+        EXPECT_TRUE(f.queue.frames.empty());
+        EXPECT_EQ(f.view.waits, 0);
+        EXPECT_EQ(GroupSel(), 4) << "nothing was reset";
+        f.events.DeliverPosted();
+        EXPECT_EQ(f.view.connects, 1);  // the start-up's only
+    }
 }
 
 TEST_F(EffectGroupsTest, FactoryResetSelectsTheFirstGroupThenSendsAndWaits) {

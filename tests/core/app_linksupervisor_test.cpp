@@ -193,17 +193,23 @@ TEST(LinkSupervisor, DeviceFallingSilentCountsDownDisconnectsAndReopens) {
 }
 
 // The device comes back after the link was lost: it may have lost its
-// settings or missed changes, so it is read again (once), and only that read
-// shows connected. A link that never went away is not read again; bytes
-// that hold no status report never show connected.
+// settings or missed changes, so it is read again, and only that read shows
+// connected. A read of the program's own that ends without OK (the device
+// fell silent or went away again) leaves the link watched, so the device is
+// read again when it answers once more; only the user's cancel ends the
+// watch. A link that never went away is not read again (a missed reply
+// alone is no absence); bytes that hold no status report never show
+// connected.
 TEST(LinkSupervisor, DeviceBackAfterTheLinkWasLostIsReadAgain) {
+    using Read = FakeShell::ReadOutcome;
     struct Case {
         const char* name;
         std::vector<std::optional<std::vector<BYTE>>> script;  // one entry per tick
-        int readResult;   // how the read ends
-        int reads;        // reads started
-        bool supervised;  // keep-alive armed at the end
-        BYTE connected;   // at the end
+        std::vector<Read> readEnds;  // how the reads end, in turn
+        bool hangUpInRead;           // the port hangs up during the first read
+        int reads;                   // reads started
+        bool supervised;             // keep-alive armed at the end
+        BYTE connected;              // at the end
     };
     const auto silent = std::optional<std::vector<BYTE>>{};
     const auto status = std::optional<std::vector<BYTE>>{Status(0)};
@@ -216,15 +222,32 @@ TEST(LinkSupervisor, DeviceBackAfterTheLinkWasLostIsReadAgain) {
         return all;
     };
     const std::vector<Case> cases = {
-        {"answers every tick", std::vector(8, status), plat::IDOK, 0, true, 1},
-        {"back after a reopen, read", then({silent, status, status}), plat::IDOK, 1, true, 1},
-        {"back after a reopen, read cancelled", then({status, status}), plat::IDCANCEL, 1, false, 0},
-        {"back with bytes but no report", then({usage, usage, usage}), plat::IDOK, 0, true, 0},
+        {"answers every tick", std::vector(8, status), {Read::Ok}, false, 0, true, 1},
+        {"misses one reply, answers the next", {status, silent, status, status}, {Read::Ok}, false, 0, true, 1},
+        {"back after a reopen, read", then({silent, status, status}), {Read::Ok}, false, 1, true, 1},
+        {"back, read cancelled by the user", then({status, status}), {Read::CancelAfterAnswer}, false, 1, false, 0},
+        {"back, cancelled before it answered", then({status, status}), {Read::CancelBeforeAnswer}, false, 1, false,
+         0},
+        {"back, read fell silent, back again", then({status, status, status}), {Read::Silent, Read::Ok}, false, 2,
+         true, 1},
+        {"back, nothing found, back again", then({status, silent, status}), {Read::NoDevice, Read::Ok}, false, 2,
+         true, 1},
+        {"back, hung up in the read, back again", then({status, silent, silent, status}), {Read::Silent, Read::Ok},
+         true, 2, true, 1},
+        {"back, read fell silent, still away", then({status, silent, silent, silent, silent, silent}),
+         {Read::Silent}, false, 1, true, 0},
+        {"back with bytes but no report", then({usage, usage, usage}), {Read::Ok}, false, 0, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LinkFixture t;
-        t.ConnectsEndWith(c.readResult);
+        std::size_t read = 0;
+        t.f.view.onConnect = [&] {
+            EXPECT_EQ(t.Link().State(), LinkState::ReadByProgram);
+            if (read == 0 && c.hangUpInRead) t.port.hungUp = true;
+            const Read end = c.readEnds.at(std::min(read++, c.readEnds.size() - 1));
+            return t.f.ReadEndsWith(end)();
+        };
         const int connectsBefore = t.f.view.connects;
         for (const auto& entry : c.script) {
             const BYTE before = t.Link().m_bConnected;
@@ -239,9 +262,10 @@ TEST(LinkSupervisor, DeviceBackAfterTheLinkWasLostIsReadAgain) {
         EXPECT_EQ(t.f.view.connects - connectsBefore, c.reads);
         EXPECT_EQ(t.Link().m_nReReads, c.reads);
         EXPECT_EQ(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.supervised);
+        EXPECT_EQ(t.Link().State(), c.supervised ? LinkState::Watched : LinkState::NotWatched);
         EXPECT_EQ(t.Link().m_bConnected, c.connected);
         EXPECT_EQ(t.Picture(), IndicatorBitmap(0, c.connected == 1));
-        // A read that did not end with OK closes the link.
+        // The user's cancel ends the link: nothing reaches the device.
         if (!c.supervised) EXPECT_FALSE(t.port.open);
     }
 }
@@ -378,46 +402,116 @@ TEST(LinkSupervisor, InputChangeTable) {
     }
 }
 
-// A connect that did not end with OK (a cancel, a device that fell silent,
-// no device) resumes a keep-alive that ran before it, whose reopen then
-// looks after the port; with none to resume it closes the port, so that
-// nothing reaches the device while it shows not connected.
-TEST(LinkSupervisor, ConnectReadsWithKeepAliveStoppedAndMissedPollsReset) {
+// Every way into a read and out of it: the link before it (not watched;
+// watched and shown connected; watched with the device lost) and how the
+// read ends. The read runs with the keep-alive stopped and the missed-poll
+// count at 0; afterwards the link is watched (keep-alive armed) or not,
+// shown connected or not, its port open or closed. A read that ends by
+// itself keeps a watched link watched, and watches a device that answered
+// it; the user's cancel ends the watch, but over a live link whose device
+// had answered, which stays as it was.
+TEST(LinkSupervisor, ReadStateTable) {
+    using Read = FakeShell::ReadOutcome;
+    enum class Before { NotWatched, Live, Lost };
     struct Case {
-        bool runningBefore;
-        int result;
-        bool runningAfter;
-        bool portOpenAfter;
+        Before before;
+        Read end;
+        bool watched;  // afterwards: keep-alive armed
+        BYTE connected;
+        bool portOpen;
     };
     const std::vector<Case> cases = {
-        {true, plat::IDOK, true, true},
-        {true, plat::IDCANCEL, true, true},  // a failed connect leaves supervision as it was
-        {false, plat::IDOK, true, true},
-        {false, plat::IDCANCEL, false, false},
+        {Before::NotWatched, Read::Ok, true, 1, true},
+        {Before::NotWatched, Read::Silent, true, 0, true},
+        {Before::NotWatched, Read::NoDevice, false, 0, false},
+        {Before::NotWatched, Read::CancelBeforeAnswer, false, 0, false},
+        {Before::NotWatched, Read::CancelAfterAnswer, false, 0, false},
+        {Before::Live, Read::Ok, true, 1, true},
+        {Before::Live, Read::Silent, true, 0, true},
+        {Before::Live, Read::NoDevice, true, 0, false},  // the keep-alive reopens it
+        {Before::Live, Read::CancelBeforeAnswer, false, 0, false},
+        {Before::Live, Read::CancelAfterAnswer, true, 1, true},
+        {Before::Lost, Read::Ok, true, 1, true},
+        {Before::Lost, Read::Silent, true, 0, true},
+        {Before::Lost, Read::NoDevice, true, 0, false},
+        {Before::Lost, Read::CancelBeforeAnswer, false, 0, false},
+        {Before::Lost, Read::CancelAfterAnswer, false, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.runningBefore << " " << c.result);
+        SCOPED_TRACE(testing::Message() << "before " << int(c.before) << ", read end " << int(c.end));
         LinkFixture t;
-        if (!c.runningBefore) t.f.shell.KillTimer(IDT_KEEP_ALIVE);
+        if (c.before == Before::NotWatched) t.f.shell.OnCommand(ID_MENU_DSP_UPDATE);
+        if (c.before == Before::Lost) t.f.shell.SetConnectIndicator(0);
+        ASSERT_EQ(t.Link().State(), c.before == Before::NotWatched ? LinkState::NotWatched : LinkState::Watched);
         t.Link().m_nMissedPolls = 12;
         bool armedWhileReading = true;
         int missedWhileReading = -1;
         t.f.view.onConnect = [&] {
+            EXPECT_EQ(t.Link().State(), LinkState::ReadByUser);
             armedWhileReading = t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE);
             missedWhileReading = t.Link().m_nMissedPolls;
+            // A port opens, as the connect's search opens one; it is closed
+            // again where no port answered.
+            t.port.open = c.end != Read::NoDevice;
             // A long read-back: no poll mixes in, nothing is counted.
             for (int i = 0; i < 20; ++i) t.port.script.push_back(std::vector<BYTE>{0x01});
             for (int i = 0; i < 20; ++i) t.Tick();
-            return c.result;
+            return t.f.ReadEndsWith(c.end)();
         };
         t.f.shell.OnCommand(ID_MENU_CONNECT);
         EXPECT_FALSE(armedWhileReading);
         EXPECT_EQ(missedWhileReading, 0);
         EXPECT_EQ(t.Polls(), 0);
         EXPECT_EQ(t.Link().m_nMissedPolls, 0);
-        EXPECT_EQ(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.runningAfter);
-        EXPECT_EQ(t.port.open, c.portOpenAfter);
+        EXPECT_EQ(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE), c.watched);
+        EXPECT_EQ(t.Link().State(), c.watched ? LinkState::Watched : LinkState::NotWatched);
+        EXPECT_EQ(t.Link().m_bConnected, c.connected);
+        EXPECT_EQ(t.f.setUp.DeviceLive(), c.connected == 1);
+        EXPECT_EQ(t.port.open, c.portOpen);
+        EXPECT_EQ(t.Link().m_nLinkCountdown, kConnectCountdown);
     }
+}
+
+// What one connect's end told the shell never carries into the next: a
+// second menu connect that ends silent by itself watches the device that
+// answered it, whether the first was cancelled after or before the device
+// answered.
+TEST(LinkSupervisor, ACancelNeverCarriesIntoTheNextConnect) {
+    using Read = FakeShell::ReadOutcome;
+    for (const Read first : {Read::CancelAfterAnswer, Read::CancelBeforeAnswer}) {
+        SCOPED_TRACE(int(first));
+        LinkFixture t;
+        t.f.view.onConnect = t.f.ReadEndsWith(first);
+        t.f.shell.OnCommand(ID_MENU_CONNECT);
+        t.f.view.onConnect = [&] {
+            t.port.open = true;  // the device answers, then falls silent
+            return t.f.ReadEndsWith(Read::Silent)();
+        };
+        t.f.shell.OnCommand(ID_MENU_CONNECT);
+        EXPECT_EQ(t.Link().m_bConnected, 0);
+        EXPECT_TRUE(t.f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
+        EXPECT_TRUE(t.port.open);
+    }
+}
+
+// A status report that waited in the port from before a connect (a device
+// that hung while the picture still showed connected) is no answer after
+// it: the connect finds nothing, and no read starts for a device that has
+// said nothing since.
+TEST(LinkSupervisor, AStatusReportFromBeforeAConnectIsNotSeenAfterIt) {
+    FakeShell f;  // the set-up page's own port object
+    f.shell.KillTimer(IDT_AUTO_CONNECT);
+    f.view.onConnect = f.ReadEndsWith(FakeShell::ReadOutcome::Ok);
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    ASSERT_TRUE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
+    f.setUp.m_uart.ProcessReceived(Status(0));  // answered, then hung
+    f.view.onConnect = f.ReadEndsWith(FakeShell::ReadOutcome::NoDevice);
+    f.shell.OnCommand(ID_MENU_CONNECT);
+    for (int i = 0; i < 8; ++i) f.Advance(kKeepAliveMs);
+    EXPECT_EQ(f.view.connects, 2);
+    EXPECT_EQ(f.shell.Link().m_nReReads, 0);
+    EXPECT_EQ(f.shell.Link().m_bConnected, 0);
+    EXPECT_TRUE(f.shell.IsTimerArmed(IDT_KEEP_ALIVE));
 }
 
 TEST(LinkSupervisor, StatusScanTable) {
@@ -520,6 +614,14 @@ TEST(LinkSupervisor, UartHandsEachReadToOneTick) {
     uart.ProcessReceived(big);
     ASSERT_TRUE(uart.TakeReceived(bytes));
     EXPECT_EQ(bytes, std::vector<BYTE>(big.end() - 400, big.end()));
+    // What a close or an open finds waiting is dropped: it came from
+    // before, not from the port opened next.
+    uart.ProcessReceived(a);
+    uart.Close();
+    EXPECT_FALSE(uart.TakeReceived(bytes));
+    uart.ProcessReceived(a);
+    uart.DiscardReceived();
+    EXPECT_FALSE(uart.TakeReceived(bytes));
     // The read-back's frames leave the flag set: the first tick after a
     // connect is a tick with data, with nothing to scan.
     uart.m_bKrm = 1;

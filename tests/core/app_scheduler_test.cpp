@@ -395,6 +395,7 @@ TEST_F(Scheduler, AFeedbackComboWithoutSelectionSendsNothing) {
 }
 
 TEST_F(Scheduler, RouteEffectOnMainRArmsTwoTimersForTheSameFrame) {
+    f.shell.SetConnectIndicator(1);  // the set-up page takes changes for a live device only
     f.SelectTab(kMainR);
     f.Page(kMainR).host.SetSliderPos(IDC_ROUTE_EFFECT, 40);
     f.Page(kMainR).host.SetSliderPos(IDC_ROUTE_EFFECT_RIGHT, 40);

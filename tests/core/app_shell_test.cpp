@@ -193,6 +193,7 @@ TEST(AppShell, ExitEndsTheWindowAsOk) {
 
 TEST(AppShell, QueueRecordsWhatIsHandedOverAndTheSetUpPageKeepsWhatIsSent) {
     FakeShell f;
+    f.shell.SetConnectIndicator(1);  // the set-up page takes changes for a live device only
     const BYTE volume[] = {0xA5, 0x0B, 0xF1, 0x0F, 0x06, 0x01, 0x00, 0x00, 0x06, 0x00, 0x00};
     f.shell.Queue().AddCmd(volume);
     f.shell.Queue().Pause(5);

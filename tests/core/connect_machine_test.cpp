@@ -319,6 +319,39 @@ TEST_F(ConnectMachineTest, AFrameLeftFromBeforeTheConnectIsNoHandshake) {
     }
 }
 
+// A port that sends back what it gets (a loopback plug, a modem's echo)
+// hands the program its own poll, a checked frame of the program's kind:
+// that is no device, and the picture never shows connected. A device behind
+// such a port (an adapter that echoes) is still found by its own answer.
+TEST_F(ConnectMachineTest, AnEchoOfThePollIsNoHandshake) {
+    for (const bool deviceBehind : {false, true}) {
+        SCOPED_TRACE(deviceBehind ? "device behind the echo" : "echo only");
+        ScriptedLink link2;
+        link2.m_echo = true;
+        link2.m_ports = {{"COM1", deviceBehind}};
+        CountingOwner owner2;
+        RecordingView view2;
+        ConnectMachine m(link2, owner2, view2);
+        m.Begin();
+        for (int n = 0; view2.m_results.empty() && link2.m_trace.find("Read List:") == std::string::npos && n < 500;
+             ++n)
+            events.Advance(kConnectTickMs);
+        if (deviceBehind) {
+            EXPECT_NE(link2.m_trace.find("Start Resv Data"), std::string::npos);
+            EXPECT_EQ(owner2.m_indicator, std::vector<int>{1});
+            EXPECT_EQ(owner2.m_nComPort, 1);
+        } else {
+            EXPECT_EQ(view2.m_results, std::vector<int>{plat::IDCANCEL});
+            EXPECT_EQ(link2.m_trace.find("Start Resv Data"), std::string::npos);
+            EXPECT_EQ(owner2.m_indicator, std::vector<int>{0});
+            EXPECT_EQ(owner2.m_nComPort, 0);
+            EXPECT_EQ(std::count_if(link2.m_sent.begin(), link2.m_sent.end(),
+                                    [](const std::vector<BYTE>& f) { return f[3] == SYS_POLL; }),
+                      3);
+        }
+    }
+}
+
 TEST_F(ConnectMachineTest, StatusReportDuringTheReadIsDroppedWithoutCounting) {
     link.m_ports = {{"COM1", true}};
     machine.Begin();

@@ -106,6 +106,33 @@ TEST(PageSetUpQueue, BacklogKeepsItsPollsInPlace) {
     EXPECT_EQ(page.QueuedFrames(), expected);
 }
 
+// While the device is not live, the queue takes and keeps only the link's
+// own frames: status polls and a connect's requests. Changes made then are
+// not taken; those that waited when the device went are dropped.
+TEST(PageSetUpQueue, NotLiveCarriesOnlyPollsAndReadRequests) {
+    g_nCmdSincePoll = 0;
+    Bytes request = {FRAME_HEAD, LEN_READ_REQUEST, FRAME_READ, CMD_VOLUME, 0x00, 0};
+    SealFrame(request.data());
+    PageSetUp page;
+    ASSERT_TRUE(page.DeviceLive());
+    const Bytes a = Param(1), b = Param(2);
+    page.AddCmd(std::span<const BYTE>(a));
+    page.AddReadCmd(request.data());
+    page.AddCmd(std::span<const BYTE>(kPoll));
+    page.AddCmd(std::span<const BYTE>(b));
+    page.SetDeviceLive(false);
+    EXPECT_EQ(page.QueuedFrames(), (std::vector<Bytes>{request, kPoll}));
+    page.AddCmd(std::span<const BYTE>(a));
+    page.AddCmd(GroupSave(1).data());
+    page.AddCmd(request.data());  // a request by the ordinary path is a change like any other
+    EXPECT_EQ(page.QueuedFrames(), (std::vector<Bytes>{request, kPoll}));
+    page.AddReadCmd(GroupLoad(2).data());
+    EXPECT_EQ(page.QueuedFrames(), (std::vector<Bytes>{request, kPoll, GroupLoad(2)}));
+    page.SetDeviceLive(true);
+    page.AddCmd(std::span<const BYTE>(b));
+    EXPECT_EQ(page.QueuedFrames(), (std::vector<Bytes>{request, kPoll, GroupLoad(2), b}));
+}
+
 TEST(PageSetUpQueue, PointerFormCopiesExactlyLBytes) {
     g_nCmdSincePoll = 0;
     PageSetUp page;
@@ -202,12 +229,14 @@ TEST(PageSetUpSender, ShutdownWritesNoneOfTheQueuedFrames) {
         }
         page.OnInitDialog();
     }
-    sendLines = capture.LinesStartingWith("[send]");
+    // No port is open: each frame the sender took is traced as not sent.
+    sendLines = capture.LinesStartingWith("[unsent]");
+    EXPECT_TRUE(capture.LinesStartingWith("[send]").empty());
     ASSERT_LT(sendLines.size(), frames.size());
     for (std::size_t i = 0; i < sendLines.size(); ++i)
-        EXPECT_EQ(sendLines[i], "[send]" + TraceHexBytes(frames[i]) + "\n");
+        EXPECT_EQ(sendLines[i], "[unsent]" + TraceHexBytes(frames[i]) + "\n");
     std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(capture.LinesStartingWith("[send]").size(), sendLines.size());
+    EXPECT_EQ(capture.LinesStartingWith("[unsent]").size(), sendLines.size());
 }
 
 // The GUI thread closes and reopens the port while the sender writes: no

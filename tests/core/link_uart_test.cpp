@@ -163,11 +163,11 @@ TEST_F(UartPty, SendWritesSixteenBytesAndTracesThem) {
     EXPECT_EQ(uart.Send(data.data(), 16), 16);
     EXPECT_EQ(pty.Receive(16), data);
     uart.Close();
-    EXPECT_EQ(uart.Send(data.data(), 2), 0);  // no port: dropped, still traced
+    EXPECT_EQ(uart.Send(data.data(), 2), 0);  // no port: dropped, traced as not sent
     EXPECT_EQ(uart.Write(data.data(), 0), 0);
     EXPECT_EQ(capture.LinesStartingWith("[send]"),
-              (std::vector<std::string>{
-                  "[send]f0 f1 f2 f3 f4 f5 f6 f7 f8 f9 fa fb fc fd fe ff \n", "[send]f0 f1 \n"}));
+              std::vector<std::string>{"[send]f0 f1 f2 f3 f4 f5 f6 f7 f8 f9 fa fb fc fd fe ff \n"});
+    EXPECT_EQ(capture.LinesStartingWith("[unsent]"), std::vector<std::string>{"[unsent]f0 f1 \n"});
 }
 
 TEST_F(UartPty, FrameSplitAcrossTwoReadsIsOneFrame) {

@@ -72,6 +72,7 @@ protected:
         dlg->Shell().KillTimer(IDT_AUTO_CONNECT);  // the link is opened by hand
         ASSERT_EQ(dlg->SetUpPage().m_uart.Open("COM1"), 1);
         dlg->SetUpPage().m_uart.Start();
+        dlg->Shell().SetConnectIndicator(1);  // changes go only to a device shown connected
     }
     void TearDown() override {
         dlg.reset();

@@ -362,7 +362,9 @@ protected:
     // The user moves the Mic page's compressor threshold: a change the
     // page hands to the queue as a CMD_DRC frame for channel 0, 200 ms
     // later. Returns once the sender has handled it (its "[send]" line,
-    // printed after the write, whether the port took it or not).
+    // printed after the write, or "[unsent]" where no port took it), or at
+    // once where the set-up page did not take it (the device is not shown
+    // connected).
     void ChangeMicThreshold(const ScopedTraceCapture& trace) {
         dlg->TabStrip().SetCurSel(1);
         dlg->OnNotify(IDC_MAIN_TAB, plat::TCN_SELCHANGE);
@@ -374,10 +376,10 @@ protected:
         bar->SetPos(pos);
         mic->OnHScroll(plat::TB_THUMBTRACK, pos, bar);
         events.Advance(250);
-        const std::string line =
-            "[send]" + TraceHexBytes(std::vector<BYTE>{FRAME_HEAD, LEN_DRC, FRAME_WRITE, CMD_DRC, CH_MIC1});
+        if (!dlg->SetUpPage().DeviceLive()) return;
+        const std::string head = TraceHexBytes(std::vector<BYTE>{FRAME_HEAD, LEN_DRC, FRAME_WRITE, CMD_DRC, CH_MIC1});
         const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (trace.LinesStartingWith(line).empty()) {
+        while (trace.LinesStartingWith("[send]" + head).empty() && trace.LinesStartingWith("[unsent]" + head).empty()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the change was never sent";
             std::this_thread::sleep_for(1ms);
         }
@@ -655,17 +657,19 @@ TEST_F(ConnectEndToEnd, EscapeDuringTheReadShowsNotConnected) {
 }
 
 // The device falls silent after 100 of the 181 replies of the automatic
-// connect: the read ends cancelled, and with no keep-alive after it the
-// port is closed, so that a page change reaches the device no more.
-TEST_F(ConnectEndToEnd, AReadThatFellSilentLeavesThePortClosed) {
+// connect: the read ends cancelled and shows not connected. The device had
+// answered, so the link stays watched (keep-alive armed, port open, for the
+// device to be read again when it answers); a page change made meanwhile
+// never reaches it.
+TEST_F(ConnectEndToEnd, AReadThatFellSilentIsWatchedAndCarriesNoChange) {
     replies->SilentAfter(100);
     Open();
     RunAutoConnect();
     EXPECT_EQ(readtype, 100);
     EXPECT_EQ(dlg->Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
     EXPECT_TRUE(IndicatorShows(false));
-    EXPECT_FALSE(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE));
-    EXPECT_FALSE(dlg->SetUpPage().m_uart.IsOpen());
+    EXPECT_TRUE(dlg->Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+    EXPECT_TRUE(dlg->SetUpPage().m_uart.IsOpen());
     const std::vector<sim::Frame> after = FramesOfAPageChange();
     EXPECT_TRUE(after.empty()) << after.size() << " frames reached the device";
 }
