@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/Zelvo_KRM_P8Dlg.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/QtEventService.h"
 
 namespace {
@@ -21,6 +22,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit fails a write rather than killing the program.
+    plat::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     // Timers and private messages of every window run on this service.
     plat::QtEventService events;

@@ -9,13 +9,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <random>
 
 #include "platform/FileAttributes.h"
+#include "platform/FileWriteSteps.h"
+#include "platform/InPlaceWrite.h"
 
 namespace plat {
 
@@ -39,24 +40,6 @@ constexpr int kMaxLinks = 40;
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPrivateMode = 0600;
 
-// Every reason names the file that was not written first.
-FileWriteResult Failed(const std::string& path, const std::string& why) {
-    return {false, "cannot write " + path + ": " + why};
-}
-
-FileWriteResult Failed(const std::string& path, int err) {
-    return Failed(path, std::strerror(err));
-}
-
-// Whether a write in place first reserves the space of the new content.
-std::atomic<bool> g_reserveSpace{true};
-
-// Whether `err` says the file system has no room for what was asked (the
-// disk, the user's quota, or the file size limit).
-bool NoRoom(int err) {
-    return err == ENOSPC || err == EDQUOT || err == EFBIG;
-}
-
 // Whether a refusal of the temporary file in the folder (EACCES, EPERM: the
 // folder is not the caller's to write; EROFS: a read-only folder, with the
 // file bind-mounted from elsewhere) or of its rename onto the name (EBUSY:
@@ -64,26 +47,6 @@ bool NoRoom(int err) {
 // file itself to be written.
 bool FileMayBeWrittenInstead(int err) {
     return err == EACCES || err == EPERM || err == EROFS || err == EBUSY;
-}
-
-FileLockHook& LockHook() {
-    static FileLockHook hook;
-    return hook;
-}
-
-int Lock(int fd, int operation) {
-    const FileLockHook& hook = LockHook();
-    return hook ? hook(fd, operation) : ::flock(fd, operation);
-}
-
-// Whether a failed lock says that the file system keeps no locks at all (as
-// NFS without its lock service), rather than that this lock failed.
-bool NoLocks(int err) {
-    return err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS
-#if defined(ENOTSUP) && ENOTSUP != EOPNOTSUPP
-           || err == ENOTSUP
-#endif
-        ;
 }
 
 // Takes the writer's lock on `fd`, waiting for it. True when it is held, and
@@ -95,26 +58,6 @@ bool LockForWriting(int fd) {
         if (errno == EINTR) continue;
         return NoLocks(errno);
     }
-}
-
-// Writes all of `bytes` to `fd`: at `offset` where it is >= 0, else at the
-// file's position. False (errno set) when the system stops short.
-bool WriteAll(int fd, std::string_view bytes, off_t offset = -1) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = offset < 0 ? ::write(fd, bytes.data() + done, bytes.size() - done)
-                                     : ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                                offset + static_cast<off_t>(done));
-        if (n > 0)
-            done += static_cast<std::size_t>(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-    }
-    return true;
 }
 
 struct PathParts {
@@ -155,26 +98,6 @@ bool FollowLinks(std::string& path) {
         const std::string dir = SplitPath(path).dir;
         path = to.front() == '/' ? to : (dir == "/" ? "" : dir) + "/" + to;
     }
-}
-
-// Why the thing `st` describes may not be replaced: empty for a regular
-// file. A FIFO, a socket, a device or a folder is someone else's, and a
-// rename would put a file in its place.
-std::string NotAFile(const struct stat& st) {
-    if (S_ISREG(st.st_mode)) return {};
-    if (S_ISDIR(st.st_mode)) return "a folder, not a regular file";
-    if (S_ISFIFO(st.st_mode)) return "a FIFO, not a regular file";
-    if (S_ISSOCK(st.st_mode)) return "a socket, not a regular file";
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "a device, not a regular file";
-    return "not a regular file";
-}
-
-// The same for the thing at `target` (a name that is no link): empty for a
-// regular file or a missing name.
-std::string NotAFile(const std::string& target) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0) return {};
-    return NotAFile(st);
 }
 
 // The longest name the folder takes.
@@ -315,49 +238,6 @@ int WriteProtected(const std::string& path, const struct stat& st) {
     return 0;
 }
 
-// Writes `bytes` into the existing regular file `target` itself: its inode,
-// owner, group, mode and attributes stay. Whatever can fail for want of room
-// fails while the old content is still whole: the space is reserved first
-// where the file system can, and the file grows to the new length (the part
-// of the new content beyond the old end, flushed) before any old byte is
-// written over; a growth that fails is cut back to the old length. Then the
-// new content goes over the old from the start, the rest is cut off and the
-// file is flushed.
-FileWriteResult WriteInPlace(const std::string& target, const std::string& path, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Failed(path, errno);
-    const auto fail = [&](const std::string& why) {
-        ::close(fd);
-        return Failed(path, why);
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
-    if (const std::string why = NotAFile(st); !why.empty()) return fail(why);
-    const off_t oldSize = st.st_size;
-    const auto newSize = static_cast<off_t>(bytes.size());
-    // What the failed growth added (a reservation beyond the end included)
-    // goes again, so the file is as it was.
-    const auto cutBack = [&] {
-        const int err = errno;
-        ::ftruncate(fd, oldSize);
-        ::fsync(fd);
-        return fail(std::strerror(err));
-    };
-    // Where the file system cannot reserve (EOPNOTSUPP) the growth below
-    // still finds a full disk in time.
-    if (newSize > 0 && g_reserveSpace.load() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0 &&
-        NoRoom(errno))
-        return cutBack();
-    if (newSize > oldSize &&
-        (!WriteAll(fd, bytes.substr(static_cast<std::size_t>(oldSize)), oldSize) || ::fsync(fd) != 0))
-        return cutBack();
-    if (!WriteAll(fd, bytes.substr(0, static_cast<std::size_t>(std::min(oldSize, newSize))), 0) ||
-        ::ftruncate(fd, newSize) != 0 || ::fsync(fd) != 0)
-        return fail(std::strerror(errno));
-    ::close(fd);
-    return {true, {}};
-}
-
 // How PutAtTarget ended.
 struct Put {
     std::string why;         // empty when the new file is at the target
@@ -403,16 +283,6 @@ Put PutAtTarget(const std::string& temp, const std::string& target) {
 }
 
 }  // namespace
-
-bool SetSpaceReservation(bool on) {
-    return g_reserveSpace.exchange(on);
-}
-
-FileLockHook SetFileLockHook(FileLockHook hook) {
-    FileLockHook previous = std::move(LockHook());
-    LockHook() = std::move(hook);
-    return previous;
-}
 
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // A link is written through: the file it leads to is the one replaced.

@@ -4,6 +4,8 @@
 // exports, the read-back record. Qt-free, POSIX.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,14 +51,29 @@ struct FileWriteResult {
 // attributes stay, and so do other hard links to it. A missing file in a
 // folder the caller may not write is refused with that reason.
 //
+// Two writes in place of one file never mix: each holds a lock on the file
+// itself (flock) from before it looks at the old length until the new
+// content is flushed, so the file ends as one writer's whole content. A
+// writer that cannot have the lock within a short wait (2 s: another
+// program, or another thread, holds the file that long) is refused,
+// "cannot write ./config.ini: another writer holds it", the file as the
+// other writer leaves it. On a file system without locks the file is
+// written unlocked.
+//
 // A write in place never lets a full disk (or quota, or file size limit)
-// eat the old content: it reserves the space where the file system can,
-// then grows the file to the new length (the part of the new content beyond
-// the old end, flushed) before it writes over any old byte; a growth that
-// fails is cut back to the old length and the write refused with the reason,
-// the old content whole. Only a file system that needs fresh space to write
-// over bytes it already holds (a copy-on-write one, or a file with holes
-// where nothing could be reserved) can still fail part way. A kill part way
+// eat the old content: it reserves the space that the new content adds
+// beyond the old end where the file system can (a content of the old length
+// or shorter needs no free space, and asks for none), then grows the file
+// to the new length (that part of the new content, flushed) before it
+// writes over any old byte; a growth that fails is cut back to the old
+// length and the write refused with the reason, the old content whole. A
+// file system that cannot reserve at all (EOPNOTSUPP, as ramfs) is written
+// all the same: the growth finds a full disk in time. A file size limit
+// fails the write with EFBIG only where the process ignores SIGXFSZ (the
+// program does, see FileSizeLimit.h); the signal's default kills the
+// writer, as below. Only a file system that needs fresh space to write over
+// bytes it already holds (a copy-on-write one, or a file with holes) can
+// still fail part way. A kill part way
 // leaves the file no shorter than the old content until the new content is
 // whole, each byte the old one or the new one at its place:
 //   - the old content (killed before the growth, or once a failed growth
@@ -83,7 +100,10 @@ struct FileWriteResult {
 // taken only while it is missing, and a file is swapped with the new one
 // and looked at; what is no regular file goes straight back. A file system
 // that cannot swap names (renameat2) gets a check just before a plain
-// rename, which something made at the name in between still beats. An
+// rename, which something made at the name in between still beats. A
+// write in place opens the name without waiting (a FIFO without a reader
+// refuses the open) and looks at what it opened, so a FIFO put there after
+// the writer's look is refused the same way, nothing written to it. An
 // existing file that may not be written (no write permission bit at all,
 // as a read-only file, or none that applies to the caller, or on a
 // read-only file system) is refused with the system's reason.
@@ -100,16 +120,20 @@ struct FileWriteResult {
 // written cannot be told apart.
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// Stands in for flock(2) in WriteFileAtomically's locks (the writer's and
-// the clean-up's), so that a test can make the locks fail: called with the
+// Stands in for flock(2) in WriteFileAtomically's locks (the writer's on
+// its temporary file or on the file it writes in place, and the
+// clean-up's), so that a test can make the locks fail: called with the
 // file descriptor and the operation, returns 0 or -1 with errno set.
 using FileLockHook = std::function<int(int fd, int operation)>;
 // Installs `hook` (empty: flock(2) again); returns the previous one.
 FileLockHook SetFileLockHook(FileLockHook hook);
 
-// Turns the space reservation (fallocate) of a write in place off or on
-// again (on at the start), so that a test can play a file system that has
-// none. Returns the previous setting.
-bool SetSpaceReservation(bool on);
+// Stands in for fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, length), the
+// space reservation of a write in place, so that a test can see what is
+// reserved and play a file system that has no reservation, or one that
+// reserves otherwise: returns 0 or -1 with errno set.
+using SpaceReservationHook = std::function<int(int fd, off_t offset, off_t length)>;
+// Installs `hook` (empty: fallocate(2) again); returns the previous one.
+SpaceReservationHook SetSpaceReservationHook(SpaceReservationHook hook);
 
 }  // namespace plat

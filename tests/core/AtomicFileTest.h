@@ -4,19 +4,22 @@
 // must carry, and a child process to run a write in.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "core/ChildProcess.h"
 #include "core/TempFileTest.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileAttributes.h"
@@ -52,7 +55,8 @@ private:
 };
 
 // While it lives, the steps of GiveFileOwnership named in `refused` fail
-// with EPERM, as the system fails them for a caller without the right.
+// with EPERM, as the system fails them for a caller without the right
+// (from any thread).
 class RefusedOwnership {
 public:
     explicit RefusedOwnership(std::vector<std::string> refused)
@@ -66,35 +70,37 @@ public:
     RefusedOwnership(const RefusedOwnership&) = delete;
     RefusedOwnership& operator=(const RefusedOwnership&) = delete;
 
-    int refusals = 0;
+    std::atomic<int> refusals = 0;
 
 private:
     plat::FileOwnershipHook m_previous;
 };
 
-// Runs `body` in a child process (another user, namespaces of its own) and
-// returns what it returned: the child cannot make the test's checks, so it
-// says what it found. Empty when the child said nothing (it crashed).
-inline std::string InChild(const std::function<std::string()>& body) {
-    int out[2];
-    if (::pipe(out) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0) return "no child";
-    if (child == 0) {
-        ::close(out[0]);
-        const std::string said = body();
-        (void)!::write(out[1], said.data(), said.size());
-        ::_exit(0);
-    }
-    ::close(out[1]);
-    std::string said;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-    ::close(out[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return said;
-}
+// While it lives, the space reservation of a write in place plays a file
+// system that counts every byte asked for against its `free` bytes, whether
+// the file holds them already or not, as XFS does (a negative `free`: one
+// that cannot reserve at all, EOPNOTSUPP); what fits is reserved for real.
+// `asked` notes each range asked for: offset and length.
+class PlayedReservation {
+public:
+    explicit PlayedReservation(off_t free)
+        : m_previous(plat::SetSpaceReservationHook([this, free](int fd, off_t offset, off_t length) {
+              asked.emplace_back(offset, length);
+              if (free < 0 || length > free) {
+                  errno = free < 0 ? EOPNOTSUPP : ENOSPC;
+                  return -1;
+              }
+              return ::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, length);
+          })) {}
+    ~PlayedReservation() { plat::SetSpaceReservationHook(m_previous); }
+    PlayedReservation(const PlayedReservation&) = delete;
+    PlayedReservation& operator=(const PlayedReservation&) = delete;
+
+    std::vector<std::pair<off_t, off_t>> asked;
+
+private:
+    plat::SpaceReservationHook m_previous;
+};
 
 class AtomicFile : public TempFileTest {
 protected:

@@ -1,5 +1,6 @@
-// For tests of writers killed part way: a forked child whose files may not
-// grow past a size, so that its write is killed at a byte the test picks.
+// For tests of writers at a file size limit: a forked child whose files may
+// not grow past a size, so that its write is killed at a byte the test
+// picks, or, set up as the program starts, fails there with EFBIG.
 #pragma once
 
 #include <signal.h>
@@ -8,6 +9,10 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
+
+#include "core/ChildProcess.h"
+#include "platform/FileSizeLimit.h"
 
 // Runs `write` in a forked child whose files may hold `maxBytes` bytes at
 // the most: a write past that kills the child with SIGXFSZ (no core file).
@@ -32,4 +37,17 @@ inline int RunWithFileSizeLimit(rlim_t maxBytes, const std::function<bool()>& wr
 // limit.
 inline bool KilledByFileSizeLimit(int status) {
     return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
+}
+
+// Runs `body` in a forked child set up as the program sets itself up at its
+// start (plat::IgnoreFileSizeSignal), whose files may hold `maxBytes` bytes
+// at the most: a write past that fails with EFBIG. Returns what `body`
+// returned; empty when the child said nothing (the limit killed it).
+inline std::string AsTheProgramWithFileSizeLimit(rlim_t maxBytes, const std::function<std::string()>& body) {
+    return InChild([&] {
+        plat::IgnoreFileSizeSignal();
+        rlimit small{maxBytes, maxBytes};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        return body();
+    });
 }

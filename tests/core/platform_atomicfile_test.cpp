@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -45,28 +44,35 @@ TEST_F(AtomicFile, CreatesOrReplacesWithExactBytesAndKeepsThePermissions) {
 }
 
 TEST_F(AtomicFile, FailedWriteLeavesTheOldFileUntouchedAndSaysWhy) {
-    // Once with an unnamed temporary file, once with a named one.
-    for (const bool named : {false, true}) {
-        SCOPED_TRACE(named ? "named temporary" : "unnamed temporary");
+    // A file size limit makes the write of the new content fail part way,
+    // in a process set up as the program is (the limit fails the write, it
+    // does not kill): once with an unnamed temporary file, once with a
+    // named one, and once in place (the replacement refused an attribute),
+    // where the growth is cut back.
+    enum Way { Unnamed, Named, InPlace };
+    for (const Way way : {Unnamed, Named, InPlace}) {
+        SCOPED_TRACE(way == Unnamed ? "unnamed temporary" : way == Named ? "named temporary" : "in place");
         Put("old content");
-        // A file size limit makes the write of the new content fail part-way.
-        rlimit old{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-        const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        std::optional<NamedTemporaryOnly> onlyNamed;
-        if (named) onlyNamed.emplace();
-        const plat::FileWriteResult r = plat::WriteFileAtomically(path, std::string(64 * 1024, 'x'));
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        ::signal(SIGXFSZ, oldSignal);
-
-        EXPECT_FALSE(r);
-        EXPECT_NE(r.reason.find("cannot write " + path + ": "), std::string::npos) << r.reason;
+        if (way == InPlace) {
+            ASSERT_EQ(::setxattr(path.c_str(), "user.note", "mine", 4, 0), 0) << std::strerror(errno);
+        }
+        const std::string said = AsTheProgramWithFileSizeLimit(4096, [&] {
+            std::optional<NamedTemporaryOnly> onlyNamed;
+            if (way == Named) onlyNamed.emplace();
+            std::optional<RefusedOwnership> refuse;
+            if (way == InPlace) refuse.emplace(std::vector<std::string>{"user.note"});
+            const plat::FileWriteResult r = plat::WriteFileAtomically(path, std::string(64 * 1024, 'x'));
+            std::string names;
+            for (const std::string& name : Names()) names += name + " ";
+            // A named file was made; in place, nothing but the file.
+            const bool wayTaken = way == Named     ? !onlyNamed->tempName.empty()
+                                  : way == InPlace ? refuse->refusals == 1
+                                                   : true;
+            return (r.ok ? "written" : r.reason) + "|" + Contents() + "|" + names + (wayTaken ? "" : "way not taken");
+        });
+        EXPECT_EQ(said, "cannot write " + path + ": " + std::strerror(EFBIG) + "|old content|para0.bin ");
         EXPECT_EQ(Contents(), "old content");
-        if (named) EXPECT_FALSE(onlyNamed->tempName.empty());  // a named file was made
-        EXPECT_EQ(Names(), std::vector<std::string>{"para0.bin"});
+        fs::remove(path);
     }
 }
 
@@ -264,7 +270,9 @@ TEST_F(AtomicFile, AWriterKilledPartWayLeavesNothingThatLasts) {
         SCOPED_TRACE(way == Unnamed ? "unnamed temporary" : way == Named ? "named temporary" : "in place");
         const std::string old = "old content";
         Put(old);
-        if (way == InPlace) ASSERT_EQ(::setxattr(path.c_str(), "user.note", "mine", 4, 0), 0) << std::strerror(errno);
+        if (way == InPlace) {
+            ASSERT_EQ(::setxattr(path.c_str(), "user.note", "mine", 4, 0), 0) << std::strerror(errno);
+        }
         // The file size limit kills the writer in the middle of the write.
         const int status = RunWithFileSizeLimit(4096, [&] {
             std::optional<NamedTemporaryOnly> onlyNamed;
@@ -322,7 +330,9 @@ TEST_F(AtomicFile, LinkChainsAreWrittenThroughUpToFortyLinks) {
         std::stringstream text;
         text << in.rdbuf();
         EXPECT_EQ(text.str(), c.written ? "new" : "old");
-        if (!c.written) EXPECT_EQ(r.reason, "cannot write " + path + ": " + std::strerror(ELOOP));
+        if (!c.written) {
+            EXPECT_EQ(r.reason, "cannot write " + path + ": " + std::strerror(ELOOP));
+        }
         EXPECT_TRUE(fs::is_symlink(path));
         EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), c.links + 1);
     }
@@ -367,7 +377,9 @@ TEST_F(AtomicFile, OnlyOurOwnTemporariesThatNoWriterHoldsAreRemoved) {
             continue;
         }
         std::ofstream(name.string()) << "partial";
-        if (l.kind == OtherUsersFile && ::geteuid() == 0) ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+        if (l.kind == OtherUsersFile && ::geteuid() == 0) {
+            ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+        }
         if (l.kind == OtherUsersFile && ::geteuid() != 0) {
             skipped = "another user's file needs root";
             fs::remove(name);

@@ -1,10 +1,12 @@
 // The whole-file writer on a small file system of the test's own: read-only,
-// full, or with the file bind-mounted over its name.
+// full, or with the file bind-mounted over its name (from ramfs too, which
+// cannot reserve space).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -56,11 +58,15 @@ bool Fill(const std::filesystem::path& dir) {
 }
 
 TEST_F(AtomicFile, ReadOnlyOrFullFileSystemsKeepTheOldContentABoundFileIsWrittenInPlace) {
-    enum Kind { ReadOnly, Full, Bound, BoundInReadOnly };
+    enum Kind { ReadOnly, Full, Bound, BoundInReadOnly, BoundFromRamfs };
+    // How the file system reserves space: for real (fallocate), not at all
+    // (EOPNOTSUPP), or counting every byte asked for against its free
+    // space, whether the file holds it already or not, as XFS does.
+    enum Reserve { Real, None, LikeXfs };
     struct Case {
         const char* what;
         Kind kind;
-        bool reserve;     // the file system reserves space (fallocate)
+        Reserve reserve;
         std::size_t size; // of the new content
         std::string said; // what the child finds: reason|content|names
     };
@@ -68,26 +74,35 @@ TEST_F(AtomicFile, ReadOnlyOrFullFileSystemsKeepTheOldContentABoundFileIsWritten
     const std::string noSpace = "cannot write " + path + ": " + std::strerror(ENOSPC) + "|" + old;
     const std::string longer(16 * 1024, 'n');
     const Case cases[] = {
-        {"read-only", ReadOnly, true, 3, "cannot write " + path + ": " + std::strerror(EROFS) + "|" + old},
+        {"read-only", ReadOnly, Real, 3, "cannot write " + path + ": " + std::strerror(EROFS) + "|" + old},
         // Written in place (the replacement refused an attribute): a longer
         // content cannot be had, and the old one stays whole.
-        {"full, in place", Full, true, longer.size(), noSpace + "|fill para0.bin"},
-        {"full, in place, no reservation", Full, false, longer.size(), noSpace + "|fill para0.bin"},
-        // A shorter one needs no room.
-        {"full, in place, shorter", Full, false, 3, "written|nnn|fill para0.bin"},
-        {"full, in place, shorter, reserved", Full, true, 3, "written|nnn|fill para0.bin"},
+        {"full, in place", Full, Real, longer.size(), noSpace + "|fill para0.bin"},
+        {"full, in place, no reservation", Full, None, longer.size(), noSpace + "|fill para0.bin"},
+        {"full, in place, reserved as XFS does", Full, LikeXfs, longer.size(), noSpace + "|fill para0.bin"},
+        // One of the old length or shorter needs no room, nor asks for any.
+        {"full, in place, shorter", Full, None, 3, "written|nnn|fill para0.bin"},
+        {"full, in place, shorter, reserved", Full, Real, 3, "written|nnn|fill para0.bin"},
+        {"full, in place, shorter, reserved as XFS does", Full, LikeXfs, 3, "written|nnn|fill para0.bin"},
+        {"full, in place, same length, reserved as XFS does", Full, LikeXfs, old.size(),
+         "written|" + std::string(old.size(), 'n') + "|fill para0.bin"},
         // The name refuses the rename (EBUSY), or the read-only folder a
         // temporary file (EROFS): the file that the name shows is written.
-        {"bind-mounted file", Bound, true, 3, "written|nnn|bound=nnn|bound para0.bin"},
-        {"bind-mounted file in a read-only folder", BoundInReadOnly, true, 3, "written|nnn|bound=nnn|para0.bin w"},
+        {"bind-mounted file", Bound, Real, 3, "written|nnn|bound=nnn|bound para0.bin"},
+        {"bind-mounted file in a read-only folder", BoundInReadOnly, Real, 3, "written|nnn|bound=nnn|para0.bin w"},
+        // A file system that cannot reserve at all still has the file
+        // written, grown.
+        {"bind-mounted file from ramfs", BoundFromRamfs, Real, 16,
+         "written|" + std::string(16, 'n') + "|bound=" + std::string(16, 'n') + "|para0.bin w"},
     };
     std::string skipped;  // the rows the system here cannot play
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string said = OnAFileSystemOfOurOwn(dir, [&]() -> std::string {
             Put(old);
-            plat::SetSpaceReservation(c.reserve);
             std::optional<RefusedOwnership> refuse;
+            std::optional<PlayedReservation> played;
+            if (c.reserve == None) played.emplace(-1);
             std::filesystem::path bound;  // the file bind-mounted at the name
             switch (c.kind) {
             case ReadOnly:
@@ -99,13 +114,21 @@ TEST_F(AtomicFile, ReadOnlyOrFullFileSystemsKeepTheOldContentABoundFileIsWritten
                     return std::string("skip: no user attribute on tmpfs: ") + std::strerror(errno);
                 refuse.emplace(std::vector<std::string>{"user.note"});
                 if (!Fill(dir)) return std::string("skip: cannot fill the file system: ") + std::strerror(errno);
+                if (c.reserve == LikeXfs) {
+                    struct statvfs fs {};
+                    if (::statvfs(dir.c_str(), &fs) != 0) return std::string("skip: no statvfs: ") + std::strerror(errno);
+                    played.emplace(static_cast<off_t>(fs.f_bavail * fs.f_frsize));
+                }
                 break;
             case Bound:
-            case BoundInReadOnly: {
-                // From a second file system where the folder is made read-only.
+            case BoundInReadOnly:
+            case BoundFromRamfs: {
+                // From a second file system where the folder is made
+                // read-only, or where it is ramfs.
                 const std::filesystem::path from = c.kind == Bound ? dir : dir / "w";
-                if (c.kind == BoundInReadOnly &&
-                    (::mkdir(from.c_str(), 0755) != 0 || ::mount("tmpfs", from.c_str(), "tmpfs", 0, "size=64k") != 0))
+                const char* type = c.kind == BoundFromRamfs ? "ramfs" : "tmpfs";
+                if (c.kind != Bound &&
+                    (::mkdir(from.c_str(), 0755) != 0 || ::mount(type, from.c_str(), type, 0, "size=64k") != 0))
                     return std::string("skip: no second file system: ") + std::strerror(errno);
                 std::ofstream(from / "bound") << "bound content";
                 if (::mount((from / "bound").c_str(), path.c_str(), nullptr, MS_BIND, nullptr) != 0)

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "core/FifoWait.h"
+#include "core/FileSizeKill.h"
+#include "link/TraceOut.h"
 #include "platform/Launcher.h"
 #include "platform/LogRedirect.h"
 
@@ -175,6 +177,23 @@ TEST(LogRedirect, StartedWithStandardOutputClosedTheLogStillGetsTheLines) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_EQ(text.str(), "[send]a5 06 f9 03 06 08 \n");
+    fs::remove(log);
+}
+
+TEST(LogRedirect, ALogPastTheFileSizeLimitStopsGrowingAndTheProgramRunsOn) {
+    // Set up as the program starts, with a file size limit of 4 kB: the
+    // trace lines past it are lost, the program is not.
+    const fs::path log = fs::temp_directory_path() / ("log-limit-" + std::to_string(::getpid()) + ".txt");
+    std::fflush(stdout);
+    const std::string line = "[send]" + std::string(93, 'a') + "\n";  // 100 bytes
+    const std::string said = AsTheProgramWithFileSizeLimit(4096, [&]() -> std::string {
+        if (!plat::RedirectStdoutToLog(log.string())) return "not redirected";
+        for (int i = 0; i < 100; ++i) TracePrint(line);
+        return "ran on";
+    });
+    EXPECT_EQ(said, "ran on");
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(log, error), 4096u) << error.message();
     fs::remove(log);
 }
 
