@@ -10,8 +10,8 @@ namespace plat {
 // cut). With it ignored the whole-file writer cuts a growth back and gives
 // the reason, and the trace (log.txt) just stops growing while the program
 // runs on. The program's main calls it first; it holds for the whole
-// process, and programs it starts keep it (an ignored signal stays ignored
-// across exec).
+// process. A program it starts (plat::LaunchProgram) gets the system's
+// default back before exec.
 void IgnoreFileSizeSignal();
 
 }  // namespace plat

@@ -1,6 +1,7 @@
 #include "platform/Launcher.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,11 @@ bool LaunchProgram(const std::string& fileName) {
                 ::dup2(null, STDOUT_FILENO);
                 if (null > STDERR_FILENO) ::close(null);
             }
+            // The loader gets the system's default at a file size limit, not
+            // the program's own choice (an ignored signal survives exec).
+            struct sigaction deflt {};
+            deflt.sa_handler = SIG_DFL;
+            ::sigaction(SIGXFSZ, &deflt, nullptr);
             ::execve(path.c_str(), argv, environ);
             const int err = errno;
             [[maybe_unused]] const auto w = ::write(report[1], &err, sizeof err);

@@ -129,6 +129,23 @@ TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
     }
     const auto gone = PortRefusalOf("COM1", "/nonexistent/tty", plat::PortOpenResult::NoPermission, 0);
     EXPECT_EQ(gone->group, "");
+
+    // A port named by a symbolic link (a by-id name, say): the advice is the
+    // device node's own group; the link's own group is never looked at.
+    ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    char folder[] = "/tmp/portlink-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string link = std::string(folder) + "/usb-serial";
+    ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
+    if (::geteuid() == 0) ASSERT_EQ(::lchown(link.c_str(), static_cast<uid_t>(-1), 65534), 0);
+    struct stat linkSt {};
+    ASSERT_EQ(::lstat(link.c_str(), &linkSt), 0);
+    EXPECT_NE(linkSt.st_gid, st.st_gid) << "the link's own group must differ for this row to tell";
+    const auto viaLink = PortRefusalOf("COM1", link, plat::PortOpenResult::NoPermission, EACCES);
+    ::unlink(link.c_str());
+    ::rmdir(folder);
+    ASSERT_TRUE(viaLink);
+    EXPECT_EQ(viaLink->group, name);
 }
 
 // The root group is never one to join; a group without a name goes by its

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "core/FifoWait.h"
 #include "core/FileSizeKill.h"
 #include "link/TraceOut.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Launcher.h"
 #include "platform/LogRedirect.h"
 
@@ -36,22 +38,33 @@ TEST(Launcher, StartsAnExecutableNextToTheProgramByItsBareName) {
     const fs::path marker = fs::temp_directory_path() / ("launched-" + tag);
     {
         std::ofstream out(script);
-        out << "#!/bin/sh\necho \"$0|$#\" > '" << marker.string() << "'\n";
+        // The second line: the signals the loader starts with ignored.
+        out << "#!/bin/sh\n{ echo \"$0|$#\"; grep SigIgn /proc/$$/status; } > '" << marker.string()
+            << ".part'\nmv '" << marker.string() << ".part' '" << marker.string() << "'\n";
     }
     // Not executable yet: refused.
     EXPECT_FALSE(plat::LaunchProgram(script.filename().string()));
     fs::permissions(script, fs::perms::owner_all, fs::perm_options::add);
-    ASSERT_TRUE(plat::LaunchProgram(script.filename().string()));
+    // Started as the program starts it: with a file size limit ignored.
+    plat::IgnoreFileSizeSignal();
+    const bool launched = plat::LaunchProgram(script.filename().string());
+    ::signal(SIGXFSZ, SIG_DFL);
+    ASSERT_TRUE(launched);
 
-    std::string line;
-    for (int i = 0; i < 500 && line.empty(); ++i) {
-        std::this_thread::sleep_for(10ms);
+    std::string line, ignored;
+    for (int i = 0; i < 500 && !fs::exists(marker); ++i) std::this_thread::sleep_for(10ms);
+    {
         std::ifstream in(marker);
         std::getline(in, line);
+        std::getline(in, ignored);
     }
     fs::remove(script);
     fs::remove(marker);
     EXPECT_EQ(line, script.string() + "|0");  // run from the program folder, no arguments
+    // The loader gets the system's default back at a file size limit.
+    ASSERT_TRUE(ignored.starts_with("SigIgn:")) << ignored;
+    const unsigned long long mask = std::stoull(ignored.substr(7), nullptr, 16);
+    EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << ignored;
 }
 
 TEST(LogRedirect, StandardOutputGoesToTheTruncatedFileLineByLine) {
