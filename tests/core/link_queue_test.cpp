@@ -197,6 +197,29 @@ TEST_F(SenderOverPty, ARepeatWaitingIsSentOnceAfterTheChangeBetween) {
     EXPECT_EQ(pty.Receive(expected.size()), expected);
 }
 
+// Changes that wait when the device goes (the sender held here) never reach
+// the port, nor do those made afterwards; the polls and a connect's
+// requests still go, in order.
+TEST_F(SenderOverPty, NotLiveThePortGetsOnlyPollsAndReadRequests) {
+    const Bytes x = Param(5, 11), y = Param(6, 11);
+    Bytes request = {FRAME_HEAD, LEN_READ_REQUEST, FRAME_READ, CMD_VOLUME, 0x00, 0};
+    SealFrame(request.data());
+    page.AddCmd(std::span<const BYTE>(x));
+    page.AddCmd(std::span<const BYTE>(kPoll));
+    page.SetDeviceLive(false);
+    page.AddCmd(std::span<const BYTE>(y));
+    page.OnInitDialog();
+    page.AddReadCmd(request.data());
+    Bytes expected = kPoll;
+    expected.insert(expected.end(), request.begin(), request.end());
+    EXPECT_EQ(pty.Receive(expected.size()), expected);
+    // Live again: a change goes out, after nothing else.
+    page.SetDeviceLive(true);
+    page.AddCmd(std::span<const BYTE>(y));
+    EXPECT_EQ(pty.Receive(y.size()), y);
+    EXPECT_TRUE(capture.LinesStartingWith("[send]" + TraceHexBytes(x)).empty());
+}
+
 // Pacing: the sender pauses 6 ms after every pass and the port 3 ms after
 // every piece, so frames of one piece leave at least 9 ms apart and 100 of
 // them reach the device no sooner than 99 x 9 ms after the first could. A
