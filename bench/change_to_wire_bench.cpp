@@ -87,6 +87,7 @@ void BM_ChangeToWire(benchmark::State& state) {
         dlg.Shell().KillTimer(IDT_AUTO_CONNECT);
         dlg.SetUpPage().m_uart.Open("COM1");
         dlg.SetUpPage().m_uart.Start();
+        dlg.Shell().SetConnectIndicator(1);  // changes go only to a device shown connected
         dlg.TabStrip().SetCurSel(1);
         dlg.OnNotify(IDC_MAIN_TAB, plat::TCN_SELCHANGE);
         QWidget* bar = dlg.PageAt(1)->GetDlgItem(sliderId)->Widget();

@@ -112,6 +112,7 @@ void BM_ImportSendAll(benchmark::State& state) {
         dlg.Shell().KillTimer(IDT_AUTO_CONNECT);
         dlg.SetUpPage().m_uart.Open("COM1");
         dlg.SetUpPage().m_uart.Start();
+        dlg.Shell().SetConnectIndicator(1);  // changes go only to a device shown connected
         dlg.Shell().Presets().ExportTo(path);
         // Every import's file dialog is answered with the show at once.
         QTimer answer;
