@@ -71,9 +71,8 @@ void ConnectMachine::Cancel() {
         return;
     }
     // The handshake may already have shown the connected picture; a read the
-    // user broke off must not keep it. The link's state shows again only
-    // where a keep-alive runs after the connect (one that ran before a menu
-    // connect resumes and shows connected at its first tick with bytes).
+    // user broke off must not keep it. The owner decides what follows (a
+    // live link whose device had answered is shown connected again).
     m_owner.SetConnectIndicator(0);
     m_owner.OnConnectCancelled(m_bDeviceFound);
     Finish(plat::IDCANCEL);
