@@ -137,7 +137,9 @@ TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
     ASSERT_NE(::mkdtemp(folder), nullptr);
     const std::string link = std::string(folder) + "/usb-serial";
     ASSERT_EQ(::symlink(path.c_str(), link.c_str()), 0);
-    if (::geteuid() == 0) ASSERT_EQ(::lchown(link.c_str(), static_cast<uid_t>(-1), 65534), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::lchown(link.c_str(), static_cast<uid_t>(-1), 65534), 0);
+    }
     struct stat linkSt {};
     ASSERT_EQ(::lstat(link.c_str(), &linkSt), 0);
     EXPECT_NE(linkSt.st_gid, st.st_gid) << "the link's own group must differ for this row to tell";
