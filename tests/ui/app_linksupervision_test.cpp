@@ -1,24 +1,42 @@
 // End to end: the keep-alive of the real main window against the device
 // simulator: the indicator's pictures, the usage statics, a device that
-// stops answering for a while, and a device whose terminal goes away and
-// comes back at the same path.
+// stops answering for a while, a device whose terminal goes away and comes
+// back at the same path (also during the read that follows, and during the
+// wait after a group load), what the port carries while the device is not
+// shown connected, a group save answered after the device came back, and a
+// loopback plug that sends the program's own polls back.
 #include "ui/MainWindowE2E.h"
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <vector>
 
+#include "app/EffectGroups.h"
 #include "app/LinkSupervisor.h"
+#include "app/MasterVolumeTables.h"
+#include "controls/Messages.h"
 #include "core/PtyPair.h"
 #include "link/Connection.h"
+#include "link/ConnectMachine.h"
 #include "link/PageSetUp.h"
+#include "link/UartConnect.h"
 #include "platform/Controls.h"
 #include "res/Bitmaps.h"
 #include "res/ControlIds.h"
 #include "res/IndicatorBitmaps.h"
+#include "ui/FastWaitEvents.h"
 #include "ui/ForwardingEvents.h"
 
 namespace {
@@ -37,9 +55,11 @@ public:
         opens += ok ? 1 : 0;
         return ok;
     }
+    std::optional<PortRefusal> LastRefusal() const override { return m_port.LastRefusal(); }
     void Start() override { m_port.Start(); }
     void Close() override { m_port.Close(); }
     void SetTextMode() override { m_port.SetTextMode(); }
+    void DiscardReceived() override { m_port.DiscardReceived(); }
 
     int opens = 0;
 
@@ -77,6 +97,9 @@ protected:
             m_fast = std::make_unique<FastKeepAlive>(TestEvents(), 4);
             plat::SetEvents(m_fast.get());
         }
+        // The wait after a group load counts its hundred steps every 10 ms.
+        m_wait = std::make_unique<FastWaitEvents>(m_fast ? *m_fast : TestEvents(), 10);
+        plat::SetEvents(m_wait.get());
         linkPort = [this](Uart& uart) {
             auto counting = std::make_unique<CountingPort>(uart);
             port = counting.get();
@@ -97,12 +120,42 @@ protected:
 
     const std::string& LinkPath() const { return m_link; }
 
+    // The box open now, or nullptr.
+    static QMessageBox* OpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->isVisible() ? box : nullptr;
+    }
+    // The user clicks the box's OK button.
+    static void ClickOk(QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::AcceptRole) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no OK button on " << box->text().toStdString();
+    }
+    // The state machine of the connect dialog that reads now, or nullptr.
+    static const ConnectMachine* Reading() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = dynamic_cast<UartConnect*>(w); dialog && dialog->isVisible()) return &dialog->Machine();
+        return nullptr;
+    }
+    // Group 2 picked in the effect-group combo with the keyboard.
+    void PickGroupTwo() {
+        auto* combo = dynamic_cast<QComboBox*>(MainControl(IDC_MAIN_EFFECT_GROUP));
+        ASSERT_NE(combo, nullptr);
+        combo->setFocus();
+        Key(combo, Qt::Key_Down);
+        ASSERT_EQ(combo->currentIndex(), 1);
+    }
+
     bool fastKeepAlive = false;
     CountingPort* port = nullptr;  // owned by the window
 
 private:
     std::string m_link;
     std::unique_ptr<FastKeepAlive> m_fast;
+    std::unique_ptr<FastWaitEvents> m_wait;
 };
 
 class FastLinkE2E : public LinkE2E {
@@ -229,8 +282,8 @@ TEST_F(FastLinkE2E, ReadOfADeviceThatCameBackWaitsForAnOpenBox) {
     bool started = false, waited = false, closed = false;
     QTimer driver;  // runs inside the box's own loop
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
+        QMessageBox* box = OpenBox();
+        if (!box) return;
         if (!started) started = device.Start(LinkPath());
         // The device answered and its read is due, held back by the box.
         if (Shell().Link().m_nReReads == 1 && Shell().IsTimerArmed(IDT_AUTO_CONNECT) && !closed) {
@@ -251,6 +304,278 @@ TEST_F(FastLinkE2E, ReadOfADeviceThatCameBackWaitsForAnOpenBox) {
     ASSERT_TRUE(WaitConnects(2));
     EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
     EXPECT_TRUE(Connected());
+}
+
+// A loose cable: the device goes and comes back, and goes again while the
+// program reads it, before it has answered that read. The read finds no
+// device and ends by itself; the link stays watched, the port is opened
+// again and the device read again, which shows connected. Round after round.
+TEST_F(FastLinkE2E, ADeviceLostAgainDuringItsReadIsReadOnceItIsBack) {
+    ASSERT_TRUE(WaitConnected());
+    // How many more status polls the device answers; -1: every one.
+    auto pollAnswers = std::make_shared<std::atomic<int>>(-1);
+    device.SetHandler(FRAME_SYS, SYS_POLL, [pollAnswers](const sim::Frame&, sim::DeviceState& state) {
+        int left = pollAnswers->load();
+        while (left > 0 && !pollAnswers->compare_exchange_weak(left, left - 1)) {
+        }
+        if (left == 0) return std::vector<sim::Frame>{};
+        return std::vector<sim::Frame>{sim::MakeFrame(FRAME_SYS_ACK, SYS_MUSIC_INPUT, {state.musicInput})};
+    });
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int connects = Shell().Replies().m_nConnects;
+        const int reReads = Shell().Link().m_nReReads;
+        // Put back, the device answers the keep-alive's poll, which starts
+        // the read, and nothing after it: the read's handshake waits.
+        pollAnswers->store(0);
+        ASSERT_TRUE(device.Reopen());
+        pollAnswers->store(1);
+        bool pulledAgain = false;
+        QTimer driver;  // runs inside the connect dialog's loop
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            const ConnectMachine* read = Reading();
+            if (pulledAgain || !read || read->m_nStep != ConnectMachine::StepHandshake) return;
+            pulledAgain = device.Reopen();
+            pollAnswers->store(-1);
+        });
+        driver.start(0);
+        ASSERT_TRUE(RunUntil([&] { return Shell().Replies().m_nConnects > connects; }, std::chrono::seconds(60)));
+        driver.stop();
+        ASSERT_TRUE(pulledAgain);
+        ASSERT_EQ(Shell().Replies().m_nConnects, connects + 1);
+        EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
+        EXPECT_EQ(Shell().Link().State(), LinkState::Watched);
+        EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+
+        ASSERT_TRUE(WaitConnects(connects + 2));
+        EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+        EXPECT_EQ(Shell().Link().m_nReReads, reReads + 2);
+        EXPECT_TRUE(Connected());
+        EXPECT_EQ(Indicator(), Picture(0, true));
+        EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+    }
+}
+
+// A group load whose device goes away during the wait that follows it: the
+// read after the wait finds nothing and the link stays watched; the device,
+// back, is read again and shown connected.
+TEST_F(FastLinkE2E, ADeviceLostDuringTheWaitAfterALoadIsReadOnceItIsBack) {
+    ASSERT_TRUE(WaitConnected());
+    PickGroupTwo();
+    const sim::Frame load{0xA5, 0x06, 0xF9, 0x06, 0x02, 0x07};
+    std::vector<std::string> boxes;
+    bool gone = false;
+    QTimer driver;  // runs inside the box's and the wait dialog's loops
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (QMessageBox* box = OpenBox()) {
+            boxes.push_back(box->text().toStdString());
+            ClickOk(box);
+            return;
+        }
+        if (gone) return;
+        const std::vector<sim::Frame> received = Received();
+        if (std::find(received.begin(), received.end(), load) != received.end()) {
+            device.Stop();  // unplugged while the wait runs
+            gone = true;
+        }
+    });
+    driver.start(5);
+    Click(MainControl(IDC_MAIN_LOAD));  // the box, the wait and the read run in here
+    ASSERT_TRUE(RunUntil([&] { return Shell().Replies().m_nConnects >= 2; }));
+    driver.stop();
+    ASSERT_TRUE(gone) << "the load reached the device and it went away during the wait";
+    EXPECT_EQ(boxes, std::vector<std::string>{LoadGroupQuestion(2)});
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
+    EXPECT_EQ(Shell().Link().State(), LinkState::Watched);
+    EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+
+    ASSERT_TRUE(device.Start(LinkPath()));
+    ASSERT_TRUE(WaitConnects(3));
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+    EXPECT_EQ(Shell().Link().m_nReReads, 1);
+    EXPECT_TRUE(Connected());
+    EXPECT_TRUE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+}
+
+// While the device is not shown connected the port carries status polls
+// only: a master and a page slider moved then, and the usage query that
+// falls due, never reach the device; the device is read before it gets
+// anything else.
+TEST_F(FastLinkE2E, WhileNotConnectedOnlyPollsReachTheDeviceBeforeItsRead) {
+    ASSERT_TRUE(WaitConnected());
+    auto* master = Window().GetDlgItemAs<plat::TrackBar>(IDC_MAIN_MUSIC_LEVEL);
+    auto* ratio = dynamic_cast<plat::TrackBar*>(PageControl(0, IDC_DRC_RATIO));
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(ratio, nullptr);
+    const sim::Frame poll(SYS_POLL_FRAME.begin(), SYS_POLL_FRAME.end());
+    const struct {
+        const char* how;
+        bool pulled;  // pulled and put back silent; otherwise it only falls silent
+    } cases[] = {{"pulled and put back", true}, {"fallen silent", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const int connects = Shell().Replies().m_nConnects;
+        const int opens = port->opens;
+        device.SetSilent(true);
+        if (c.pulled) ASSERT_TRUE(device.Reopen());
+        ASSERT_TRUE(RunUntil([&] { return Shell().Link().m_bConnected == 0; }));
+        device.ClearReceived();
+        // The port opened again, and a usage query fell due since.
+        ASSERT_TRUE(RunUntil([&] { return port->opens > opens && Shell().Link().m_nPollTicks == 0; }));
+
+        const int level = master->GetPos() > 10 ? master->GetPos() - 10 : master->GetPos() + 10;
+        DragSlider(master, level);
+        ASSERT_EQ(master->GetPos(), level);
+        const int ratioPos = ratio->GetPos() == 4 ? 6 : 4;
+        DragSlider(ratio, ratioPos);
+        ASSERT_EQ(ratio->GetPos(), ratioPos);
+        // Both changes handed to the link.
+        ASSERT_TRUE(RunUntil([&] {
+            return !Shell().IsTimerArmed(MasterVolumeTimerId(0)) &&
+                   !Shell().IsTimerArmed(PageTimerId(0, WM_COMPRESSOR_CHANGED));
+        }));
+        EXPECT_EQ(Shell().Link().m_bConnected, 0);
+
+        device.SetSilent(false);
+        ASSERT_TRUE(WaitConnects(connects + 1));
+        EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+        const std::vector<sim::Frame> received = Received();
+        const auto read = std::find_if(received.begin(), received.end(), [](const sim::Frame& f) {
+            return f[FRAME_OFS_KIND] == FRAME_READ;
+        });
+        ASSERT_NE(read, received.end());
+        EXPECT_NE(std::find(received.begin(), read, poll), read) << "the reopened port was polled";
+        for (auto f = received.begin(); f != read; ++f)
+            EXPECT_EQ(*f, poll) << "frame " << (f - received.begin()) << " before the read";
+    }
+}
+
+// The question of a group save was opened while connected; before it is
+// answered, the device is pulled and put back (its read waits for the box).
+// The answer meets a device not shown connected: the box that says nothing
+// was sent follows, and the device never gets the save.
+TEST_F(FastLinkE2E, ASaveAnsweredAfterTheDeviceCameBackIsNotSent) {
+    ASSERT_TRUE(WaitConnected());
+    PickGroupTwo();
+    const std::string question = SaveGroupQuestion(2);
+    std::vector<std::string> boxes;
+    bool pulled = false, back = false;
+    QTimer driver;  // runs inside the boxes' own loops
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QMessageBox* box = OpenBox();
+        if (!box) return;
+        const std::string text = box->text().toStdString();
+        if (text != question) {
+            boxes.push_back(text);
+            ClickOk(box);
+        } else if (!pulled) {
+            device.Stop();
+            pulled = true;
+        } else if (!back) {
+            if (Shell().Link().m_bConnected == 0) back = device.Start(LinkPath());
+        } else if (Shell().Link().m_nReReads == 1 && Shell().IsTimerArmed(IDT_AUTO_CONNECT)) {
+            // The device put back has answered; its read waits for the box.
+            boxes.push_back(text);
+            ClickOk(box);
+        }
+    });
+    driver.start(5);
+    Click(MainControl(IDC_MAIN_SAVE));  // the boxes run in here
+    driver.stop();
+    EXPECT_TRUE(back);
+    EXPECT_EQ(boxes, (std::vector<std::string>{question, texts::Text(texts::kGroupNotConnected, Shell().m_nLanguage)}));
+
+    ASSERT_TRUE(WaitConnects(2));
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDOK);
+    ASSERT_TRUE(Flush());
+    const std::vector<sim::Frame> received = Received();
+    EXPECT_TRUE(std::none_of(received.begin(), received.end(), [](const sim::Frame& f) {
+        return f[FRAME_OFS_KIND] == FRAME_SYS && f[FRAME_OFS_CMD] == SYS_SAVE_GROUP;
+    }));
+}
+
+// COM1 is a loopback plug: a pseudo-terminal whose far end sends back, byte
+// for byte, whatever the program writes to it.
+class LoopbackE2E : public MainWindowE2E {
+protected:
+    void SetUp() override {
+        startWindow = false;
+        MainWindowE2E::SetUp();
+        ASSERT_TRUE(plug.Ok());
+        // The plug's side held open too, raw: no hang-up while the program
+        // has the port closed, and no echo of the terminal's own.
+        m_holder = ::open(plug.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(m_holder, 0);
+        termios tio{};
+        ASSERT_EQ(::tcgetattr(m_holder, &tio), 0);
+        ::cfmakeraw(&tio);
+        ASSERT_EQ(::tcsetattr(m_holder, TCSANOW, &tio), 0);
+        plug.MapAsCom1();
+        m_echo = std::thread([this] {
+            while (!m_stop.load()) {
+                const std::vector<std::uint8_t> got = plug.Receive(1, std::chrono::milliseconds(20));
+                if (got.empty()) continue;
+                {
+                    std::lock_guard lock(m_lock);
+                    m_written.insert(m_written.end(), got.begin(), got.end());
+                }
+                if (!plug.Send(got)) m_sendFailed.store(true);
+            }
+        });
+        OpenWindow();
+    }
+    void TearDown() override {
+        MainWindowE2E::TearDown();
+        m_stop.store(true);
+        if (m_echo.joinable()) m_echo.join();
+        if (m_holder >= 0) ::close(m_holder);
+        EXPECT_FALSE(m_sendFailed.load()) << "the plug could not send a byte back";
+    }
+
+    // Every byte the program wrote to the plug so far.
+    std::vector<std::uint8_t> Written() {
+        std::lock_guard lock(m_lock);
+        return m_written;
+    }
+
+    PtyPair plug;
+
+private:
+    int m_holder = -1;
+    std::thread m_echo;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_sendFailed{false};
+    std::mutex m_lock;
+    std::vector<std::uint8_t> m_written;  // guarded by m_lock
+};
+
+// The program's own polls come back from the plug: that is no device. The
+// connect at start never shows connected, finds no device, and the plug
+// gets nothing but status polls.
+TEST_F(LoopbackE2E, AnEchoOfThePollIsNoDevice) {
+    bool shownConnected = false;
+    int samplesWhileReading = 0;
+    QTimer sampler;  // runs inside the connect dialog's loop too
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        // The picture and m_bConnected have one writer (SetConnectIndicator).
+        shownConnected = shownConnected || Shell().Link().m_bConnected != 0;
+        if (Shell().Replies().Connecting()) ++samplesWhileReading;
+    });
+    sampler.start(0);
+    ASSERT_TRUE(WaitConnects(1));
+    sampler.stop();
+    EXPECT_GT(samplesWhileReading, 0);
+    EXPECT_FALSE(shownConnected);
+    EXPECT_EQ(Shell().Replies().m_nLastConnectResult, plat::IDCANCEL);
+    EXPECT_FALSE(Shell().IsTimerArmed(IDT_KEEP_ALIVE));
+
+    const std::vector<std::uint8_t> written = Written();
+    ASSERT_GE(written.size(), 3 * SYS_POLL_FRAME.size()) << "the handshake's polls";
+    ASSERT_EQ(written.size() % SYS_POLL_FRAME.size(), 0u);
+    for (std::size_t at = 0; at < written.size(); at += SYS_POLL_FRAME.size())
+        EXPECT_TRUE(std::equal(SYS_POLL_FRAME.begin(), SYS_POLL_FRAME.end(), written.begin() + std::ptrdiff_t(at)))
+            << "bytes " << at << ".. are no status poll";
 }
 
 // COM1 is the simulator, COM2 another serial device that never answers.
