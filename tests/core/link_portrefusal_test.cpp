@@ -129,10 +129,26 @@ TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
     }
     const auto gone = PortRefusalOf("COM1", "/nonexistent/tty", plat::PortOpenResult::NoPermission, 0);
     EXPECT_EQ(gone->group, "");
+}
 
-    // A port named by a symbolic link (a by-id name, say): the advice is the
-    // device node's own group; the link's own group is never looked at.
+// A port named by a symbolic link (a by-id name, say): the advice is the
+// device node's own group; the link's own group is never looked at. As root
+// the link is given another group than the node's; a user can only tell the
+// two apart where the system gives pseudo-terminals a group of their own.
+TEST(PortRefusalGroup, APortNamedByALinkGetsTheGroupOfTheDeviceNode) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    const std::string path = pty.SlavePath();
+    if (::geteuid() == 0) {
+        const group* dialout = ::getgrnam("dialout");
+        if (!dialout) GTEST_SKIP() << "no group dialout to give the pty";
+        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid), 0);
+    }
     ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const group* own = ::getgrgid(st.st_gid);
+    const std::string name = own ? own->gr_name : std::to_string(st.st_gid);
     char folder[] = "/tmp/portlink-XXXXXX";
     ASSERT_NE(::mkdtemp(folder), nullptr);
     const std::string link = std::string(folder) + "/usb-serial";
@@ -142,10 +158,11 @@ TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
     }
     struct stat linkSt {};
     ASSERT_EQ(::lstat(link.c_str(), &linkSt), 0);
-    EXPECT_NE(linkSt.st_gid, st.st_gid) << "the link's own group must differ for this row to tell";
     const auto viaLink = PortRefusalOf("COM1", link, plat::PortOpenResult::NoPermission, EACCES);
     ::unlink(link.c_str());
     ::rmdir(folder);
+    if (linkSt.st_gid == st.st_gid)
+        GTEST_SKIP() << "the link and the pseudo-terminal have one group here: the row cannot tell them apart";
     ASSERT_TRUE(viaLink);
     EXPECT_EQ(viaLink->group, name);
 }
