@@ -89,19 +89,26 @@ TEST_F(ConnectRefusals, ASearchOverAbsentPortsOnlyEndsWithoutARefusal) {
     EXPECT_EQ(owner.m_noDevice, (std::vector<std::optional<PortRefusal>>{std::nullopt}));
 }
 
+// A pty as a serial device; as root it is given the group dialout (as root
+// made it, its group is root's).
+class DevicePty : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.Ok());
+        if (::geteuid() == 0) {
+            const group* dialout = ::getgrnam("dialout");
+            if (!dialout) GTEST_SKIP() << "no group dialout to give the pty";
+            ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid), 0);
+        }
+    }
+    PtyPair pty;
+    const std::string path = pty.SlavePath();
+};
+
 // A pty's refusal for a permission under each mode: the node's group, by
 // name, only where its mode lets the group read and write; no group for
-// another reason or a node that is gone. As root the pty is first given
-// the group dialout (as root made it, its group is root's).
-TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
-    PtyPair pty;
-    ASSERT_TRUE(pty.Ok());
-    const std::string path = pty.SlavePath();
-    if (::geteuid() == 0) {
-        const group* dialout = ::getgrnam("dialout");
-        if (!dialout) GTEST_SKIP() << "no group dialout to give the pty";
-        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid), 0);
-    }
+// another reason or a node that is gone.
+TEST_F(DevicePty, NamesTheDevicesGroupWhereItMayReadAndWrite) {
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     const group* own = ::getgrgid(st.st_gid);
@@ -135,15 +142,7 @@ TEST(PortRefusalGroup, NamesTheDevicesGroupWhereItMayReadAndWrite) {
 // device node's own group; the link's own group is never looked at. As root
 // the link is given another group than the node's; a user can only tell the
 // two apart where the system gives pseudo-terminals a group of their own.
-TEST(PortRefusalGroup, APortNamedByALinkGetsTheGroupOfTheDeviceNode) {
-    PtyPair pty;
-    ASSERT_TRUE(pty.Ok());
-    const std::string path = pty.SlavePath();
-    if (::geteuid() == 0) {
-        const group* dialout = ::getgrnam("dialout");
-        if (!dialout) GTEST_SKIP() << "no group dialout to give the pty";
-        ASSERT_EQ(::chown(path.c_str(), static_cast<uid_t>(-1), dialout->gr_gid), 0);
-    }
+TEST_F(DevicePty, APortNamedByALinkGetsTheGroupOfTheDeviceNode) {
     ASSERT_EQ(::chmod(path.c_str(), 0660), 0);
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
