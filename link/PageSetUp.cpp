@@ -44,17 +44,22 @@ bool PageSetUp::OnInitDialog() {
     return true;
 }
 
-void PageSetUp::AddCmd(const BYTE* frame) {
-    if (!frame) return;
-    AddCmd(std::span<const BYTE>(frame, std::max<std::size_t>(frame[FRAME_OFS_LEN], 2)));
+namespace {
+
+// The bytes a builder's frame holds: L = byte 1 of them (at least the two
+// bytes that say so); none for a null pointer.
+std::span<const BYTE> FrameAt(const BYTE* frame) {
+    if (!frame) return {};
+    return std::span<const BYTE>(frame, std::max<std::size_t>(frame[FRAME_OFS_LEN], 2));
 }
+
+}  // namespace
+
+void PageSetUp::AddCmd(const BYTE* frame) { AddFrame(FrameAt(frame), false); }
 
 void PageSetUp::AddCmd(std::span<const BYTE> frame) { AddFrame(frame, false); }
 
-void PageSetUp::AddReadCmd(const BYTE* frame) {
-    if (!frame) return;
-    AddFrame(std::span<const BYTE>(frame, std::max<std::size_t>(frame[FRAME_OFS_LEN], 2)), true);
-}
+void PageSetUp::AddReadCmd(const BYTE* frame) { AddFrame(FrameAt(frame), true); }
 
 void PageSetUp::AddFrame(std::span<const BYTE> frame, bool link) {
     if (frame.size() < 2) return;
